@@ -190,6 +190,11 @@ Run run(const Job& job) {
         close(in);
         close(out);
         close(err);
+        if (job.address_space_mib > 0) {
+            rlimit lim{};
+            lim.rlim_cur = lim.rlim_max = static_cast<rlim_t>(job.address_space_mib) << 20;
+            if (setrlimit(RLIMIT_AS, &lim) != 0) _exit(127);
+        }
         execl(bin_path.c_str(), job.solver.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }

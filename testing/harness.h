@@ -19,6 +19,9 @@ struct Job {
     std::optional<std::string> roses_in;   // contents of roses.in; nullopt: no such file
     std::optional<std::string> roses_out;  // a roses.out already present before the run
     double time_limit = 300;               // seconds of wall time before the run is killed
+    long address_space_mib = 0;            // RLIMIT_AS for the child; 0: none. Sanitizer builds
+                                           // reserve terabytes of address space, so only release
+                                           // runs (harness::sanitized() false) may set it.
 };
 
 // What came back.
