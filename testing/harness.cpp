@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -94,6 +95,23 @@ bool has_sanitizer_report(const std::string& err) {
     return false;
 }
 
+// With HARNESS_RECORD_DIR set, every small input a test gives a solver is
+// kept as <dir>/<solver>/<hash>: the fuzzing campaign's seed corpus.
+void record_input(const Job& job) {
+    const char* dir = std::getenv("HARNESS_RECORD_DIR");
+    if (!dir || !*dir) return;
+    if (job.files && !job.roses_in) return;
+    const std::string& text = job.files ? *job.roses_in : job.stdin_text;
+    if (text.size() > 4096) return;
+    uint64_t h = 1469598103934665603ULL;  // FNV-1a
+    for (unsigned char c : text) h = (h ^ c) * 1099511628211ULL;
+    char name[17];
+    snprintf(name, sizeof name, "%016llx", static_cast<unsigned long long>(h));
+    std::error_code ec;
+    fs::create_directories(fs::path(dir) / job.solver, ec);
+    write_file(fs::path(dir) / job.solver / name, text);
+}
+
 }  // namespace
 
 std::string preview(const std::string& text, size_t limit) {
@@ -155,6 +173,7 @@ Run run(const Job& job) {
     const fs::path binary = fs::path(SOLVER_BIN_DIR) / job.solver;
     if (!fs::exists(binary)) throw std::runtime_error("no such solver: " + binary.string());
 
+    record_input(job);
     TempDir tmp;
     const fs::path work = tmp.path / "work";
     fs::create_directory(work);
