@@ -1,0 +1,73 @@
+// How many cyclic shifts of a string equal its least cyclic shift: each shift
+// is compared with the least one found so far by a binary search for their
+// common prefix over one polynomial hash that wraps modulo 2^64, then by the
+// letter after it. Cheaper per probe than a modulus, but strings of two letters
+// can collide. O(n log n) time; about 260 MB of static tables.
+#include <cctype>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+const int maxn = 10000000;
+const uint64_t P = 239;
+
+char s[2 * maxn];          // the string, then a copy of it: shift i is s[i..i+n-1]
+uint64_t stp[maxn + 1];    // P^i mod 2^64
+uint64_t h[2 * maxn + 1];  // h[i]: sum of s[t]·P^(t-i), t = i..2n-1, mod 2^64
+
+[[noreturn]] void fail(const char* what) {
+    std::fprintf(stderr, "shifts_hash_wrap: %s\n", what);
+    std::exit(1);
+}
+
+// One word, white space before it skipped. The width (maxn) keeps the word
+// inside the first half of s; a byte other than white space right after a full
+// half means the word was longer.
+int read_word() {
+    if (std::scanf("%10000000s", s) == 1) {
+        int next = std::getchar();
+        if (next != EOF && !std::isspace(next)) fail("word longer than 10000000 bytes");
+    }
+    return static_cast<int>(std::strlen(s));
+}
+
+// The substrings of length len at l and r hash alike; unsigned arithmetic
+// wraps by definition.
+bool eq(int l, int r, int len) {
+    return h[l] - h[l + len] * stp[len] == h[r] - h[r + len] * stp[len];
+}
+
+int main() {
+    int n = read_word();
+    for (int i = 0; i < n; ++i) s[n + i] = s[i];
+
+    stp[0] = 1;
+    for (int i = 1; i <= n; ++i) stp[i] = stp[i - 1] * P;
+    h[2 * n] = 0;
+    for (int i = 2 * n - 1; i >= 0; --i) {
+        // The byte as a signed value, extended to 64 bits modulo 2^64.
+        uint64_t c = static_cast<uint64_t>(static_cast<int64_t>(static_cast<signed char>(s[i])));
+        h[i] = h[i + 1] * P + c;
+    }
+
+    int mn = 0, cnt = 1;
+    for (int j = 1; j < n; ++j) {
+        int l = 0, r = n;
+        while (l < r) {
+            int m = (l + r + 1) / 2;
+            if (eq(j, mn, m))
+                l = m;
+            else
+                r = m - 1;
+        }
+        if (l == n) {
+            ++cnt;
+        } else if (static_cast<signed char>(s[j + l]) < static_cast<signed char>(s[mn + l])) {
+            mn = j;
+            cnt = 1;
+        }
+    }
+    std::printf("%d\n", cnt);
+    return 0;
+}
