@@ -1,0 +1,38 @@
+// Factory: 0 if a or b is 0, else the integer part of a*b/(a + b), that is
+// 1/(1/a + 1/b), in 64-bit signed integers; a negative quotient is truncated
+// toward zero. O(1) time and memory.
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+
+[[noreturn]] void fail(const char* what, int k = 0) {
+    std::fprintf(stderr, "factory_int64: ");
+    std::fprintf(stderr, what, k);
+    std::fprintf(stderr, "\n");
+    std::exit(1);
+}
+
+// Stream extraction fails on text that is no integer and on one beyond 64 bits.
+long long read_number(int k) {
+    long long x;
+    if ((std::cin >> std::ws).eof()) fail("input ends after %d of 2 numbers", k - 1);
+    if (!(std::cin >> x)) fail("number %d is not an integer that fits in 64 bits", k);
+    return x;
+}
+
+int main() {
+    long long a = read_number(1);
+    long long b = read_number(2);
+    if (a == 0 || b == 0) {
+        std::cout << 0 << std::endl;
+        return 0;
+    }
+    long long sum, product;
+    if (__builtin_add_overflow(a, b, &sum)) fail("a + b does not fit in 64 bits");
+    if (sum == 0) fail("a + b is 0, the quotient is undefined");
+    if (__builtin_mul_overflow(a, b, &product)) fail("a * b does not fit in 64 bits");
+    // product / sum cannot overflow: a sum of -1 means b = -1 - a, and then
+    // a * b = -a * (a + 1) is never -2^63 (a power of two is no such product).
+    std::cout << product / sum << std::endl;
+    return 0;
+}
