@@ -1,81 +1,24 @@
 // Subsequence counting: every solver reads roses.in and writes one line to
-// roses.out. The tables below are the contract (all solvers alike, within each
-// one's limits), each solver's own differences, bad input and the shared
-// battery, then seeded cross-checks against a brute force.
+// roses.out. Here: the contract (all eight solvers alike, within each one's
+// limits), seeded cross-checks against a brute force, and the largest
+// lengths. Each solver's own differences and its outcomes on bad input are in
+// outside_contract_test.cpp.
 #include "generators/subsequence.h"
 
 #include <map>
-#include <set>
-#include <sstream>
 #include <vector>
 
 #include "harness.h"
 #include "random.h"
+#include "subsequence_common.h"
 
+namespace subsequence_tests {
 namespace {
 
 using harness::Outcome;
 using harness::Rng;
 using harness::run_roses;
 namespace gen = harness::subsequence;
-
-const long long MOD = 1000000007;
-
-// What a solver accepts; a contract case runs against a solver only when the
-// instance lies inside these limits.
-struct Solver {
-    std::string name;
-    long long max_len;
-    long long min_value, max_value;
-};
-
-const std::vector<Solver> kSolvers = {
-    {"subseq_dp", 1000004, 0, 1000004},
-};
-
-struct Instance {
-    long long n = 0;
-    std::vector<long long> values;  // the first n values only
-};
-
-Instance parse(const std::string& text) {
-    std::istringstream in(text);
-    Instance inst;
-    in >> inst.n;
-    long long v;
-    for (long long i = 0; i < inst.n && in >> v; ++i) inst.values.push_back(v);
-    return inst;
-}
-
-bool covers(const Solver& s, const Instance& inst) {
-    if (inst.n > s.max_len) return false;
-    for (long long v : inst.values)
-        if (v < s.min_value || v > s.max_value) return false;
-    return true;
-}
-
-long long pow2(long long e) {
-    long long r = 1, b = 2;
-    for (; e > 0; e >>= 1, b = b * b % MOD)
-        if (e & 1) r = r * b % MOD;
-    return r;
-}
-
-std::string line(long long v) {
-    return std::to_string(v) + "\n";
-}
-
-// The problem's meaning, for small n: collect every non-empty subsequence.
-long long brute_force(const std::vector<long long>& a) {
-    std::set<std::vector<long long>> seen;
-    for (unsigned mask = 1; mask < (1u << a.size()); ++mask) {
-        std::vector<long long> sub;
-        for (size_t i = 0; i < a.size(); ++i)
-            if (mask >> i & 1) sub.push_back(a[i]);
-        seen.insert(sub);
-    }
-    return static_cast<long long>(seen.size()) % MOD;
-}
 
 // ---------------------------------------------------------------------------
 // The contract: every solver whose limits cover the instance prints this.
@@ -86,13 +29,6 @@ struct Case {
     std::string roses_out;
 };
 
-std::string distinct_then(long long count, std::vector<long long> tail) {
-    std::vector<long long> v;
-    for (long long i = 1; i <= count; ++i) v.push_back(i);
-    v.insert(v.end(), tail.begin(), tail.end());
-    return gen::format(v);
-}
-
 const std::vector<Case>& contract_cases() {
     static const std::vector<Case> cases = {
         {"worked_121", "3\n1 2 1\n", "6\n"},
@@ -102,6 +38,7 @@ const std::vector<Case>& contract_cases() {
         {"one_value", "1\n42\n", "1\n"},
         {"one_value_zero", "1\n0\n", "1\n"},
         {"extreme_values", "4\n0 1000004 0 1000004\n", "11\n"},
+        {"edge_values_of_every_linear_solver", "4\n0 1000000 0 1000000\n", "11\n"},
         {"one_value_repeated", gen::format(std::vector<long long>(50, 9)), "50\n"},
         {"thirty_distinct", distinct_then(30, {}), line(pow2(30) - 1)},
         {"forty_distinct", distinct_then(40, {}), line((pow2(40) + MOD - 1) % MOD)},
@@ -114,6 +51,7 @@ const std::vector<Case>& contract_cases() {
         {"old_value_returns", "6\n1 2 3 4 5 1\n", line(pow2(6) - 1 - 1)},
         // With the empty subsequence the count is a multiple of the modulus.
         {"count_multiple_of_mod", distinct_then(100000, {81175, 2323}), "1000000006\n"},
+        {"count_multiple_of_mod_short", distinct_then(1900, {25, 1780, 1896}), "1000000006\n"},
     };
     return cases;
 }
@@ -147,80 +85,6 @@ INSTANTIATE_TEST_SUITE_P(Table, Contract, ::testing::ValuesIn(contract_params())
                              return info.param.solver.name + "_" + info.param.c.name;
                          });
 
-// ---------------------------------------------------------------------------
-// Per-solver outcomes: bad input and the shared battery. An entry is either
-// the answer the solver's own rules give or the one-line diagnostic.
-
-struct Expectation {
-    std::string solver;
-    std::string name;
-    std::optional<std::string> roses_in;  // nullopt: no roses.in at all
-    Outcome outcome;
-};
-
-const std::vector<Expectation>& bad_input() {
-    static const std::vector<Expectation> table = [] {
-        std::vector<Expectation> t;
-        const auto diag = Outcome::diagnostic();
-        for (const char* s : {"subseq_dp"}) {
-            t.push_back({s, "no_roses_in", std::nullopt, diag});
-            t.push_back({s, "length_not_a_number", "x\n", diag});
-            t.push_back({s, "negative_length", "-1\n", diag});
-            t.push_back({s, "length_beyond_table", "1000005\n1\n", diag});
-            t.push_back({s, "length_beyond_32_bits", "2147483648\n", diag});
-            t.push_back({s, "fewer_values", "3\n1 2\n", diag});
-            t.push_back({s, "value_not_a_number", "3\n1 x 2\n", diag});
-            t.push_back({s, "value_beyond_table", "2\n1 1000005\n", diag});
-            t.push_back({s, "negative_value", "2\n1 -1\n", diag});
-            t.push_back({s, "value_beyond_32_bits", "2\n1 4294967297\n", diag});
-            t.push_back({s, "largest_length_no_values", "1000004\n", diag});
-        }
-        return t;
-    }();
-    return table;
-}
-
-// The shared battery: what each solver gives for each malformed text.
-const std::map<std::string, std::map<std::string, Outcome>>& battery_outcomes() {
-    static const std::map<std::string, std::map<std::string, Outcome>> table = [] {
-        std::map<std::string, std::map<std::string, Outcome>> t;
-        // Numbers with leading zeros, plus signs or white space around them are
-        // still the instance "3, then 1 2 1"; everything else is a diagnostic.
-        for (const char* s : {"subseq_dp"}) {
-            for (const auto& bad : harness::malformed_battery())
-                t[s].emplace(bad.name, Outcome::diagnostic());
-            for (const char* ok : {"leading_zeros", "plus_signs", "space_around"})
-                t[s][ok] = Outcome::answer("6\n");
-        }
-        return t;
-    }();
-    return table;
-}
-
-void PrintTo(const Expectation& e, std::ostream* os) {
-    *os << e.solver << " on " << e.name;
-}
-
-class BadInput : public ::testing::TestWithParam<Expectation> {};
-
-TEST_P(BadInput, GivesItsOutcome) {
-    const auto& e = GetParam();
-    EXPECT_TRUE(harness::gives(run_roses(e.solver, e.roses_in), e.outcome));
-}
-
-std::vector<Expectation> bad_input_params() {
-    std::vector<Expectation> params = bad_input();
-    for (const auto& [solver, outcomes] : battery_outcomes())
-        for (const auto& bad : harness::malformed_battery())
-            params.push_back({solver, "battery_" + bad.name, bad.text, outcomes.at(bad.name)});
-    return params;
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, BadInput, ::testing::ValuesIn(bad_input_params()),
-                         [](const auto& info) {
-                             return info.param.solver + "_" + info.param.name;
-                         });
-
 // A roses.out left from an earlier run is emptied, not appended to.
 TEST(Files, StaleRosesOutIsReplaced) {
     for (const auto& s : kSolvers) {
@@ -234,46 +98,92 @@ TEST(Files, StaleRosesOutIsReplaced) {
 }
 
 // ---------------------------------------------------------------------------
-// Seeded cross-check against the brute force, small sizes first, so the first
-// disagreement reported is a small one.
+// Seeded cross-checks against the brute force, small sizes first, so the
+// first disagreement reported is a small one.
 
-TEST(CrossCheck, AgreesWithBruteForce) {
-    for (const auto& s : kSolvers) {
-        for (size_t n = 1; n <= 12; ++n) {
-            for (uint64_t seed = 1; seed <= (n <= 6 ? 6u : 3u); ++seed) {
-                Rng rng(n * 1000 + seed);
-                long long alphabet = 1 + static_cast<long long>(rng.below(n < 4 ? 3 : 5));
-                auto values = gen::small_alphabet(rng, n, alphabet, s.min_value);
-                auto r = run_roses(s.name, gen::format(values));
-                ASSERT_TRUE(harness::gives(r, Outcome::answer(line(brute_force(values)))))
-                    << "n " << n << ", seed " << seed << ", alphabet " << alphabet;
-            }
+class CrossCheck : public ::testing::TestWithParam<Solver> {};
+
+// The same instances for every solver (values from 1 up, which all eight
+// take alike), so agreeing with the brute force is agreeing with each other.
+TEST_P(CrossCheck, AgreesWithBruteForce) {
+    const Solver& s = GetParam();
+    for (size_t n = 1; n <= 16; ++n) {
+        const uint64_t seeds = n <= 6 ? 6 : n <= 12 ? 3 : 1;
+        for (uint64_t seed = 1; seed <= seeds; ++seed) {
+            Rng rng(n * 1000 + seed);
+            long long alphabet = 1 + static_cast<long long>(rng.below(n < 4 ? 3 : 5));
+            if (seed == seeds && n > 6) alphabet = static_cast<long long>(n);  // few repeats
+            auto values = gen::small_alphabet(rng, n, alphabet, 1);
+            auto r = run_roses(s.name, gen::format(values));
+            ASSERT_TRUE(harness::gives(r, Outcome::answer(line(brute_force(values)))))
+                << "n " << n << ", seed " << seed << ", alphabet " << alphabet;
         }
     }
 }
 
-// ---------------------------------------------------------------------------
-// The largest length, with closed forms for the answer.
+// Each solver on values from the edges of its own range, 0 among them where
+// it takes 0: the quadratic solver then leaves out what begins with 0.
+TEST_P(CrossCheck, EdgesOfItsOwnRange) {
+    const Solver& s = GetParam();
+    static const std::map<std::string, std::vector<long long>> pools = {
+        {"subseq_dp", {0, 1, 1000003, 1000004}},
+        {"subseq_dp_zeroed", {0, 1, 1000003, 1000004}},
+        {"subseq_dp_synced", {0, 1, 1000003, 1000004}},
+        {"subseq_dp32", {0, 1, 1000003, 1000004}},
+        {"subseq_last_stream", {0, 1, 999999, 1000000}},
+        {"subseq_last_stdio", {0, 1, 999999, 1000000}},
+        {"subseq_quadratic", {0, -1, 1, INT64_MIN, INT64_MAX}},
+        {"subseq_exhaustive", {0, -1, 1, INT32_MIN, INT32_MAX}},
+    };
+    const bool skip_leading_zero = s.name == "subseq_quadratic";
+    for (size_t n = 1; n <= 12; ++n) {
+        for (uint64_t seed = 1; seed <= 3; ++seed) {
+            Rng rng(n * 7000 + seed);
+            auto values = gen::from_pool(rng, n, pools.at(s.name));
+            auto r = run_roses(s.name, gen::format(values));
+            ASSERT_TRUE(
+                harness::gives(r, Outcome::answer(line(brute_force(values, skip_leading_zero)))))
+                << "n " << n << ", seed " << seed;
+        }
+    }
+}
 
-TEST(Largest, DistinctValuesGiveAllSubsets) {
-    const long long n = 1000004;
-    std::vector<long long> values(n);
-    for (long long i = 0; i < n; ++i) values[i] = (i * 7919) % n;  // a permutation of 0..n-1
+INSTANTIATE_TEST_SUITE_P(Solvers, CrossCheck, ::testing::ValuesIn(kSolvers),
+                         [](const auto& info) { return info.param.name; });
+
+// ---------------------------------------------------------------------------
+// The largest length, with closed forms for the answer, for every solver
+// whose cost allows it.
+
+bool runs_largest(const Solver& s, long long n, long long largest_value) {
+    return s.max_len >= n && s.max_run >= n && s.min_value <= 0 && s.max_value >= largest_value;
+}
+
+// Every value 0..1000000 once, in a scattered order, then the first three
+// again: the count is 2^1000001, then each return doubles it and takes off the
+// count before the value's first occurrence (1, 2, 4): 2^1000004 - 12, less
+// the empty subsequence.
+TEST(Largest, DistinctThenTheFirstThreeAgain) {
+    const long long n = static_cast<long long>(gen::kLargestLength);
+    std::vector<long long> values(1000001);
+    for (long long i = 0; i < 1000001; ++i) values[i] = (i * 7919) % 1000001;  // 7919 is prime
+    values.insert(values.end(), {values[0], values[1], values[2]});
+    const std::string text = gen::format(values);
     for (const auto& s : kSolvers) {
-        if (s.max_len < n || s.max_value < n - 1 || s.min_value > 0) continue;
-        EXPECT_TRUE(harness::gives(run_roses(s.name, gen::format(values)),
-                                   Outcome::answer(line((pow2(n) + MOD - 1) % MOD))));
+        if (!runs_largest(s, n, 1000000)) continue;
+        EXPECT_TRUE(harness::gives(run_roses(s.name, text),
+                                   Outcome::answer(line((pow2(n) - 13 + MOD) % MOD))));
     }
 }
 
 TEST(Largest, OneRepeatedValueGivesN) {
-    const long long n = 1000004;
+    const long long n = static_cast<long long>(gen::kLargestLength);
     for (const auto& s : kSolvers) {
-        if (s.max_len < n) continue;
-        EXPECT_TRUE(
-            harness::gives(run_roses(s.name, gen::format(std::vector<long long>(n, s.max_value))),
-                           Outcome::answer(line(n))));
+        if (!runs_largest(s, n, 0)) continue;
+        EXPECT_TRUE(harness::gives(run_roses(s.name, gen::format(gen::repeated(n, s.max_value))),
+                                   Outcome::answer(line(n))));
     }
 }
 
 }  // namespace
+}  // namespace subsequence_tests

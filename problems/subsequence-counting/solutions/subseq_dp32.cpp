@@ -1,0 +1,49 @@
+// Distinct non-empty subsequences of a sequence, modulo 1000000007.
+// subseq_dp_zeroed with 32-bit tables and constants: every residue fits in 32
+// signed bits, only the doubled count is formed in 64 bits before reducing.
+// O(n) time; two static tables of 1000005 32-bit entries.
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+
+const int MOD = 1000000007;
+const int MAX_LEN = 1000005;
+const int MAX_NUM = 1000005;
+
+int passive[MAX_LEN];    // passive[i]: subsequences of the first i values, empty one included
+int with_tail[MAX_NUM];  // with_tail[v]: those ending with v
+int len;
+
+[[noreturn]] void fail(const char* what, long long a = 0, long long b = 0) {
+    std::fprintf(stderr, "subseq_dp32: ");
+    std::fprintf(stderr, what, a, b);
+    std::fprintf(stderr, "\n");
+    std::exit(1);
+}
+
+int main() {
+    std::ios::sync_with_stdio(false);
+    if (!std::freopen("roses.in", "r", stdin)) fail("cannot open roses.in");
+    if (!std::freopen("roses.out", "w", stdout)) fail("cannot create roses.out");
+
+    // A failed read of text that is no number stores 0, which is the answer's
+    // length then; a numeral too large for 32 bits stores its nearest limit.
+    if (!(std::cin >> len) && len != 0) fail("length does not fit in 32 bits");
+    if (len < 0 || len > MAX_LEN - 1) fail("length %lld outside 0..%lld", len, MAX_LEN - 1);
+
+    passive[0] = 1;
+    int cur;
+    for (int i = 1; i <= len; ++i) {
+        // Once a read fails every later one does too, leaving cur at 0.
+        cur = 0;
+        if (!(std::cin >> cur) && cur != 0) fail("value %lld does not fit in 32 bits", i);
+        if (cur < 0 || cur > MAX_NUM - 1) fail("value %lld outside 0..%lld", cur, MAX_NUM - 1);
+        int b = passive[i - 1];
+        int a = with_tail[cur];
+        // Up to 3 * MOD - 2: beyond 32 bits before the reduction.
+        passive[i] = static_cast<int>((2LL * b - a + MOD) % MOD);
+        with_tail[cur] = b;
+    }
+    std::cout << (passive[len] + MOD - 1) % MOD << "\n";
+    return 0;
+}

@@ -1,0 +1,59 @@
+// Distinct non-empty subsequences of a sequence, modulo 1000000007.
+// One pass keeping the latest position of every value and the count before
+// every position: the count doubles, less the count before the value's
+// previous occurrence. File streams opened at start-up; 32-bit arithmetic.
+// O(n) time; 4 bytes per position plus a table of 1000001 positions.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
+const int MAX = 1000000;
+const int M = 1000000007;
+
+std::ifstream in("roses.in");
+std::ofstream out("roses.out");
+
+[[noreturn]] void fail(const char* what, long long a = 0, long long b = 0) {
+    std::fprintf(stderr, "subseq_last_stream: ");
+    std::fprintf(stderr, what, a, b);
+    std::fprintf(stderr, "\n");
+    std::exit(1);
+}
+
+int main() {
+    if (!in.is_open()) fail("cannot open roses.in");
+    if (!out.is_open()) fail("cannot create roses.out");
+
+    int n;
+    if (!(in >> n)) fail("roses.in holds no length that fits in 32 bits");
+    if (n < 0) fail("length %lld is negative", n);
+
+    // calloc's zero pages are touched only as values arrive, so a length in the
+    // billions with few values behind it ends at the first missing one instead
+    // of filling gigabytes first.
+    int* f = static_cast<int*>(std::calloc(n, sizeof(int)));  // f[i]: the count before position i
+    if (n > 0 && !f) fail("no memory for %lld positions", n);
+    int* last = static_cast<int*>(std::malloc((MAX + 1) * sizeof(int)));  // -1: not seen yet
+    if (!last) fail("no memory for the table of last positions");
+    std::fill(last, last + MAX + 1, -1);
+
+    int ans = 1;
+    int x;
+    for (int i = 0; i < n; ++i) {
+        if (!(in >> x)) {
+            if (in.eof()) fail("roses.in ends after %lld of %lld values", i, n);
+            fail("value %lld is not an integer that fits in 32 bits", i + 1);
+        }
+        if (x < 0 || x > MAX) fail("value %lld outside 0..%lld", x, MAX);
+        f[i] = ans;
+        int p = last[x] >= 0 ? f[last[x]] : 0;
+        ans = ((2 * ans) % M - p + M) % M;  // at most 2 * M - 1: fits in 32 bits
+        last[x] = i;
+    }
+    out << (ans + M - 1) % M << std::endl;
+
+    std::free(f);
+    std::free(last);
+    return 0;
+}
