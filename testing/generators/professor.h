@@ -1,0 +1,175 @@
+// Instances of the professor problem: "m", m edges "u v" (u becomes the parent of
+// v; no vertex is a head twice), "q", then q queries, each a true list and a false
+// list written as a length followed by that many vertices. Vertices are 1..1000000.
+#pragma once
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "random.h"
+
+namespace harness::professor {
+
+const int kVertices = 1000000;
+
+using Edge = std::pair<int, int>;  // (tail, head), 1-based
+
+struct Query {
+    std::vector<int> trues, falses;
+};
+
+namespace detail {
+inline void put(std::string& text, long long x, char end) {
+    char buf[24];
+    int len = 0;
+    unsigned long long a = x < 0 ? 0ULL - static_cast<unsigned long long>(x) : x;
+    do buf[len++] = static_cast<char>('0' + a % 10);
+    while (a /= 10);
+    if (x < 0) text += '-';
+    while (len > 0) text += buf[--len];
+    text += end;
+}
+
+inline void put_list(std::string& text, const std::vector<int>& list) {
+    put(text, static_cast<long long>(list.size()), list.empty() ? '\n' : ' ');
+    for (size_t i = 0; i < list.size(); ++i) put(text, list[i], i + 1 == list.size() ? '\n' : ' ');
+}
+}  // namespace detail
+
+inline std::string format(const std::vector<Edge>& edges, const std::vector<Query>& queries) {
+    std::string text;
+    text.reserve(16 * edges.size() + 32 * queries.size() + 32);
+    detail::put(text, static_cast<long long>(edges.size()), '\n');
+    for (const auto& [a, b] : edges) {
+        detail::put(text, a, ' ');
+        detail::put(text, b, '\n');
+    }
+    detail::put(text, static_cast<long long>(queries.size()), '\n');
+    for (const auto& query : queries) {
+        detail::put_list(text, query.trues);
+        detail::put_list(text, query.falses);
+    }
+    return text;
+}
+
+// `count` distinct vertex numbers in a shuffled order: 1..count, or (spread) drawn
+// from all of 1..1000000 with 1 and 1000000 among them (count >= 2).
+inline std::vector<int> distinct_vertices(Rng& rng, int count, bool spread) {
+    std::vector<int> out;
+    if (!spread) {
+        for (int i = 1; i <= count; ++i) out.push_back(i);
+    } else {
+        std::set<int> taken;
+        for (int x : {1, kVertices})
+            if (static_cast<int>(taken.size()) < count) taken.insert(x);
+        while (static_cast<int>(taken.size()) < count)
+            taken.insert(static_cast<int>(rng.range(2, kVertices - 1)));
+        out.assign(taken.begin(), taken.end());
+    }
+    rng.shuffle(out);
+    return out;
+}
+
+// A random partial functional graph on the given vertices: `m` of them (m <= size)
+// get a parent drawn from all of them (itself included, which makes a loop), and
+// the edges come in a random order. Trees, cycles and loops all arise.
+inline std::vector<Edge> random_graph(Rng& rng, const std::vector<int>& vertices, size_t m) {
+    std::vector<int> heads = vertices;
+    rng.shuffle(heads);
+    heads.resize(std::min(m, heads.size()));
+    std::vector<Edge> edges;
+    for (int head : heads) edges.push_back({vertices[rng.below(vertices.size())], head});
+    return edges;
+}
+
+// A list of up to max_len vertices from the pool, repeats allowed.
+inline std::vector<int> random_list(Rng& rng, const std::vector<int>& pool, int max_len) {
+    std::vector<int> list(rng.below(static_cast<uint64_t>(max_len) + 1));
+    for (auto& x : list) x = pool[rng.below(pool.size())];
+    return list;
+}
+
+inline std::vector<Query> random_queries(Rng& rng, const std::vector<int>& pool, size_t q,
+                                         int max_len) {
+    std::vector<Query> queries(q);
+    for (auto& query : queries) {
+        query.trues = random_list(rng, pool, max_len);
+        query.falses = random_list(rng, pool, max_len);
+    }
+    return queries;
+}
+
+// The chain 1 -> 2 -> ... -> n, its edges in a shuffled order: the walk nests n deep.
+inline std::vector<Edge> chain(Rng& rng, int n) {
+    std::vector<Edge> edges;
+    for (int i = 1; i < n; ++i) edges.push_back({i, i + 1});
+    rng.shuffle(edges);
+    return edges;
+}
+
+// The cycle 1 -> 2 -> ... -> n -> 1, written from 2 -> 3 onward so that 1 -> 2 is
+// the last edge: the walk lays it out twice, 2n path positions.
+inline std::vector<Edge> cycle(int n) {
+    std::vector<Edge> edges;
+    for (int i = 2; i <= n; ++i) edges.push_back({i, i % n + 1});
+    edges.push_back({1, n == 1 ? 1 : 2});
+    return edges;
+}
+
+// The cycle 1 -> ... -> len -> 1 with the chain len -> len + 1 -> ... -> len + depth
+// below its last vertex: the deepest path there is, 2 * len + depth - 1 positions.
+inline std::vector<Edge> cycle_with_tail(int len, int depth) {
+    std::vector<Edge> edges;
+    for (int i = 1; i <= len; ++i) edges.push_back({i, i % len + 1});
+    for (int i = len; i < len + depth; ++i) edges.push_back({i, i + 1});
+    return edges;
+}
+
+// Every one of the 1000000 vertices gets a random parent, the edges in a random
+// order: all components are cycles with trees below them.
+inline std::vector<Edge> full_graph(Rng& rng) {
+    std::vector<Edge> edges;
+    edges.reserve(kVertices);
+    for (int head = 1; head <= kVertices; ++head)
+        edges.push_back({static_cast<int>(rng.range(1, kVertices)), head});
+    rng.shuffle(edges);
+    return edges;
+}
+
+inline std::vector<int> all_vertices() {
+    std::vector<int> all(kVertices);
+    for (int i = 0; i < kVertices; ++i) all[i] = i + 1;
+    return all;
+}
+
+// Benchmark: the full random graph (m = 1000000) and q queries of lists up to
+// max_len vertices drawn from all of 1..1000000.
+inline std::string full_random(Rng& rng, size_t q, int max_len) {
+    auto edges = full_graph(rng);
+    return format(edges, random_queries(rng, all_vertices(), q, max_len));
+}
+
+// Benchmark: the deepest walks (a chain or a cycle of all vertices) with q queries
+// of short lists over all vertices.
+inline std::string deep(Rng& rng, bool as_cycle, size_t q, int max_len) {
+    auto edges = as_cycle ? cycle(kVertices) : chain(rng, kVertices);
+    return format(edges, random_queries(rng, all_vertices(), q, max_len));
+}
+
+// Benchmark: one vertex named `reps` times in both lists of each of q queries, deep
+// on a chain: the cost of skipping a vertex's own occurrences.
+inline std::string repeated_vertex(Rng& rng, size_t q, int reps) {
+    auto edges = chain(rng, kVertices);
+    std::vector<Query> queries(q);
+    for (auto& query : queries) {
+        int x = static_cast<int>(rng.range(1, kVertices));
+        query.trues.assign(reps, x);
+        query.falses.assign(reps, x);
+    }
+    return format(edges, queries);
+}
+
+}  // namespace harness::professor
