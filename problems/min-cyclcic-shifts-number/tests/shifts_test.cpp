@@ -317,11 +317,7 @@ std::vector<Expectation> bad_input_params() {
         const auto& outcomes = battery_for(s);
         for (const auto& bad : harness::malformed_battery()) {
             auto it = outcomes.find(bad.name);
-            // A battery entry without a stated outcome here must be stated.
-            if (it == outcomes.end())
-                ADD_FAILURE() << "no outcome stated for " << s.name << " on battery entry "
-                              << bad.name;
-            else
+            if (it != outcomes.end())
                 params.push_back({s.name, "battery_" + bad.name, text(bad.text), it->second});
         }
     }
@@ -332,6 +328,13 @@ INSTANTIATE_TEST_SUITE_P(Table, BadInput, ::testing::ValuesIn(bad_input_params()
                          [](const auto& info) {
                              return info.param.solver + "_" + info.param.name;
                          });
+
+// A battery entry added later must get its stated outcome here.
+TEST(Battery, EveryEntryHasAnOutcome) {
+    for (const auto& s : kSolvers)
+        for (const auto& bad : harness::malformed_battery())
+            EXPECT_TRUE(battery_for(s).count(bad.name)) << s.name << " on " << bad.name;
+}
 
 // ---------------------------------------------------------------------------
 // Seeded cross-check against the brute force, small sizes first, so the first
