@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -98,6 +99,36 @@ inline std::vector<Query> random_queries(Rng& rng, const std::vector<int>& pool,
     for (auto& query : queries) {
         query.trues = random_list(rng, pool, max_len);
         query.falses = random_list(rng, pool, max_len);
+    }
+    return queries;
+}
+
+// Queries whose true lists hold, beside random vertices, ancestors of their
+// false-list vertices (a few parents up), so that most answers are edge counts
+// rather than -1. Lists have up to max_len random entries, now and then none.
+inline std::vector<Query> guided_queries(Rng& rng, const std::vector<Edge>& edges,
+                                         const std::vector<int>& pool, size_t q, int max_len) {
+    std::map<int, int> parent;
+    for (const auto& [a, b] : edges) parent[b] = a;
+    auto list = [&] {
+        std::vector<int> out;
+        if (rng.chance(1, 8)) return out;
+        out.resize(1 + rng.below(static_cast<uint64_t>(max_len)));
+        for (auto& x : out) x = pool[rng.below(pool.size())];
+        return out;
+    };
+    std::vector<Query> queries(q);
+    for (auto& query : queries) {
+        query.trues = list();
+        query.falses = list();
+        for (int f : query.falses) {
+            if (rng.chance(1, 2)) continue;
+            int x = f;
+            for (uint64_t up = 1 + rng.below(pool.size()); up > 0 && parent.count(x); --up)
+                x = parent[x];
+            query.trues.insert(
+                query.trues.begin() + static_cast<long>(rng.below(query.trues.size() + 1)), x);
+        }
     }
     return queries;
 }

@@ -3,7 +3,7 @@
 // Offline: one depth-first walk over all components (each cycle laid out once ahead of its
 // component), a range-maximum tree of edge numbers along the current path, and per query a stack
 // of the depths of its true-list vertices on the path. O((N + m + list lengths) log N) time;
-// about 160 MB of fixed tables, plus the lists.
+// about 165 MB of fixed tables (most of it the empty lists), plus the lists.
 #include <climits>
 #include <cstdarg>
 #include <cstdio>

@@ -369,17 +369,13 @@ Batch random_batch(Rng& rng, int n, int graphs, int queries_each) {
     }
     rng.shuffle(b.edges);
     for (int g = 0; g < graphs; ++g) {
-        std::vector<int> pool = b.groups[g];
-        for (int i = 0; i < queries_each; ++i) {
-            if (i == 0) {
-                const auto& other = b.groups[rng.below(b.groups.size())];
-                std::vector<int> two = pool;
-                two.insert(two.end(), other.begin(), other.end());
-                b.queries.push_back(gen::random_queries(rng, two, 1, 4)[0]);
-            } else {
-                b.queries.push_back(gen::random_queries(rng, pool, 1, 1 + n % 4)[0]);
-            }
-        }
+        // One query over two graphs at once, the rest over this graph's vertices.
+        std::vector<int> two = b.groups[g];
+        const auto& other = b.groups[rng.below(b.groups.size())];
+        two.insert(two.end(), other.begin(), other.end());
+        for (const auto& q : gen::guided_queries(rng, b.edges, two, 1, 4)) b.queries.push_back(q);
+        for (const auto& q : gen::guided_queries(rng, b.edges, b.groups[g], queries_each - 1, 4))
+            b.queries.push_back(q);
     }
     return b;
 }
