@@ -1,0 +1,573 @@
+// Circles: both solvers read "n" and n radii from standard input and print the
+// figure area or -1; circles_area with 20 digits and no line end, circles_coords
+// with 10 digits and a line end per line. Numbers are compared by value, within
+// max(1e-12 |v|, half a unit of the last printed digit), and by format. The
+// tables below are the contract, each solver's own rules (its inner-radius
+// query among them), bad input and the shared battery; then exact four-circle
+// configurations, near misses, and seeded cross-checks against the geometry.
+#include "generators/circles.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <vector>
+
+#include "harness.h"
+#include "random.h"
+
+namespace {
+
+using harness::Outcome;
+using harness::Rng;
+using harness::run_stdin;
+namespace gen = harness::circles;
+using gen::Radii;
+
+const std::vector<std::string> kSolvers = {"circles_area", "circles_coords"};
+const long long kMaxRadius = 1073741823;  // any two sum within 32 bits
+const long double PI = 3.141592653589793238462643383279502884L;
+
+// ---------------------------------------------------------------------------
+// The geometry, in long double, from the problem's meaning.
+
+// Three mutually touching circles: the triangle of centres has sides a+b,
+// a+c, b+c and semiperimeter s = a+b+c, so Heron gives sqrt(s*a*b*c), and the
+// half-angle at a's centre has tangent sqrt(b*c/(s*a)). Each circle adds the
+// sector outside the triangle, of angle 2*pi less the triangle's angle.
+long double figure_area(long double a, long double b, long double c) {
+    long double s = a + b + c;
+    auto angle = [s](long double x, long double y, long double z) {
+        return 2 * std::atan(std::sqrt(y * z / (s * x)));
+    };
+    long double sectors = (2 * PI - angle(a, b, c)) * a * a + (2 * PI - angle(b, a, c)) * b * b +
+                          (2 * PI - angle(c, a, b)) * c * c;
+    return std::sqrt(s * a * b * c) + sectors / 2;
+}
+
+long double discs(const Radii& r) {
+    long double sum = 0;
+    for (long long x : r) sum += PI * x * x;
+    return sum;
+}
+
+// Descartes' theorem: the inner circle's curvature is k1 + k2 + k3 +
+// 2 sqrt(k1 k2 + k2 k3 + k3 k1).
+long double inner_radius(long double a, long double b, long double c) {
+    long double k1 = 1 / a, k2 = 1 / b, k3 = 1 / c;
+    return 1 / (k1 + k2 + k3 + 2 * std::sqrt(k1 * k2 + k2 * k3 + k3 * k1));
+}
+
+// ---------------------------------------------------------------------------
+// What a solver prints, line by line: a number compared by value, or "-1".
+
+struct Line {
+    bool none = false;
+    long double value = 0;
+};
+Line num(long double v) {
+    return {false, v};
+}
+const Line kNone{true, 0};
+
+struct Expect {
+    std::vector<Line> lines;  // circles_area prints at most one, with no line end
+    bool diagnostic = false;  // then "<solver>: ..." on standard error and status 1
+};
+Expect answer(std::vector<Line> lines) {
+    return {std::move(lines), false};
+}
+Expect diag(std::vector<Line> before = {}) {
+    return {std::move(before), true};
+}
+
+int digits_of(const std::string& solver) {
+    return solver == "circles_area" ? 20 : 10;
+}
+
+// One printed item against the expectation: the exact digit count after the
+// point, and the value within the tolerance.
+::testing::AssertionResult item_matches(const std::string& text, const Line& want, int digits) {
+    if (want.none) {
+        if (text == "-1") return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "printed \"" << text << "\", not -1";
+    }
+    size_t i = 0;
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
+    size_t point = i;
+    bool shape = point > 0 && point < text.size() && text[point] == '.';
+    for (i = point + 1; shape && i < text.size(); ++i)
+        shape = std::isdigit(static_cast<unsigned char>(text[i]));
+    if (!shape || text.size() - point - 1 != static_cast<size_t>(digits))
+        return ::testing::AssertionFailure()
+               << "printed \"" << text << "\", not a number with " << digits << " digits";
+    long double got = std::strtold(text.c_str(), nullptr);
+    long double tolerance =
+        std::max(1e-12L * std::fabs(want.value), 0.5L * std::pow(10.0L, -digits));
+    if (std::fabs(got - want.value) <= tolerance) return ::testing::AssertionSuccess();
+    std::ostringstream msg;
+    msg.precision(21);
+    msg << "printed " << text << ", expected " << want.value << " within " << tolerance;
+    return ::testing::AssertionFailure() << msg.str();
+}
+
+// The run printed exactly the expected items in the solver's format, then
+// ended as expected.
+::testing::AssertionResult prints(const harness::Run& run, const Expect& want) {
+    if (want.lines.empty() && want.diagnostic) return harness::gives(run, Outcome::diagnostic());
+    auto fail = [&run]() { return ::testing::AssertionFailure() << run.describe() << "\n"; };
+    std::vector<std::string> items;
+    if (run.solver == "circles_area") {
+        if (run.out.find('\n') != std::string::npos) return fail() << "a line end was printed";
+        if (!run.out.empty()) items.push_back(run.out);
+    } else {
+        std::string rest = run.out;
+        for (size_t end; !rest.empty(); rest.erase(0, end + 1)) {
+            end = rest.find('\n');
+            if (end == std::string::npos) return fail() << "the last line has no line end";
+            items.push_back(rest.substr(0, end));
+        }
+    }
+    if (items.size() != want.lines.size())
+        return fail() << items.size() << " items printed, " << want.lines.size() << " expected";
+    for (size_t i = 0; i < items.size(); ++i) {
+        auto m = item_matches(items[i], want.lines[i], digits_of(run.solver));
+        if (!m) return fail() << "item " << i + 1 << ": " << m.message();
+    }
+    if (run.signal != 0 || run.timed_out) return fail() << "did not end by itself";
+    if (!want.diagnostic) {
+        if (run.status != 0 || !run.err.empty()) return fail() << "expected status 0, no message";
+        return ::testing::AssertionSuccess();
+    }
+    std::string prefix = run.solver + ": ";
+    bool one_line = run.err.size() > prefix.size() + 1 && run.err.rfind(prefix, 0) == 0 &&
+                    run.err.find('\n') == run.err.size() - 1;
+    if (run.status != 1 || !one_line)
+        return fail() << "expected status 1 and one line \"" << prefix << "...\"";
+    return ::testing::AssertionSuccess();
+}
+
+// ---------------------------------------------------------------------------
+// The contract: both solvers print this area (or -1), each in its format.
+
+struct Case {
+    std::string name;
+    std::string input;
+    Line area;
+};
+
+const std::vector<Case>& contract_cases() {
+    static const std::vector<Case> cases = {
+        {"zero_circles", "0\n", num(0)},
+        {"one_circle", "1\n5\n", num(25 * PI)},
+        {"two_circles", "2\n2 1\n", num(5 * PI)},
+        {"three_unit_circles", "3\n1 1 1\n", num(std::sqrt(3.0L) + 5 * PI / 2)},
+        // The centres form the 3-4-5 right triangle.
+        {"three_right_triangle", "3\n1 2 3\n",
+         num(6 +
+             (3 * PI / 2 + (2 * PI - std::asin(0.8L)) * 4 + (2 * PI - std::asin(0.6L)) * 9) / 2)},
+        {"three_in_other_order", "3\n3 2 1\n", num(figure_area(1, 2, 3))},
+        {"three_two_equal", "3\n12 3 12\n", num(figure_area(12, 12, 3))},
+        {"three_large", "3\n100000 100000 100000\n", num(1e10L * (std::sqrt(3.0L) + 5 * PI / 2))},
+        {"three_largest", "3\n1073741823 1073741823 1073741823\n",
+         num(figure_area(kMaxRadius, kMaxRadius, kMaxRadius))},
+        {"three_sum_at_limit", "3\n1073741824 1073741823 1\n",
+         num(figure_area(1073741824, 1073741823, 1))},
+        {"two_sum_at_limit", "2\n2147483646 1\n", num(discs({2147483646, 1}))},
+        {"one_largest_int", "1\n2147483647\n", num(discs({2147483647}))},
+        {"four_inner_first", "4\n1 12 3 12\n", num(figure_area(12, 12, 3))},
+        {"four_inner_last", "4\n69 46 23 6\n", num(figure_area(69, 46, 23))},
+        {"four_shuffled", "4\n23 6 69 46\n", num(figure_area(69, 46, 23))},
+        {"four_equal", "4\n1 1 1 1\n", kNone},
+        {"four_inner_too_large", "4\n12 12 3 2\n", kNone},
+        {"four_smallest_not_inner", "4\n12 12 3 3\n", kNone},
+        {"five_circles", "5\n1 1 1 1 1\n", kNone},
+        {"five_then_junk", "5\n1 1 1 1 1 junk\n", kNone},
+        {"spread_over_lines", "3\n1\n2\n3\n", num(figure_area(1, 2, 3))},
+        {"tabs_and_blanks", "  3\t\t1 \n 2\t3", num(figure_area(1, 2, 3))},
+        {"no_final_line_end", "3 1 2 3", num(figure_area(1, 2, 3))},
+        {"crlf_line_ends", "3\r\n1 2 3\r\n", num(figure_area(1, 2, 3))},
+        {"leading_zeros_and_plus", "003\n+1 02 0003\n", num(figure_area(1, 2, 3))},
+        {"text_after_instance", "3\n1 2 3\njunk\n", num(figure_area(1, 2, 3))},
+        {"radii_after_n_ignored", "2\n2 1 7 7\n", num(5 * PI)},
+    };
+    return cases;
+}
+
+struct ContractParam {
+    std::string solver;
+    Case c;
+};
+
+void PrintTo(const ContractParam& p, std::ostream* os) {
+    *os << p.solver << " on " << p.c.name;
+}
+
+class Contract : public ::testing::TestWithParam<ContractParam> {};
+
+TEST_P(Contract, PrintsTheArea) {
+    const auto& [solver, c] = GetParam();
+    EXPECT_TRUE(prints(run_stdin(solver, c.input), answer({c.area})));
+}
+
+std::vector<ContractParam> contract_params() {
+    std::vector<ContractParam> params;
+    for (const auto& s : kSolvers)
+        for (const auto& c : contract_cases()) params.push_back({s, c});
+    return params;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Contract, ::testing::ValuesIn(contract_params()),
+                         [](const auto& info) {
+                             return info.param.solver + "_" + info.param.c.name;
+                         });
+
+// ---------------------------------------------------------------------------
+// Each solver's own rules: its inner-radius query, its reading, its bad input
+// and the shared battery.
+
+struct Expectation {
+    std::string solver;
+    std::string name;
+    std::string input;
+    Expect expect;
+};
+
+const Line kUnitInner = num(2 / std::sqrt(3.0L) - 1);
+
+const std::vector<Expectation>& own_rules() {
+    static const std::vector<Expectation> table = [] {
+        std::vector<Expectation> t;
+        auto area = [&t](std::string name, std::string input, Expect e) {
+            t.push_back({"circles_area", std::move(name), std::move(input), std::move(e)});
+        };
+        auto coords = [&t](std::string name, std::string input, Expect e) {
+            t.push_back({"circles_coords", std::move(name), std::move(input), std::move(e)});
+        };
+        const Line a123 = num(figure_area(1, 2, 3)), a111 = num(figure_area(1, 1, 1));
+
+        // circles_area: the first token is the query "I..." or the count, read
+        // from its leading sign and digits; a count above 4 reads no radius.
+        area("query_unit", "I 1 1 1\n", answer({kUnitInner}));
+        area("query_twelve", "I 12 12 3", answer({num(1)}));
+        area("query_rest_of_token_ignored", "Iabc 3 2 1\n", answer({num(6.0L / 23)}));
+        area("query_text_after_ignored", "I 1 1 1 junk", answer({kUnitInner}));
+        area("query_token_29_chars", "I" + std::string(28, 'x') + " 1 1 1", answer({kUnitInner}));
+        area("lower_case_i_counts_zero", "i 1 1 1\n", answer({num(0)}));
+        area("letters_count_zero", "x\n", answer({num(0)}));
+        area("letters_then_radii_ignored", "x 1 2 3\n", answer({num(0)}));
+        area("sign_without_digits_counts_zero", "-x 1\n", answer({num(0)}));
+        area("digits_then_letters", "3abc\n1 2 3\n", answer({a123}));
+        area("count_token_29_chars", std::string(28, '0') + "3 1 2 3", answer({a123}));
+        area("five_radii_not_read", "5\n", answer({kNone}));
+        area("five_then_text", "5 x y", answer({kNone}));
+        area("largest_count", "2147483647\n", answer({kNone}));
+        area("five_with_four_radii", "5\n1 1 1 1\n", answer({kNone}));
+        area("query_after_three", "3 1 1 1 I\n", answer({a111}));
+
+        // circles_coords: reads every radius, then a token; one beginning with
+        // "I" asks for the inner radius of the three largest.
+        coords("query_unit", "3\n1 1 1\nI\n", answer({a111, kUnitInner}));
+        coords("query_token_rest_ignored", "3\n1 2 3\nIx\n", answer({a123, num(6.0L / 23)}));
+        coords("query_sorted_radii", "3\n3 2 1\nI\n", answer({a123, num(6.0L / 23)}));
+        coords("lower_case_i_no_query", "3\n1 2 3\ni\n", answer({a123}));
+        coords("other_token_no_query", "3\n1 2 3\nxI\n", answer({a123}));
+        coords("query_four", "4\n12 12 3 1\nI\n", answer({num(figure_area(12, 12, 3)), num(1)}));
+        coords("query_four_shuffled", "4 1 12 3 12 I",
+               answer({num(figure_area(12, 12, 3)), num(1)}));
+        coords("query_four_69", "4 6 23 46 69 I", answer({num(figure_area(69, 46, 23)), num(6)}));
+        coords("query_after_minus_one", "4\n1 1 1 1\nI\n", answer({kNone, kUnitInner}));
+        coords("query_token_15_chars", "3 1 1 1 " + std::string(15, 'I'),
+               answer({a111, kUnitInner}));
+        coords("query_then_text", "3 1 1 1 I junk", answer({a111, kUnitInner}));
+        coords("five_read_then_token", "5\n1 1 1 1 1\nx\n", answer({kNone}));
+        coords("count_token_not_a_number", "x\n", diag());
+        coords("count_then_letters", "3abc\n1 2 3\n", diag());
+        coords("five_with_four_radii", "5\n1 1 1 1\n", diag());
+        coords("discarded_radius_zero", "6\n1 1 1 1 1 0\n", diag());
+        coords("discarded_radius_beyond_32_bits", "5\n1 1 1 1 2147483648\n", diag());
+        // The answer line is already out when the token is read.
+        coords("token_16_chars", "3 1 1 1 " + std::string(16, 'I'), diag({a111}));
+        coords("long_token_not_query", "2 2 1 " + std::string(40, 'x'), diag({num(5 * PI)}));
+        coords("query_after_none", "0 I", diag({num(0)}));
+        coords("query_after_two", "2\n2 1\nI\n", diag({num(5 * PI)}));
+        coords("query_after_five", "5\n1 1 1 1 1\nI\n", diag({kNone}));
+
+        // Both: input outside the contract ends in the diagnostic.
+        for (const char* s : {"circles_area", "circles_coords"}) {
+            auto bad = [&t, s](std::string name, std::string input) {
+                t.push_back({s, std::move(name), std::move(input), diag()});
+            };
+            bad("only_white_space", " \t\n\n");
+            bad("negative_count", "-1\n");
+            bad("most_negative_count", "-2147483648\n");
+            bad("count_beyond_32_bits", "2147483648\n");
+            bad("negative_count_beyond_32_bits", "-2147483649\n");
+            bad("count_29_digits", std::string(29, '9'));
+            bad("fewer_radii", "3\n1 2\n");
+            bad("no_radii", "2");
+            bad("four_with_three_radii", "4 12 12 3");
+            bad("radius_not_a_number", "3\n1 x 2\n");
+            bad("radius_sign_alone", "3\n1 - 2\n");
+            bad("radius_zero", "3\n1 0 2\n");
+            bad("radius_negative", "2\n5 -5\n");
+            bad("radius_beyond_32_bits", "3\n1 2 4294967297\n");
+            bad("radius_far_beyond_32_bits", "3\n1 2 21474836480\n");
+            bad("negative_radius_beyond_32_bits", "1\n-21474836480\n");
+            bad("sum_beyond_32_bits", "2\n1073741824 1073741824\n");
+            bad("sum_of_later_pair_beyond", "3\n1 2147483646 2\n");
+            bad("four_sum_beyond_32_bits", "4\n2147483647 1 1 1\n");
+        }
+        // circles_area alone: its first token is bounded, its query's radii
+        // follow the same rules; for circles_coords leading zeros are no limit.
+        area("count_token_30_chars", std::string(29, '0') + "3 1 2 3", diag());
+        area("query_token_30_chars", "I" + std::string(29, 'x') + " 1 1 1", diag());
+        area("query_no_radii", "I\n", diag());
+        area("query_two_radii", "I 1 1\n", diag());
+        area("query_radius_not_a_number", "I 1 x 1\n", diag());
+        area("query_radius_zero", "I 1 0 1\n", diag());
+        area("query_radius_negative", "I -1 2 3\n", diag());
+        area("query_sum_beyond_32_bits", "I 2147483647 1 1\n", diag());
+        area("query_radius_beyond_32_bits", "I 1 1 99999999999\n", diag());
+        coords("count_with_29_leading_zeros", std::string(29, '0') + "3 1 2 3", answer({a123}));
+        return t;
+    }();
+    return table;
+}
+
+// The shared battery: numbers with leading zeros, plus signs or white space
+// around them still give "3 circles of radii 1, 2, 1". circles_area counts a
+// first token without digits as 0 circles; circles_coords cannot read it.
+const std::map<std::string, std::map<std::string, Expect>>& battery_outcomes() {
+    static const std::map<std::string, std::map<std::string, Expect>> table = [] {
+        std::map<std::string, std::map<std::string, Expect>> t;
+        for (const auto& s : kSolvers) {
+            for (const auto& bad : harness::malformed_battery()) t[s].emplace(bad.name, diag());
+            for (const char* ok : {"leading_zeros", "plus_signs", "space_around"})
+                t[s][ok] = answer({num(figure_area(2, 1, 1))});
+        }
+        for (const char* zero : {"not_text", "letters"}) t["circles_area"][zero] = answer({num(0)});
+        return t;
+    }();
+    return table;
+}
+
+void PrintTo(const Expectation& e, std::ostream* os) {
+    *os << e.solver << " on " << e.name;
+}
+
+class OwnRules : public ::testing::TestWithParam<Expectation> {};
+
+TEST_P(OwnRules, GivesItsOutcome) {
+    const auto& e = GetParam();
+    EXPECT_TRUE(prints(run_stdin(e.solver, e.input), e.expect));
+}
+
+std::vector<Expectation> own_rules_params() {
+    std::vector<Expectation> params = own_rules();
+    for (const auto& [solver, outcomes] : battery_outcomes())
+        for (const auto& bad : harness::malformed_battery())
+            params.push_back({solver, "battery_" + bad.name, bad.text, outcomes.at(bad.name)});
+    return params;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, OwnRules, ::testing::ValuesIn(own_rules_params()),
+                         [](const auto& info) {
+                             return info.param.solver + "_" + info.param.name;
+                         });
+
+// ---------------------------------------------------------------------------
+// circles_area's query: the bisection keeps the lower end, and takes the radii
+// in the order read.
+
+TEST(AreaQuery, PrintsTheLowerEndOfTheBisection) {
+    // The inner radius is exactly 6; what is printed lies just below it.
+    auto r = run_stdin("circles_area", "I 69 46 23\n");
+    EXPECT_TRUE(prints(r, answer({num(6)})));
+    long double v = std::strtold(r.out.c_str(), nullptr);
+    EXPECT_LT(v, 6.0L) << r.out;
+    EXPECT_LT(6.0L - v, 1e-14L) << r.out;
+}
+
+TEST(AreaQuery, TakesTheRadiiInTheOrderRead) {
+    // Both are 6/23; the last digits show that the radii are not sorted.
+    auto up = run_stdin("circles_area", "I 1 2 3\n");
+    auto down = run_stdin("circles_area", "I 3 2 1\n");
+    EXPECT_TRUE(prints(up, answer({num(6.0L / 23)})));
+    EXPECT_TRUE(prints(down, answer({num(6.0L / 23)})));
+    EXPECT_NE(std::strtod(up.out.c_str(), nullptr), std::strtod(down.out.c_str(), nullptr))
+        << up.out << " and " << down.out;
+}
+
+// ---------------------------------------------------------------------------
+// Four circles.
+
+// Every integer configuration with radii up to 1000, in a shuffled order:
+// both solvers find the smallest the inner circle and print the area of the
+// other three; circles_coords also answers the query with the smallest radius.
+TEST(FourCircles, ExactConfigurationsInAnyOrder) {
+    auto quads = gen::descartes_quadruples(60, 1000);
+    ASSERT_GE(quads.size(), 50u);
+    for (size_t i = 0; i < quads.size(); ++i) {
+        const auto& q = quads[i];
+        ASSERT_NEAR(static_cast<double>(inner_radius(q[0], q[1], q[2])), q[3], 1e-12 * q[3]);
+        Radii radii(q.begin(), q.end());
+        Rng rng(i + 1);
+        rng.shuffle(radii);
+        Line area = num(figure_area(q[0], q[1], q[2]));
+        EXPECT_TRUE(prints(run_stdin("circles_area", gen::instance(radii)), answer({area})));
+        EXPECT_TRUE(prints(run_stdin("circles_coords", gen::coords_query(radii)),
+                           answer({area, num(q[3])})));
+    }
+}
+
+// Smallest radii within 1e-6 of the inner radius, but not equal to it.
+TEST(FourCircles, NearMissesPrintMinusOne) {
+    const std::vector<std::array<long long, 4>> misses = {
+        {287, 266, 152, 34}, {299, 225, 194, 36}, {295, 250, 192, 37},
+        {236, 16, 10, 3},    {174, 155, 111, 22}, {168, 93, 10, 5},
+    };
+    for (size_t i = 0; i < misses.size(); ++i) {
+        const auto& m = misses[i];
+        long double off = std::fabs(inner_radius(m[0], m[1], m[2]) - m[3]);
+        ASSERT_GT(off, 1e-12L);
+        ASSERT_LT(off, 1e-6L);
+        Radii radii(m.begin(), m.end());
+        Rng rng(i + 7);
+        rng.shuffle(radii);
+        for (const auto& s : kSolvers)
+            EXPECT_TRUE(prints(run_stdin(s, gen::instance(radii)), answer({kNone})));
+    }
+}
+
+// The two tests of the fourth circle have different tolerances (1e-9 on an
+// area, 1e-6 on a squared distance of centres), and rounding grows with the
+// radii: each solver misses some large exact configurations the other finds.
+TEST(FourCircles, TolerancesPartAtLargeRadii) {
+    struct Verdicts {
+        std::array<long long, 4> radii;
+        bool area_finds, coords_finds;
+    };
+    const std::vector<Verdicts> table = {
+        // circles_coords's rounding here exceeds 1e-9: found within its 1e-6.
+        {{2565, 285, 190, 54}, true, true},
+        {{6808, 5106, 3864, 777}, false, true},
+        {{68159, 66768, 62916, 10192}, true, false},
+    };
+    for (const auto& [q, area_finds, coords_finds] : table) {
+        ASSERT_NEAR(static_cast<double>(inner_radius(q[0], q[1], q[2])), q[3], 1e-9);
+        std::string text = gen::instance(Radii(q.begin(), q.end()));
+        Line area = num(figure_area(q[0], q[1], q[2]));
+        EXPECT_TRUE(prints(run_stdin("circles_area", text), answer({area_finds ? area : kNone})));
+        EXPECT_TRUE(
+            prints(run_stdin("circles_coords", text), answer({coords_finds ? area : kNone})));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Precision: circles_area takes the angle at the largest circle from an arc
+// cosine next to 1, so very unequal radii lose digits there; circles_coords
+// keeps them. Within a ratio of 10^4 both hold 1e-12 (the cross-checks).
+
+TEST(Precision, AreaSolverLosesDigitsAtExtremeRatios) {
+    const std::string input = "3\n1073741823 1 1\n";
+    long double exact = figure_area(kMaxRadius, 1, 1);
+    auto a = run_stdin("circles_area", input);
+    long double got = std::strtold(a.out.c_str(), nullptr);
+    EXPECT_TRUE(prints(a, answer({num(got)})));  // the format
+    long double error = std::fabs(got - exact) / exact;
+    EXPECT_GT(error, 1e-12L) << a.out;
+    EXPECT_LT(error, 1e-8L) << a.out;
+    EXPECT_TRUE(prints(run_stdin("circles_coords", input), answer({num(exact)})));
+}
+
+// ---------------------------------------------------------------------------
+// Seeded cross-checks, small radii first: both solvers against the geometry
+// and against each other. The largest radius doubles from 1 to 2^30 - 1, and
+// the smallest is at least 1/10^4 of it, where both keep 12 digits.
+
+Radii sweep_radii(Rng& rng, size_t n, int e) {
+    long long hi = std::min(kMaxRadius, 1LL << e);
+    return gen::random_radii(rng, n, std::max(1LL, hi / 10000), hi);
+}
+
+TEST(CrossCheck, AreasAgreeWithTheGeometry) {
+    for (int e = 0; e <= 30; ++e)
+        for (size_t n = 1; n <= 3; ++n)
+            for (uint64_t seed = 1; seed <= 3; ++seed) {
+                Rng rng(e * 1000 + n * 10 + seed);
+                Radii radii = sweep_radii(rng, n, e);
+                Line want = num(n == 3 ? figure_area(radii[0], radii[1], radii[2]) : discs(radii));
+                auto a = run_stdin("circles_area", gen::instance(radii));
+                auto c = run_stdin("circles_coords", gen::instance(radii));
+                ASSERT_TRUE(prints(a, answer({want}))) << "2^" << e << ", seed " << seed;
+                ASSERT_TRUE(prints(c, answer({want}))) << "2^" << e << ", seed " << seed;
+                // And the two against each other, at the coarser format.
+                Line other = num(std::strtold(a.out.c_str(), nullptr));
+                ASSERT_TRUE(item_matches(c.out.substr(0, c.out.size() - 1), other, 10))
+                    << gen::instance(radii);
+            }
+}
+
+TEST(CrossCheck, InnerRadiiAgreeWithDescartes) {
+    for (int e = 0; e <= 30; ++e)
+        for (uint64_t seed = 1; seed <= 4; ++seed) {
+            Rng rng(e * 1000 + seed);
+            Radii radii = sweep_radii(rng, 3, e);
+            Line inner = num(inner_radius(radii[0], radii[1], radii[2]));
+            Line area = num(figure_area(radii[0], radii[1], radii[2]));
+            EXPECT_TRUE(
+                prints(run_stdin("circles_area", gen::area_query(radii[0], radii[1], radii[2])),
+                       answer({inner})));
+            EXPECT_TRUE(prints(run_stdin("circles_coords", gen::coords_query(radii)),
+                               answer({area, inner})));
+        }
+}
+
+// Configurations scaled up: up to radius 1000 both must find them; beyond
+// that either verdict is allowed (the tolerances part, see above), but an area
+// printed must be right. Random radii that are no configuration print -1.
+TEST(CrossCheck, FourCircles) {
+    auto quads = gen::descartes_quadruples(60, 1000);
+    for (int e = 0; e <= 30; ++e)
+        for (uint64_t seed = 1; seed <= 4; ++seed) {
+            Rng rng(e * 1000 + seed);
+            const auto& q = quads[rng.below(quads.size())];
+            long long limit = std::min(kMaxRadius, 1LL << e) / q[0];
+            if (limit < 1) continue;
+            long long f = rng.range(1, limit);
+            Radii radii = {q[0] * f, q[1] * f, q[2] * f, q[3] * f};
+            rng.shuffle(radii);
+            Line area = num(figure_area(q[0] * f, q[1] * f, q[2] * f));
+            bool must_find = q[0] * f <= 1000;
+            for (const auto& s : kSolvers) {
+                auto r = run_stdin(s, gen::instance(radii));
+                bool found = r.out.rfind("-1", 0) != 0;
+                EXPECT_TRUE(prints(r, answer({found || must_find ? area : kNone})))
+                    << "scale " << f << (must_find ? ", must be found" : "");
+            }
+
+            Radii other = sweep_radii(rng, 4, e);
+            std::sort(other.begin(), other.end(), std::greater<long long>());
+            long double inner = inner_radius(other[0], other[1], other[2]);
+            if (std::fabs(inner - other[3]) < 1e-3L * inner) continue;  // almost one
+            for (const auto& s : kSolvers)
+                EXPECT_TRUE(prints(run_stdin(s, gen::instance(other)), answer({kNone})))
+                    << gen::instance(other);
+        }
+}
+
+// ---------------------------------------------------------------------------
+// Many radii: circles_coords reads them all before its -1, circles_area none.
+
+TEST(Largest, ManyRadii) {
+    Rng rng(5);
+    std::string text = gen::many_radii(rng, 1000000) + "I\n";
+    EXPECT_TRUE(prints(run_stdin("circles_area", text), answer({kNone})));
+    EXPECT_TRUE(prints(run_stdin("circles_coords", text), diag({kNone})));
+}
+
+}  // namespace
