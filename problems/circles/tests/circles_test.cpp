@@ -9,10 +9,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <functional>
 #include <map>
-#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -289,6 +289,7 @@ const std::vector<Expectation>& own_rules() {
         coords("five_with_four_radii", "5\n1 1 1 1\n", diag());
         coords("discarded_radius_zero", "6\n1 1 1 1 1 0\n", diag());
         coords("discarded_radius_beyond_32_bits", "5\n1 1 1 1 2147483648\n", diag());
+        coords("discarded_sum_beyond_32_bits", "6\n1 1 1 1 1 2147483647\n", diag());
         // The answer line is already out when the token is read.
         coords("token_16_chars", "3 1 1 1 " + std::string(16, 'I'), diag({a111}));
         coords("long_token_not_query", "2 2 1 " + std::string(40, 'x'), diag({num(5 * PI)}));
