@@ -547,6 +547,77 @@ const std::vector<Level> levels = {
     {"cave_escape", "cave-relax", 200000, 1.4},
 };
 
+// What a reader needs beside a problem's table: where a figure comes from and
+// why a fitted exponent or a ratio is what it is.
+const std::map<std::string, std::vector<std::string>>& notes() {
+    static const std::map<std::string, std::vector<std::string>> all = {
+        {"subsequence-counting",
+         {"Beyond reading, every value costs a read and a write at a random place of the value "
+          "table (8 MB, 4 MB in subseq_dp32, 4 MB of last positions in the last-occurrence "
+          "solvers): a cache miss each once the table outgrows the caches. That, not the "
+          "arithmetic, is most of the gap to the floor.",
+          "subseq_last_stream and subseq_last_stdio allocate and fill their 4 MB table of last "
+          "positions at start: a fixed part that shows at the small sizes.",
+          "subseq_last_stdio reads every number with \"%lld\" and narrows it after a range "
+          "check (a \"%d\" conversion of a numeral beyond 32 bits is undefined); its floor is "
+          "the plain \"%d\" read.",
+          "subseq_quadratic and subseq_exhaustive are the slow ones: sizes stop where a run "
+          "takes about two seconds. The exhaustive solver's size grows by one at a time; its "
+          "column gives the time factor per added element beside that of 2ⁿ·n², and its memory "
+          "doubles with every element (every subsequence is held at once)."}},
+        {"min-cyclcic-shifts-number",
+         {"The hashing solvers always probe ⌈log2(n + 1)⌉ lengths per candidate. On one letter "
+          "every probe agrees, so shifts_hash_double also computes its second residue each "
+          "time; on the repeated block most probes fail at the first residue. The other two "
+          "cost the same on both shapes.",
+          "shifts_divisors runs at the lengths below 10⁷/2ᵏ with the most divisors (8648640 "
+          "has 448); its stated slope is that of n + Σ(n − i) over the divisors i < n at those "
+          "lengths.",
+          "The direct comparisons run on one letter, their worst case: n·(n − 1) letter "
+          "comparisons. Their memory stays small because only the touched part of the 20 MB "
+          "(and 40 MB) tables counts."}},
+        {"professor-for-zaoch",
+         {"The graph always has 10⁶ vertices: the tables of 10⁶ lists are built before reading "
+          "and destroyed at exit, a fixed part of about 0.14 s and 130 MB seen at the smallest "
+          "size. What grows is m + Σ (edges and list entries), so the stated cost is linear in "
+          "m = q over these sizes.",
+          "The numbers are read with a scan-set conversion and a conversion of the program's "
+          "own, which refuses numerals beyond 32 bits (\"%d\" is undefined there); the floor "
+          "is the plain \"%d\" read.",
+          "On the cycle every vertex is processed twice (the cycle is laid out once before the "
+          "walk passes it again), 2·10⁶ path positions in all."}},
+        {"stupidcaver",
+         {"The time is the ordered set: per vertex and per successful relaxation one removal "
+          "and one insertion, each a walk down a tree of up to n nodes whose comparisons read "
+          "the distance table at random places. On the random graph these walks miss the "
+          "caches more often as n grows (the set of 200000 nodes and the tables outgrow the "
+          "512 KiB of L2 per core and compete for the shared L3), so the fitted slope exceeds "
+          "that of n log n; the shape where nearly every edge relaxes touches its leaves in "
+          "order and stays close to it.",
+          "Each number is read as a token with \"%63s\" and converted with strtol, which "
+          "refuses numerals beyond 32 bits; the floor is the plain \"%d\" read."}},
+        {"circles",
+         {"Constant-time problem: the size is the count of radii (circles_coords reads all of "
+          "them before its -1, circles_area none) or the largest radius (which only lengthens "
+          "the numbers).",
+          "circles_coords reads each radius with a character loop of its own (the rule of "
+          "\"%d\", refusing values beyond 32 bits), which is faster than the \"%d\" floor."}},
+        {"rooms",
+         {"Sizes: n for the search and the formula (s = n, the longest search), n with s = n "
+          "for rooms_scan (the answer n − 1 is its step count), and T(n) − s with n = 2³¹ − 1 "
+          "for rooms_scan_nested (its count of unit steps)."}},
+        {"factory", {"Constant-time problem: the size is the magnitude of a = b."}},
+        {"nim-odd",
+         {"The integers are not stored; the time is the synchronised stream extraction, with "
+          "an end test before each value, next to its floor."}},
+        {"digits",
+         {"The size is the output length gcd(n, m) (up to its cap of 10⁶): one printf(\"%d\") "
+          "per digit. The gcd itself takes a few remainder steps; there is no reading worth a "
+          "floor."}},
+    };
+    return all;
+}
+
 // ---------------------------------------------------------------------------
 // Running.
 
@@ -889,6 +960,12 @@ void write_plot(const Options& o, const std::string& problem, const std::vector<
         << "set logscale xy\nset format x '%.0e'\nset format y '%g'\n"
         << "set xlabel 'size (n, or the size parameter named in RESULTS.md)'\n"
         << "set ylabel 'CPU seconds'\nset grid\nset key outside right top\n";
+    const char* colours[] = {"#1f77b4", "#d62728", "#2ca02c", "#ff7f0e", "#9467bd", "#8c564b",
+                             "#e377c2", "#17becf", "#bcbd22", "#000000", "#7f7f7f", "#aec7e8"};
+    for (int i = 0; i < 12; ++i)
+        out << "set linetype " << i + 1 << " lc rgb '" << colours[i] << "' pt " << i % 7 + 1
+            << "\n";
+    out << "set linetype cycle 12\n";
     std::vector<std::string> plots;
     int block = 0;
     std::set<std::string> floor_done;
@@ -1027,6 +1104,11 @@ void write_results(const Options& o, const std::vector<Result>& results,
             md << " | " << seconds(p->run.cpu) << " | " << mib(p->run.peak_kib) << " | "
                << (p->floor && p->floor->ok ? seconds(p->floor->cpu) : "—") << " | "
                << ratio_text(*p) << " | " << fit_text(fit(*r), s.model.exponential()) << " |\n";
+        }
+        auto nt = notes().find(problem);
+        if (nt != notes().end()) {
+            md << "\nNotes:\n\n";
+            for (const std::string& line : nt->second) md << "- " << line << "\n";
         }
         md << "\n<details><summary>Every size</summary>\n\n"
            << "| solver | input | size | CPU | peak | floor | ratio | answer |\n"
