@@ -8,7 +8,8 @@ endfunction()
 
 # add_problem_tests(LABEL SOURCE...): one GoogleTest executable for the
 # problem in the current directory, built after all its solvers, every case
-# labelled LABEL (so `ctest -L LABEL` runs that problem alone).
+# labelled LABEL (so `ctest -L LABEL` runs that problem alone). Test names
+# carry the instantiation name, not the printed parameter value.
 function(add_problem_tests label)
   set(target ${label}_tests)
   add_executable(${target} ${ARGN})
@@ -20,5 +21,6 @@ function(add_problem_tests label)
   gtest_discover_tests(${target}
     TEST_PREFIX "${label}."
     DISCOVERY_TIMEOUT 60
+    NO_PRETTY_VALUES
     PROPERTIES LABELS ${label} TIMEOUT 900)
 endfunction()
