@@ -1031,8 +1031,9 @@ void write_results(const Options& o, const std::vector<Result>& results,
           "least-squares slope of log CPU time against log size over the largest (up to) four "
           "sizes that took at least 5 ms, over all sizes for the constant-time solvers; in "
           "brackets the slope that the stated cost has at the same sizes (n log n at 10⁷ "
-          "gives 1.06; a fixed part, like the walk over all 10⁶ vertices of the professor "
-          "graph, lowers it). For the exhaustive solver the size grows by one, not doubling: "
+          "gives 1.06); a fixed part of the work (a table filled at start) lowers the fitted "
+          "slope below the stated one. For the exhaustive solver the size grows by one, not "
+          "doubling: "
           "there the column gives the factor per added element. ⚠ marks a fitted exponent more "
           "than 0.3 from the stated one. An empty program of this build peaks at about "
           "1.5 MiB, one that loads the C++ streams at about 3.5 MiB.\n\n";

@@ -15,7 +15,6 @@
 // this runner holds nothing large and uses stdio only.
 #include <fcntl.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -161,9 +160,13 @@ int main(int argc, char** argv) {
                      "[ARG...]\n");
         return 2;
     }
-    std::string input = argv[i];
-    struct stat st;
-    if (stat(input.c_str(), &st) != 0) fail("no input " + input);
+    // Both paths are made absolute: the child runs in its own directory.
+    char* input_path = realpath(argv[i], nullptr);
+    char* program_path = realpath(argv[i + 1], nullptr);
+    if (!input_path) fail("no input " + std::string(argv[i]));
+    if (!program_path) fail("no program " + std::string(argv[i + 1]));
+    std::string input = input_path;
+    argv[i + 1] = program_path;
 
     std::vector<Sample> samples;
     std::string answer;

@@ -31,6 +31,20 @@ struct Shape {
     std::function<std::string(harness::Rng&, long long)> make;
 };
 
+// q professor queries of one true and one false vertex each, two different
+// vertices uniform over 1..n (the generator's random lists may be empty or name
+// one vertex in both lists; these never do). n >= 2.
+inline std::vector<harness::professor::Query> short_queries(harness::Rng& rng, int n, long long q) {
+    std::vector<harness::professor::Query> queries(static_cast<size_t>(q));
+    for (auto& query : queries) {
+        int t = static_cast<int>(rng.range(1, n)), f = t;
+        while (f == t) f = static_cast<int>(rng.range(1, n));
+        query.trues = {t};
+        query.falses = {f};
+    }
+    return queries;
+}
+
 // The largest n the 32-bit scanning solvers read.
 const long long rooms_max_n = 2147483647;
 
@@ -87,26 +101,19 @@ inline const std::map<std::string, Shape>& shapes() {
           }}},
         {"professor-chain",
          {"the chain 1 -> 2 -> ... of m edges (at most 999999) in a shuffled order, and q = m "
-          "queries whose true and false lists hold 0..3 vertices of the chain: the walk nests "
-          "m deep",
+          "short queries, one true and one false vertex of the chain each: the walk nests m "
+          "deep",
           [](Rng& rng, long long m) {
               int n = static_cast<int>(std::min(m + 1, 1000000LL));
-              std::vector<int> pool(n);
-              for (int i = 0; i < n; ++i) pool[i] = i + 1;
               auto edges = harness::professor::chain(rng, n);
-              return harness::professor::format(
-                  edges, harness::professor::random_queries(rng, pool, m, 3));
+              return harness::professor::format(edges, short_queries(rng, n, m));
           }}},
         {"professor-cycle",
-         {"the cycle 1 -> 2 -> ... -> m -> 1 (1 -> 2 the last edge), and q = m queries of 0..3 "
-          "vertices of the cycle each list: the cycle is laid out twice, 2m path positions",
+         {"the cycle 1 -> 2 -> ... -> m -> 1 (1 -> 2 the last edge), and q = m short queries "
+          "as above: the cycle is laid out once and walked again, 2m path positions",
           [](Rng& rng, long long m) {
-              int n = static_cast<int>(m);
-              std::vector<int> pool(n);
-              for (int i = 0; i < n; ++i) pool[i] = i + 1;
-              auto edges = harness::professor::cycle(n);
-              return harness::professor::format(
-                  edges, harness::professor::random_queries(rng, pool, m, 3));
+              auto edges = harness::professor::cycle(static_cast<int>(m));
+              return harness::professor::format(edges, short_queries(rng, static_cast<int>(m), m));
           }}},
         {"cave-random",
          {"n vertices, m = 2n uniform edges with weights 0..10^9, 10 uniform dangerous "
