@@ -10,6 +10,7 @@
 #include "generators/subsequence.h"
 #include "harness.h"
 #include "subsequence_common.h"
+#include "tables.h"
 
 namespace subsequence_tests {
 namespace {
@@ -21,6 +22,8 @@ namespace gen = harness::subsequence;
 const auto kZeroedBuilds = {"subseq_dp_zeroed", "subseq_dp_synced", "subseq_dp32"};
 const auto kLastOccurrence = {"subseq_last_stream", "subseq_last_stdio"};
 
+using harness::Expectation;
+
 void add(std::vector<Expectation>& table, std::initializer_list<const char*> solvers,
          const std::string& name, std::optional<std::string> roses_in, const Outcome& outcome) {
     for (const char* s : solvers) table.push_back({s, name, roses_in, outcome});
@@ -31,15 +34,13 @@ class BadInput : public ::testing::TestWithParam<Expectation> {};
 
 TEST_P(Differences, GivesItsOwnAnswer) {
     const auto& e = GetParam();
-    EXPECT_TRUE(harness::gives(run_roses(e.solver, e.roses_in), e.outcome));
+    EXPECT_TRUE(harness::gives(harness::run_expectation(e, true), e.outcome));
 }
 
 TEST_P(BadInput, GivesItsOutcome) {
     const auto& e = GetParam();
-    EXPECT_TRUE(harness::gives(run_roses(e.solver, e.roses_in), e.outcome));
+    EXPECT_TRUE(harness::gives(harness::run_expectation(e, true), e.outcome));
 }
-
-auto row_name = [](const auto& info) { return info.param.solver + "_" + info.param.name; };
 
 // ---------------------------------------------------------------------------
 // Documented differences. The reference gives the diagnostic on every input
@@ -94,7 +95,8 @@ std::vector<Expectation> differences() {
     return t;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Differences, ::testing::ValuesIn(differences()), row_name);
+INSTANTIATE_TEST_SUITE_P(Table, Differences, ::testing::ValuesIn(differences()),
+                         harness::expectation_name);
 
 // The last-occurrence solvers take any length that can be allocated.
 TEST(Differences, LastOccurrenceTakesLengthsBeyondTheTables) {
@@ -161,9 +163,9 @@ std::vector<Expectation> bad_input() {
 }
 
 // The shared battery: what each solver gives for each malformed text.
-const std::map<std::string, std::map<std::string, Outcome>>& battery_outcomes() {
-    static const std::map<std::string, std::map<std::string, Outcome>> table = [] {
-        std::map<std::string, std::map<std::string, Outcome>> t;
+const harness::BatteryOutcomes& battery_outcomes() {
+    static const harness::BatteryOutcomes table = [] {
+        harness::BatteryOutcomes t;
         // Leading zeros, plus signs and white space around the numbers still
         // give the instance "3, then 1 2 1" everywhere.
         for (const auto& s : kSolvers) {
@@ -190,15 +192,10 @@ const std::map<std::string, std::map<std::string, Outcome>>& battery_outcomes() 
     return table;
 }
 
-std::vector<Expectation> bad_input_params() {
-    std::vector<Expectation> params = bad_input();
-    for (const auto& [solver, outcomes] : battery_outcomes())
-        for (const auto& bad : harness::malformed_battery())
-            params.push_back({solver, "battery_" + bad.name, bad.text, outcomes.at(bad.name)});
-    return params;
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, BadInput, ::testing::ValuesIn(bad_input_params()), row_name);
+INSTANTIATE_TEST_SUITE_P(Table, BadInput,
+                         ::testing::ValuesIn(harness::with_battery(bad_input(),
+                                                                   battery_outcomes())),
+                         harness::expectation_name);
 
 // ---------------------------------------------------------------------------
 // Memory that cannot be had ends in the diagnostic, not in a kill. The

@@ -1,10 +1,8 @@
-// What the subsequence-counting tests share: the solvers with their limits,
-// the brute force, and the table row that names one solver's outcome.
+// What the subsequence-counting tests share: the solvers with their limits
+// and the brute force. The table rows are the harness's (tables.h).
 #pragma once
 
 #include <cstdint>
-#include <optional>
-#include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -12,6 +10,7 @@
 
 #include "generators/subsequence.h"
 #include "harness.h"
+#include "tables.h"
 
 namespace subsequence_tests {
 
@@ -90,19 +89,6 @@ inline long long brute_force(const std::vector<long long>& a, bool skip_leading_
         if (!(skip_leading_zero && sub[0] == 0)) seen.insert(sub);
     }
     return static_cast<long long>(seen.size()) % MOD;
-}
-
-// One solver's outcome on one input: the answer its own rules give, or the
-// one-line diagnostic.
-struct Expectation {
-    std::string solver;
-    std::string name;
-    std::optional<std::string> roses_in;  // nullopt: no roses.in at all
-    harness::Outcome outcome;
-};
-
-inline void PrintTo(const Expectation& e, std::ostream* os) {
-    *os << e.solver << " on " << e.name;
 }
 
 }  // namespace subsequence_tests

@@ -11,6 +11,7 @@
 #include "harness.h"
 #include "random.h"
 #include "subsequence_common.h"
+#include "tables.h"
 
 namespace subsequence_tests {
 namespace {
@@ -23,14 +24,8 @@ namespace gen = harness::subsequence;
 // ---------------------------------------------------------------------------
 // The contract: every solver whose limits cover the instance prints this.
 
-struct Case {
-    std::string name;
-    std::string roses_in;
-    std::string roses_out;
-};
-
-const std::vector<Case>& contract_cases() {
-    static const std::vector<Case> cases = {
+const std::vector<harness::Case>& contract_cases() {
+    static const std::vector<harness::Case> cases = {
         {"worked_121", "3\n1 2 1\n", "6\n"},
         {"worked_777", "3\n7 7 7\n", "3\n"},
         {"worked_123", "3\n1 2 3\n", "7\n"},
@@ -56,34 +51,24 @@ const std::vector<Case>& contract_cases() {
     return cases;
 }
 
-struct ContractParam {
-    Solver solver;
-    Case c;
-};
-
-void PrintTo(const ContractParam& p, std::ostream* os) {
-    *os << p.solver.name << " on " << p.c.name;
-}
-
-class Contract : public ::testing::TestWithParam<ContractParam> {};
+class Contract : public ::testing::TestWithParam<harness::SolverCase> {};
 
 TEST_P(Contract, PrintsTheCount) {
     const auto& [solver, c] = GetParam();
-    EXPECT_TRUE(harness::gives(run_roses(solver.name, c.roses_in), Outcome::answer(c.roses_out)));
+    EXPECT_TRUE(harness::gives(run_roses(solver, c.input), Outcome::answer(c.output)));
 }
 
-std::vector<ContractParam> contract_params() {
-    std::vector<ContractParam> params;
+// Each row for the solvers whose limits and cost cover it.
+std::vector<harness::SolverCase> contract_params() {
+    std::vector<harness::SolverCase> params;
     for (const auto& s : kSolvers)
         for (const auto& c : contract_cases())
-            if (covers(s, parse(c.roses_in))) params.push_back({s, c});
+            if (covers(s, parse(c.input))) params.push_back({s.name, c});
     return params;
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Contract, ::testing::ValuesIn(contract_params()),
-                         [](const auto& info) {
-                             return info.param.solver.name + "_" + info.param.c.name;
-                         });
+                         harness::solver_case_name);
 
 // A roses.out left from an earlier run is emptied, not appended to.
 TEST(Files, StaleRosesOutIsReplaced) {
