@@ -555,7 +555,8 @@ const std::map<std::string, std::vector<std::string>>& notes() {
          {"Beyond reading, every value costs a read and a write at a random place of the value "
           "table (8 MB, 4 MB in subseq_dp32, 4 MB of last positions in the last-occurrence "
           "solvers): a cache miss each once the table outgrows the caches. That, not the "
-          "arithmetic, is most of the gap to the floor.",
+          "arithmetic, is most of the gap to the floor, and it is why the 32-bit build is the "
+          "fastest. These cache-bound figures move by 10-20 % with the load of the machine.",
           "subseq_last_stream and subseq_last_stdio allocate and fill their 4 MB table of last "
           "positions at start: a fixed part that shows at the small sizes.",
           "subseq_last_stdio reads every number with \"%lld\" and narrows it after a range "
@@ -584,8 +585,11 @@ const std::map<std::string, std::vector<std::string>>& notes() {
           "The numbers are read with a scan-set conversion and a conversion of the program's "
           "own, which refuses numerals beyond 32 bits (\"%d\" is undefined there); the floor "
           "is the plain \"%d\" read.",
-          "On the cycle every vertex is processed twice (the cycle is laid out once before the "
-          "walk passes it again), 2·10⁶ path positions in all."}},
+          "On the cycle every vertex is processed twice (the cycle is laid out once, then the "
+          "walk passes it again), 2·10⁶ path positions in all: its walk takes about 1.8 times "
+          "the chain's, which is the method's own cost, not a fault. The ratio to the floor "
+          "is large on both because each list entry costs random accesses into tables of 10⁶ "
+          "lists (the push when reading, the per-query stack when walking)."}},
         {"stupidcaver",
          {"The time is the ordered set: per vertex and per successful relaxation one removal "
           "and one insertion, each a walk down a tree of up to n nodes whose comparisons read "
@@ -910,6 +914,13 @@ std::string read_line(const std::string& path, const std::string& key) {
     return "";
 }
 
+std::string first_word(const std::string& path) {
+    std::ifstream in(path);
+    std::string w;
+    in >> w;
+    return w.empty() ? "?" : w;
+}
+
 std::string load_average() {
     std::ifstream in("/proc/loadavg");
     double a, b, c;
@@ -1014,8 +1025,12 @@ void write_results(const Options& o, const std::vector<Result>& results,
        << "Written by `bench/run" << (o.quick ? " --quick" : "") << "`; see [README.md](README.md) "
        << "for what is measured and how.\n\n"
        << "| | |\n|---|---|\n"
-       << "| machine | " << read_line("/proc/cpuinfo", "model name") << ", " << cores << " cores, "
-       << fmt("%.0f", mem_gib) << " GiB |\n"
+       << "| machine | " << read_line("/proc/cpuinfo", "model name") << " (family "
+       << read_line("/proc/cpuinfo", "cpu family") << ", model "
+       << read_line("/proc/cpuinfo", "model\t") << "), " << cores << " cores, "
+       << fmt("%.0f", mem_gib) << " GiB; caches: L2 "
+       << first_word("/sys/devices/system/cpu/cpu0/cache/index2/size") << " per core, L3 "
+       << first_word("/sys/devices/system/cpu/cpu0/cache/index3/size") << " shared |\n"
        << "| system | " << u.sysname << " " << u.release << " |\n"
        << "| compiler | " << env("BENCH_CXX", "?") << " |\n"
        << "| build | release preset (-O2), commit " << env("BENCH_COMMIT", "?") << " |\n"
@@ -1104,7 +1119,8 @@ void write_results(const Options& o, const std::vector<Result>& results,
                 md << ", then failed: " << md_escape(r->points.back().run.failure);
             md << " | " << seconds(p->run.cpu) << " | " << mib(p->run.peak_kib) << " | "
                << (p->floor && p->floor->ok ? seconds(p->floor->cpu) : "—") << " | "
-               << ratio_text(*p) << " | " << fit_text(fit(*r), s.model.exponential()) << " |\n";
+               << (s.fast() ? ratio_text(*p) : "—") << " | "
+               << fit_text(fit(*r), s.model.exponential()) << " |\n";
         }
         auto nt = notes().find(problem);
         if (nt != notes().end()) {
@@ -1120,7 +1136,8 @@ void write_results(const Options& o, const std::vector<Result>& results,
                 md << "| " << r->series->solver << " | " << r->series->shape << " | " << p.size
                    << " | " << seconds(p.run.cpu) << " | " << mib(p.run.peak_kib) << " | "
                    << (p.floor && p.floor->ok ? seconds(p.floor->cpu) : "—") << " | "
-                   << ratio_text(p) << " | `" << p.run.answer << "` |\n";
+                   << (r->series->fast() ? ratio_text(p) : "—") << " | `" << p.run.answer
+                   << "` |\n";
             }
         }
         md << "\n</details>\n\n";
