@@ -2,6 +2,7 @@
 // One pass: the count doubles with each value, less the count that stood
 // before that value's previous occurrence (kept in a table indexed by value).
 // O(n) time; two static tables of 1000005 64-bit entries.
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -26,14 +27,21 @@ int main() {
     if (!std::freopen("roses.out", "w", stdout)) fail("cannot create roses.out");
 
     int len;
-    if (!(std::cin >> len)) fail("roses.in holds no length that fits in 32 bits");
+    if (!(std::cin >> len)) {
+        if (std::cin.bad()) fail("cannot read roses.in");
+        fail("roses.in holds no length that fits in 32 bits");
+    }
     if (len < 0 || len > MAX_LEN - 1) fail("length %lld outside 0..%lld", len, MAX_LEN - 1);
 
     passive[0] = 1;
-    int cur;
+    int cur = 0;
     for (int i = 1; i <= len; ++i) {
         if (!(std::cin >> cur)) {
-            if (std::cin.eof()) fail("roses.in ends after %lld of %lld values", i - 1, len);
+            // Digits beyond 32 bits store the nearest limit, even at the end
+            // of the file; a value that is missing leaves cur as it was.
+            if (std::cin.bad()) fail("cannot read roses.in");
+            if (std::cin.eof() && cur != INT_MAX && cur != INT_MIN)
+                fail("roses.in ends after %lld of %lld values", i - 1, len);
             fail("value %lld is not an integer that fits in 32 bits", i);
         }
         if (cur < 0 || cur > MAX_NUM - 1) fail("value %lld outside 0..%lld", cur, MAX_NUM - 1);

@@ -28,7 +28,12 @@ int main() {
 
     // A failed read of text that is no number stores 0, which is the answer's
     // length then; a numeral too large for 32 bits stores its nearest limit.
-    if (!(std::cin >> len) && len != 0) fail("length does not fit in 32 bits");
+    // A read error (roses.in a directory, say) is no empty file: it sets the
+    // stream's bad state.
+    if (!(std::cin >> len)) {
+        if (std::cin.bad()) fail("cannot read roses.in");
+        if (len != 0) fail("length does not fit in 32 bits");
+    }
     if (len < 0 || len > MAX_LEN - 1) fail("length %lld outside 0..%lld", len, MAX_LEN - 1);
 
     passive[0] = 1;
@@ -36,7 +41,10 @@ int main() {
     for (int i = 1; i <= len; ++i) {
         // Once a read fails every later one does too, leaving cur at 0.
         cur = 0;
-        if (!(std::cin >> cur) && cur != 0) fail("value %lld does not fit in 32 bits", i);
+        if (!(std::cin >> cur)) {
+            if (std::cin.bad()) fail("cannot read roses.in");
+            if (cur != 0) fail("value %lld does not fit in 32 bits", i);
+        }
         if (cur < 0 || cur > MAX_NUM - 1) fail("value %lld outside 0..%lld", cur, MAX_NUM - 1);
         int b = passive[i - 1];
         int a = with_tail[cur];

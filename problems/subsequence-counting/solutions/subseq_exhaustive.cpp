@@ -40,8 +40,10 @@ int main() {
     if (!std::freopen("roses.in", "r", stdin)) fail("cannot open roses.in");
     if (!std::freopen("roses.out", "w", stdout)) fail("cannot create roses.out");
 
-    // A roses.in with no length at all leaves len at 0.
+    // A roses.in with no length at all leaves len at 0; one that cannot be
+    // read (a directory, say) is no empty file.
     std::cin >> std::ws;
+    if (std::cin.bad()) fail("cannot read roses.in");
     if (std::cin.peek() != EOF && !(std::cin >> len))
         fail("roses.in holds no length that fits in 32 bits");
     if (len < 0) fail("length %lld is negative", len);
@@ -49,7 +51,11 @@ int main() {
         fail("length %lld beyond %lld: its subsequences cannot all be held", len, MAX_HELD_LEN);
     for (int i = 0; i < len; ++i) {
         if (!(std::cin >> ar[i])) {
-            if (std::cin.eof()) fail("roses.in ends after %lld of %lld values", i, len);
+            // Digits beyond 32 bits store the nearest limit, even at the end
+            // of the file; a value that is missing leaves its 0.
+            if (std::cin.bad()) fail("cannot read roses.in");
+            if (std::cin.eof() && ar[i] == 0)
+                fail("roses.in ends after %lld of %lld values", i, len);
             fail("value %lld is not an integer that fits in 32 bits", i + 1);
         }
     }

@@ -11,6 +11,11 @@
 const int MAX = 1000000;
 const int M = 1000000007;
 
+// Held in static storage, so that memory a diagnostic leaves behind at exit
+// is still reachable, not leaked.
+int* f;     // f[i]: the count before position i
+int* last;  // last[v]: the latest position of v; -1: not seen yet
+
 [[noreturn]] void fail(const char* what, long long a = 0, long long b = 0) {
     std::fprintf(stderr, "subseq_last_stdio: ");
     std::fprintf(stderr, what, a, b);
@@ -25,17 +30,20 @@ int main() {
     // Numbers are read 64 bits wide and narrowed after a range check: "%d"
     // would silently wrap a numeral beyond 32 bits (4294967297 reads as 1).
     long long v;
-    if (std::scanf("%lld", &v) != 1 || v < INT_MIN || v > INT_MAX)
+    if (std::scanf("%lld", &v) != 1) {
+        if (std::ferror(stdin)) fail("cannot read roses.in");
         fail("roses.in holds no length that fits in 32 bits");
+    }
+    if (v < INT_MIN || v > INT_MAX) fail("roses.in holds no length that fits in 32 bits");
     int n = static_cast<int>(v);
     if (n < 0) fail("length %lld is negative", n);
 
     // calloc's zero pages are touched only as values arrive, so a length in the
     // billions with few values behind it ends at the first missing one instead
     // of filling gigabytes first.
-    int* f = static_cast<int*>(std::calloc(n, sizeof(int)));  // f[i]: the count before position i
+    f = static_cast<int*>(std::calloc(n, sizeof(int)));
     if (n > 0 && !f) fail("no memory for %lld positions", n);
-    int* last = static_cast<int*>(std::malloc((MAX + 1) * sizeof(int)));  // -1: not seen yet
+    last = static_cast<int*>(std::malloc((MAX + 1) * sizeof(int)));
     if (!last) fail("no memory for the table of last positions");
     std::fill(last, last + MAX + 1, -1);
 
@@ -43,6 +51,7 @@ int main() {
     int x;
     for (int i = 0; i < n; ++i) {
         int read = std::scanf("%lld", &v);
+        if (read == EOF && std::ferror(stdin)) fail("cannot read roses.in");
         if (read == EOF) fail("roses.in ends after %lld of %lld values", i, n);
         if (read != 1) fail("value %lld is not an integer", i + 1);
         if (v < 0 || v > MAX) {

@@ -4,6 +4,7 @@
 // previous occurrence. File streams opened at start-up; 32-bit arithmetic.
 // O(n) time; 4 bytes per position plus a table of 1000001 positions.
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -13,6 +14,11 @@ const int M = 1000000007;
 
 std::ifstream in("roses.in");
 std::ofstream out("roses.out");
+
+// Held in static storage, so that memory a diagnostic leaves behind at exit
+// is still reachable, not leaked.
+int* f;     // f[i]: the count before position i
+int* last;  // last[v]: the latest position of v; -1: not seen yet
 
 [[noreturn]] void fail(const char* what, long long a = 0, long long b = 0) {
     std::fprintf(stderr, "subseq_last_stream: ");
@@ -26,23 +32,30 @@ int main() {
     if (!out.is_open()) fail("cannot create roses.out");
 
     int n;
-    if (!(in >> n)) fail("roses.in holds no length that fits in 32 bits");
+    if (!(in >> n)) {
+        if (in.bad()) fail("cannot read roses.in");
+        fail("roses.in holds no length that fits in 32 bits");
+    }
     if (n < 0) fail("length %lld is negative", n);
 
     // calloc's zero pages are touched only as values arrive, so a length in the
     // billions with few values behind it ends at the first missing one instead
     // of filling gigabytes first.
-    int* f = static_cast<int*>(std::calloc(n, sizeof(int)));  // f[i]: the count before position i
+    f = static_cast<int*>(std::calloc(n, sizeof(int)));
     if (n > 0 && !f) fail("no memory for %lld positions", n);
-    int* last = static_cast<int*>(std::malloc((MAX + 1) * sizeof(int)));  // -1: not seen yet
+    last = static_cast<int*>(std::malloc((MAX + 1) * sizeof(int)));
     if (!last) fail("no memory for the table of last positions");
     std::fill(last, last + MAX + 1, -1);
 
     int ans = 1;
-    int x;
+    int x = 0;
     for (int i = 0; i < n; ++i) {
         if (!(in >> x)) {
-            if (in.eof()) fail("roses.in ends after %lld of %lld values", i, n);
+            // Digits beyond 32 bits store the nearest limit, even at the end
+            // of the file; a value that is missing leaves x as it was.
+            if (in.bad()) fail("cannot read roses.in");
+            if (in.eof() && x != INT_MAX && x != INT_MIN)
+                fail("roses.in ends after %lld of %lld values", i, n);
             fail("value %lld is not an integer that fits in 32 bits", i + 1);
         }
         if (x < 0 || x > MAX) fail("value %lld outside 0..%lld", x, MAX);

@@ -27,7 +27,10 @@ int main() {
     // A numeral beyond 64 bits reads as the nearest limit with errno ERANGE.
     long long len;
     errno = 0;
-    if (std::scanf("%lld", &len) != 1) fail("roses.in holds no length");
+    if (std::scanf("%lld", &len) != 1) {
+        if (std::ferror(stdin)) fail("cannot read roses.in");
+        fail("roses.in holds no length");
+    }
     if (errno == ERANGE) fail("length does not fit in 64 bits");
     if (len > MAX_LEN - 1) fail("length %lld beyond %lld", len, MAX_LEN - 1);
 
@@ -35,11 +38,13 @@ int main() {
     long long ans = 0;
     bool reading = true;
     for (int i = 1; i <= len; ++i) {
-        // From the first read that fails on, every value stays 0.
+        // From the first read that fails on, every value stays 0; a read
+        // error is no short input.
         if (reading) {
             errno = 0;
             reading = std::scanf("%lld", &ar[i]) == 1;
             if (reading && errno == ERANGE) fail("value %lld does not fit in 64 bits", i);
+            if (!reading && std::ferror(stdin)) fail("cannot read roses.in");
         }
         for (int j = 0; j < i; ++j)
             if (ar[j] != ar[i]) with_tail[i] = (with_tail[i] + with_tail[j]) % MOD;

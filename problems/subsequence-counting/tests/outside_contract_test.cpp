@@ -2,9 +2,18 @@
 // from the reference (pinned where they differ, and shown to agree elsewhere
 // by the contract table), its outcome on bad input and on the shared battery,
 // and what memory that cannot be had ends in.
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <initializer_list>
 #include <map>
+#include <sstream>
+#include <stdexcept>
 #include <vector>
 
 #include "generators/subsequence.h"
@@ -122,6 +131,13 @@ std::vector<Expectation> bad_input() {
                               "subseq_dp32", "subseq_last_stream", "subseq_last_stdio"};
 
     add(t, everyone, "no_roses_in", std::nullopt, diag);
+    // Digits up to the end of the file: the stream stops there too, but the
+    // value is beyond 32 bits, not missing.
+    add(t, {"subseq_dp", "subseq_last_stream", "subseq_exhaustive"}, "value_beyond_32_bits_at_end",
+        "2\n1 4294967297", Outcome::diagnostic("value 2 is not an integer that fits in 32 bits"));
+    add(t, {"subseq_dp_zeroed", "subseq_dp_synced", "subseq_dp32", "subseq_last_stdio"},
+        "value_beyond_32_bits_at_end", "2\n1 4294967297",
+        Outcome::diagnostic("value 2 does not fit in 32 bits"));
     add(t, everyone, "length_beyond_64_bits", "99999999999999999999\n1\n", diag);
 
     add(t, fixed_tables, "length_beyond_table", "1000005\n1\n", diag);
@@ -196,6 +212,65 @@ INSTANTIATE_TEST_SUITE_P(Table, BadInput,
                          ::testing::ValuesIn(harness::with_battery(bad_input(),
                                                                    battery_outcomes())),
                          harness::expectation_name);
+
+// ---------------------------------------------------------------------------
+// A roses.in that is there but cannot be read (a directory in its place) is
+// no empty file: every solver refuses it, the zeroed builds included. A
+// harness job writes roses.in as a file, so this run is made here.
+
+std::optional<std::string> slurp(const std::filesystem::path& path) {
+    std::ifstream f(path, std::ios::binary);
+    if (!f) return std::nullopt;
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+harness::Run run_with_unreadable_roses_in(const std::string& solver) {
+    namespace fs = std::filesystem;
+    std::string tmpl = (fs::temp_directory_path() / "subseq-unreadable.XXXXXX").string();
+    if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
+    const fs::path dir = tmpl, work = dir / "work";
+    fs::create_directories(work / "roses.in");
+    const std::string bin = (fs::path(SUBSEQ_BIN_DIR) / solver).string();
+    const std::string out = (dir / "stdout").string(), err = (dir / "stderr").string();
+    pid_t pid = fork();
+    if (pid < 0) throw std::runtime_error("fork failed");
+    if (pid == 0) {
+        // As in the harness: a sanitizer report ends the child by a signal.
+        setenv("ASAN_OPTIONS", "abort_on_error=1:detect_leaks=1", 1);
+        setenv("UBSAN_OPTIONS", "halt_on_error=1:abort_on_error=1", 1);
+        int i = open("/dev/null", O_RDONLY);
+        int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (i < 0 || o < 0 || e < 0 || dup2(i, 0) < 0 || dup2(o, 1) < 0 || dup2(e, 2) < 0 ||
+            chdir(work.c_str()) != 0)
+            _exit(127);
+        execl(bin.c_str(), solver.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int st = 0;
+    while (waitpid(pid, &st, 0) < 0 && errno == EINTR) {
+    }
+    harness::Run r;
+    r.solver = solver;
+    r.files = true;
+    r.input = "(roses.in is a directory)";
+    if (WIFEXITED(st)) r.status = WEXITSTATUS(st);
+    if (WIFSIGNALED(st)) r.signal = WTERMSIG(st);
+    r.out = slurp(out).value_or("");
+    r.err = slurp(err).value_or("");
+    r.roses_out = slurp(work / "roses.out");
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+    return r;
+}
+
+TEST(BadInput, UnreadableRosesIn) {
+    for (const auto& s : kSolvers)
+        EXPECT_TRUE(harness::gives(run_with_unreadable_roses_in(s.name),
+                                   Outcome::diagnostic("cannot read roses.in")));
+}
 
 // ---------------------------------------------------------------------------
 // Memory that cannot be had ends in the diagnostic, not in a kill. The
