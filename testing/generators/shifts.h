@@ -74,6 +74,16 @@ inline std::string thue_morse(size_t n) {
     return w;
 }
 
+// A random block of 25000 letters repeated four times (answer 4) on which one
+// probe of the hash modulo 1000000007 with base 239 meets unequal substrings of
+// 24 letters with equal residues (at 8387 and 6421, and again a block later
+// each time): the single-hash solver loses the least shift and prints 1. The
+// seed was found by a search over such words.
+inline std::string modular_collision() {
+    Rng rng(1185);
+    return repeated_block(rng, 100000, 25000, 26);
+}
+
 // n - 1 letters a, then b: answer 1, and every divisor of n below n is tried as
 // a period and fails only at its last comparison, n - i of them for divisor i;
 // the worst case of the divisor solver when n has many divisors.

@@ -1,21 +1,23 @@
 // Cyclic shift count: every solver reads one word on standard input and prints
 // how many of its cyclic shifts equal the least one. The tables below are the
 // contract (all eight alike), each solver's own differences (its reading rule,
-// the wrapping hash's collision), bad input and the shared battery, then seeded
+// the hashes' collisions), bad input and the shared battery, then seeded
 // cross-checks against a brute force and the largest sizes.
 #include "generators/shifts.h"
 
 #include <algorithm>
 #include <functional>
-#include <map>
 #include <string_view>
 #include <vector>
 
 #include "harness.h"
 #include "random.h"
+#include "tables.h"
 
 namespace {
 
+using harness::Case;
+using harness::Expectation;
 using harness::Outcome;
 using harness::Rng;
 using harness::run_stdin;
@@ -47,6 +49,12 @@ const std::vector<Solver> kSolvers = {
 
 void PrintTo(const Solver& s, std::ostream* os) {
     *os << s.name;
+}
+
+std::vector<std::string> solver_names() {
+    std::vector<std::string> names;
+    for (const auto& s : kSolvers) names.push_back(s.name);
+    return names;
 }
 
 std::string line(long long v) {
@@ -82,21 +90,27 @@ long long brute_force(const std::string& w) {
     return count;
 }
 
+// The character read's stop when the input starts with anything but a letter.
+Outcome no_letter() {
+    return Outcome::diagnostic("no letter at the start of the input");
+}
+
 // What each solver does with empty or blank input.
 Outcome on_empty(const Solver& s) {
     if (s.answers_empty) return Outcome::answer("1\n");
     if (s.name == "shifts_divisors") return Outcome::diagnostic("false");
-    return Outcome::diagnostic();
+    if (s.reading == Reading::Chars) return no_letter();
+    return Outcome::diagnostic("no word in the input");
+}
+
+// A word or a run of letters beyond the table.
+Outcome too_long(const Solver& s) {
+    return s.reading == Reading::Token ? Outcome::diagnostic("word longer than 10000000 bytes")
+                                       : Outcome::diagnostic("more than 10000000 letters");
 }
 
 // ---------------------------------------------------------------------------
 // The contract: every solver prints this.
-
-struct Case {
-    std::string name;
-    std::string input;
-    std::string output;
-};
 
 const std::vector<Case>& contract_cases() {
     static const std::vector<Case> cases = {
@@ -141,53 +155,22 @@ const std::vector<Case>& contract_cases() {
     return cases;
 }
 
-struct ContractParam {
-    Solver solver;
-    Case c;
-};
-
-void PrintTo(const ContractParam& p, std::ostream* os) {
-    *os << p.solver.name << " on " << p.c.name;
-}
-
-class Contract : public ::testing::TestWithParam<ContractParam> {};
+class Contract : public ::testing::TestWithParam<harness::SolverCase> {};
 
 TEST_P(Contract, PrintsTheCount) {
     const auto& [solver, c] = GetParam();
-    EXPECT_TRUE(harness::gives(run_stdin(solver.name, c.input), Outcome::answer(c.output)));
+    EXPECT_TRUE(harness::gives(run_stdin(solver, c.input), Outcome::answer(c.output)));
 }
 
-std::vector<ContractParam> contract_params() {
-    std::vector<ContractParam> params;
-    for (const auto& s : kSolvers)
-        for (const auto& c : contract_cases()) params.push_back({s, c});
-    return params;
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, Contract, ::testing::ValuesIn(contract_params()),
-                         [](const auto& info) {
-                             return info.param.solver.name + "_" + info.param.c.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Table, Contract,
+                         ::testing::ValuesIn(harness::every_solver(solver_names(),
+                                                                   contract_cases())),
+                         harness::solver_case_name);
 
 // ---------------------------------------------------------------------------
 // Per-solver outcomes: the documented differences, bad input and the shared
 // battery. An entry is either the answer the solver's own rules give or the
 // one-line diagnostic.
-
-struct Expectation {
-    std::string solver;
-    std::string name;
-    std::function<std::string()> input;  // built when the case runs
-    Outcome outcome;
-};
-
-std::function<std::string()> text(std::string t) {
-    return [t] { return t; };
-}
-
-void PrintTo(const Expectation& e, std::ostream* os) {
-    *os << e.solver << " on " << e.name;
-}
 
 // Where the two reading rules part: the token read skips white space ahead of
 // the word and takes every byte up to white space (stopping its length at a
@@ -202,15 +185,15 @@ struct ReadingCase {
 
 const std::vector<ReadingCase>& reading_cases() {
     static const std::vector<ReadingCase> cases = {
-        {"leading_space", " abab\n", Outcome::answer("2\n"), Outcome::diagnostic()},
-        {"leading_tab", "\tabab\n", Outcome::answer("2\n"), Outcome::diagnostic()},
-        {"leading_line_end", "\nabab\n", Outcome::answer("2\n"), Outcome::diagnostic()},
+        {"leading_space", " abab\n", Outcome::answer("2\n"), no_letter()},
+        {"leading_tab", "\tabab\n", Outcome::answer("2\n"), no_letter()},
+        {"leading_line_end", "\nabab\n", Outcome::answer("2\n"), no_letter()},
         {"full_stop_inside", "abab.abab\n", Outcome::answer("1\n"), Outcome::answer("2\n")},
         {"digit_inside", "abab1abab\n", Outcome::answer("1\n"), Outcome::answer("2\n")},
         {"capitals_after", "ababAB\n", Outcome::answer("1\n"), Outcome::answer("2\n")},
-        {"capitals_only", "ABAB\n", Outcome::answer("2\n"), Outcome::diagnostic()},
+        {"capitals_only", "ABAB\n", Outcome::answer("2\n"), no_letter()},
         {"byte_26_after", "abab\x1a\n", Outcome::answer("1\n"), Outcome::answer("2\n")},
-        {"high_bytes_only", "\xe0\xe0\xe0\n", Outcome::answer("3\n"), Outcome::diagnostic()},
+        {"high_bytes_only", "\xe0\xe0\xe0\n", Outcome::answer("3\n"), no_letter()},
         {"high_bytes_inside",
          "ab\xe0\x80"
          "ab\xe0\x80\n",
@@ -226,17 +209,24 @@ const std::vector<ReadingCase>& reading_cases() {
 
 const std::vector<Expectation>& per_solver() {
     static const std::vector<Expectation> table = [] {
+        const std::string thue_morse_4096 = gen::format(gen::thue_morse(4096));
+        const std::string thue_morse_8192 = gen::format(gen::thue_morse(8192));
+        const std::string collision = gen::format(gen::modular_collision());
         std::vector<Expectation> t;
         for (const auto& s : kSolvers) {
             for (const auto& c : reading_cases())
-                t.push_back({s.name, c.name, text(c.input),
-                             s.reading == Reading::Token ? c.token : c.chars});
+                t.push_back(
+                    {s.name, c.name, c.input, s.reading == Reading::Token ? c.token : c.chars});
             // The wrapping hash takes the shift at 2049 for the least one, found
             // at 513, on the first 4096 letters; on 8192 it is right again.
-            t.push_back({s.name, "thue_morse_4096", text(gen::format(gen::thue_morse(4096))),
+            t.push_back({s.name, "thue_morse_4096", thue_morse_4096,
                          Outcome::answer(s.name == "shifts_hash_wrap" ? "2\n" : "1\n")});
-            t.push_back({s.name, "thue_morse_8192", text(gen::format(gen::thue_morse(8192))),
-                         Outcome::answer("1\n")});
+            t.push_back({s.name, "thue_morse_8192", thue_morse_8192, Outcome::answer("1\n")});
+            // One residue modulo 1000000007 agrees on unequal substrings: the
+            // single hash loses the least shift and counts 1 of its 4 copies;
+            // with the second modulus the double hash stays right.
+            t.push_back({s.name, "single_hash_collision", collision,
+                         Outcome::answer(s.name == "shifts_hash_single" ? "1\n" : "4\n")});
         }
         return t;
     }();
@@ -246,48 +236,25 @@ const std::vector<Expectation>& per_solver() {
 class PerSolver : public ::testing::TestWithParam<Expectation> {};
 
 TEST_P(PerSolver, GivesItsOutcome) {
-    const auto& e = GetParam();
-    EXPECT_TRUE(harness::gives(run_stdin(e.solver, e.input()), e.outcome));
+    EXPECT_TRUE(harness::gives(harness::run_expectation(GetParam()), GetParam().outcome));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, PerSolver, ::testing::ValuesIn(per_solver()), [](const auto& info) {
-    return info.param.solver + "_" + info.param.name;
-});
-
-// Empty and blank input, words beyond the table, and the shared battery.
-const std::vector<Expectation>& bad_input() {
-    static const std::vector<Expectation> table = [] {
-        std::vector<Expectation> t;
-        for (const auto& s : kSolvers) {
-            t.push_back({s.name, "blank", text(" \t \n\n"), on_empty(s)});
-            t.push_back({s.name, "one_past_the_table", [] { return gen::format(over_a()); },
-                         Outcome::diagnostic()});
-            t.push_back({s.name, "one_past_no_line_end", over_a, Outcome::diagnostic()});
-            // A full table and one more byte: for the token read that byte is
-            // part of the word, for the character read it ends the letters.
-            t.push_back({s.name, "full_table_then_full_stop",
-                         [] { return gen::one_letter(maxn) + ".\n"; },
-                         s.reading == Reading::Token ? Outcome::diagnostic()
-                                                     : Outcome::answer(line(maxn))});
-        }
-        return t;
-    }();
-    return table;
-}
+INSTANTIATE_TEST_SUITE_P(Table, PerSolver, ::testing::ValuesIn(per_solver()),
+                         harness::expectation_name);
 
 // The battery's texts are byte strings like any other word: a token-read solver
 // prints the count for the first word (its length up to a zero byte), the
 // character read stops at once at their first byte, no letter.
-const std::map<std::string, Outcome>& battery_for(const Solver& s) {
-    static const std::map<std::string, std::map<std::string, Outcome>> table = [] {
-        std::map<std::string, std::map<std::string, Outcome>> t;
+const harness::BatteryOutcomes& battery_outcomes() {
+    static const harness::BatteryOutcomes table = [] {
+        harness::BatteryOutcomes t;
         for (const auto& solver : kSolvers) {
             auto& m = t[solver.name];
             for (const char* blank : {"empty", "lone_line_end", "lone_crlf"})
                 m.emplace(blank, on_empty(solver));
             const bool token = solver.reading == Reading::Token;
             auto word = [&](const char* answer) {
-                return token ? Outcome::answer(answer) : Outcome::diagnostic();
+                return token ? Outcome::answer(answer) : no_letter();
             };
             m.emplace("not_text", word("1\n"));            // \x01\xff\xfe, then a zero byte
             m.emplace("letters", Outcome::answer("1\n"));  // abc
@@ -301,40 +268,77 @@ const std::map<std::string, Outcome>& battery_for(const Solver& s) {
         }
         return t;
     }();
-    return table.at(s.name);
+    return table;
+}
+
+// Blank input, then the shared battery.
+std::vector<Expectation> bad_input() {
+    std::vector<Expectation> t;
+    for (const auto& s : kSolvers) t.push_back({s.name, "blank", " \t \n\n", on_empty(s)});
+    return harness::with_battery(t, battery_outcomes());
 }
 
 class BadInput : public ::testing::TestWithParam<Expectation> {};
 
 TEST_P(BadInput, GivesItsOutcome) {
-    const auto& e = GetParam();
-    EXPECT_TRUE(harness::gives(run_stdin(e.solver, e.input()), e.outcome));
+    EXPECT_TRUE(harness::gives(harness::run_expectation(GetParam()), GetParam().outcome));
 }
 
-std::vector<Expectation> bad_input_params() {
-    std::vector<Expectation> params = bad_input();
-    for (const auto& s : kSolvers) {
-        const auto& outcomes = battery_for(s);
-        for (const auto& bad : harness::malformed_battery()) {
-            auto it = outcomes.find(bad.name);
-            if (it != outcomes.end())
-                params.push_back({s.name, "battery_" + bad.name, text(bad.text), it->second});
-        }
-    }
-    return params;
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, BadInput, ::testing::ValuesIn(bad_input_params()),
-                         [](const auto& info) {
-                             return info.param.solver + "_" + info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Table, BadInput, ::testing::ValuesIn(bad_input()),
+                         harness::expectation_name);
 
 // A battery entry added later must get its stated outcome here.
 TEST(Battery, EveryEntryHasAnOutcome) {
     for (const auto& s : kSolvers)
         for (const auto& bad : harness::malformed_battery())
-            EXPECT_TRUE(battery_for(s).count(bad.name)) << s.name << " on " << bad.name;
+            EXPECT_TRUE(battery_outcomes().at(s.name).count(bad.name))
+                << s.name << " on " << bad.name;
 }
+
+// ---------------------------------------------------------------------------
+// Rows whose input is ten million bytes and more. Every test process builds
+// every table when it starts, so these inputs are built only when their row
+// runs, not held in the table as harness::Expectation would hold them.
+
+struct Sized {
+    std::string solver;
+    std::string name;
+    std::function<std::string()> input;  // built when the case runs
+    Outcome outcome;
+};
+
+void PrintTo(const Sized& c, std::ostream* os) {
+    *os << c.solver << " on " << c.name;
+}
+
+std::string sized_name(const ::testing::TestParamInfo<Sized>& info) {
+    return info.param.solver + "_" + info.param.name;
+}
+
+// Words beyond the table.
+std::vector<Sized> oversized() {
+    std::vector<Sized> t;
+    for (const auto& s : kSolvers) {
+        t.push_back(
+            {s.name, "one_past_the_table", [] { return gen::format(over_a()); }, too_long(s)});
+        t.push_back({s.name, "one_past_no_line_end", over_a, too_long(s)});
+        // A full table and one more byte: for the token read that byte is part
+        // of the word, for the character read it ends the letters.
+        t.push_back({s.name, "full_table_then_full_stop",
+                     [] { return gen::one_letter(maxn) + ".\n"; },
+                     s.reading == Reading::Token ? too_long(s) : Outcome::answer(line(maxn))});
+    }
+    return t;
+}
+
+class Oversized : public ::testing::TestWithParam<Sized> {};
+
+TEST_P(Oversized, GivesItsOutcome) {
+    const auto& c = GetParam();
+    EXPECT_TRUE(harness::gives(run_stdin(c.solver, c.input()), c.outcome));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Oversized, ::testing::ValuesIn(oversized()), sized_name);
 
 // ---------------------------------------------------------------------------
 // Seeded cross-check against the brute force, small sizes first, so the first
@@ -374,18 +378,7 @@ INSTANTIATE_TEST_SUITE_P(EachSolver, CrossCheck, ::testing::ValuesIn(kSolvers),
 // but the quadratic solvers, which meet it only on a word whose shifts differ
 // early; their worst case, and the divisor solver's, at sizes that end quickly.
 
-struct Large {
-    std::string solver;
-    std::string name;
-    std::function<std::string()> input;  // built when the case runs
-    std::string output;
-};
-
-void PrintTo(const Large& c, std::ostream* os) {
-    *os << c.solver << " on " << c.name;
-}
-
-std::vector<Large> large_params() {
+std::vector<Sized> large_params() {
     const size_t quadratic_n = harness::sanitized() ? 2000 : 5000;
     const size_t divisors_n = gen::most_divisors_upto(1000000);  // 720720
     // No line end: the end of the input ends the word.
@@ -397,35 +390,34 @@ std::vector<Large> large_params() {
         Rng rng(7);
         return gen::format(gen::primitive_blocks(rng, maxn, 625));
     };
+    auto text = [](std::string t) { return [t] { return t; }; };
 
-    std::vector<Large> params;
+    std::vector<Sized> params;
     for (const auto& s : kSolvers) {
-        params.push_back({s.name, "maxn_primitive", primitive, "1\n"});
+        params.push_back({s.name, "maxn_primitive", primitive, Outcome::answer("1\n")});
         if (s.cost == Cost::Quadratic) {
             params.push_back({s.name, "one_letter_worst",
                               text(gen::format(gen::one_letter(quadratic_n))),
-                              line(static_cast<long long>(quadratic_n))});
+                              Outcome::answer(line(static_cast<long long>(quadratic_n)))});
             continue;
         }
-        params.push_back({s.name, "maxn_letters_a", full_a, line(maxn)});
-        params.push_back({s.name, "maxn_blocks_of_625", blocks, line(maxn / 625)});
+        params.push_back({s.name, "maxn_letters_a", full_a, Outcome::answer(line(maxn))});
+        params.push_back({s.name, "maxn_blocks_of_625", blocks, Outcome::answer(line(maxn / 625))});
         if (s.cost == Cost::Divisors)
             params.push_back({s.name, "many_divisors_worst",
                               [divisors_n] { return gen::format(gen::divisor_worst(divisors_n)); },
-                              "1\n"});
+                              Outcome::answer("1\n")});
     }
     return params;
 }
 
-class Largest : public ::testing::TestWithParam<Large> {};
+class Largest : public ::testing::TestWithParam<Sized> {};
 
 TEST_P(Largest, PrintsTheCount) {
     const auto& c = GetParam();
-    EXPECT_TRUE(harness::gives(run_stdin(c.solver, c.input()), Outcome::answer(c.output)));
+    EXPECT_TRUE(harness::gives(run_stdin(c.solver, c.input()), c.outcome));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, Largest, ::testing::ValuesIn(large_params()), [](const auto& info) {
-    return info.param.solver + "_" + info.param.name;
-});
+INSTANTIATE_TEST_SUITE_P(Sizes, Largest, ::testing::ValuesIn(large_params()), sized_name);
 
 }  // namespace
