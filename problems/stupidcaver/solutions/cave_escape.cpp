@@ -37,9 +37,10 @@ struct cmp {
 
 // Reads the next number as a 32-bit integer. "%d" on a number beyond 32 bits
 // is undefined, so the number is taken as text and converted by strtol, whose
-// errno and the int range tell an overflow apart. A token is wholly the number,
-// up to 63 characters counting leading zeros and the sign. `what` is a format
-// naming the number for the diagnostic, with up to two arguments.
+// errno and the int range tell an overflow apart. A token is wholly the number.
+// One longer than the buffer is read on, its leading zeros dropped to make room,
+// so that any number of them reads as "%d" would. `what` is a format naming the
+// number for the diagnostic, with up to two arguments.
 int read_int(const char* what, long long a = 0, long long b = 0) {
     char text[64];
     char message[160];
@@ -51,8 +52,21 @@ int read_int(const char* what, long long a = 0, long long b = 0) {
     int len = to - from;
     bool whole = true;
     if (len == sizeof text - 1) {
-        int next = std::getc(stdin);
-        whole = next == EOF || std::isspace(next);
+        for (int c; (c = std::getc(stdin)) != EOF && !std::isspace(c);) {
+            if (len == sizeof text - 1) {
+                int sign = text[0] == '+' || text[0] == '-';
+                int zeros = sign;
+                while (zeros < len - 1 && text[zeros] == '0') ++zeros;
+                if (zeros == sign) {  // 63 characters without a leading zero: no 32-bit number
+                    whole = false;
+                    break;
+                }
+                std::memmove(text + sign, text + zeros, len - zeros);
+                len -= zeros - sign;
+            }
+            text[len++] = static_cast<char>(c);
+            text[len] = '\0';
+        }
     }
     errno = 0;
     char* end = nullptr;
@@ -105,13 +119,15 @@ int main() {
             d[i] = inf;
             die[i] = inf;
         }
-        for (int i = 1; i <= k; ++i) die[read_vertex(n, "dangerous vertex %lld of %lld", i, k)] = 0;
-        for (int i = 1; i <= m; ++i) {
-            int u = read_vertex(n, "edge %lld of %lld", i, m);
-            int v = read_vertex(n, "edge %lld of %lld", i, m);
-            int w = read_int("edge %lld of %lld", i, m);
+        // Counted from 0, so that a count of 2147483647 ends without overflow.
+        for (int i = 0; i < k; ++i)
+            die[read_vertex(n, "dangerous vertex %lld of %lld", i + 1LL, k)] = 0;
+        for (int i = 0; i < m; ++i) {
+            int u = read_vertex(n, "edge %lld of %lld", i + 1LL, m);
+            int v = read_vertex(n, "edge %lld of %lld", i + 1LL, m);
+            int w = read_int("edge %lld of %lld", i + 1LL, m);
             // A negative edge lets its two ends lower each other without end.
-            if (w < 0) fail("edge %lld has negative weight %lld", i, w);
+            if (w < 0) fail("edge %lld has negative weight %lld", i + 1LL, w);
             adj[u].push_back({v, w});
             adj[v].push_back({u, w});
         }

@@ -10,9 +10,11 @@
 
 #include "harness.h"
 #include "random.h"
+#include "tables.h"
 
 namespace {
 
+using harness::Expectation;
 using harness::Outcome;
 using harness::Rng;
 using harness::run_stdin;
@@ -60,14 +62,13 @@ long long answer(const gen::Instance& inst) {
 // ---------------------------------------------------------------------------
 // The contract.
 
-struct Case {
-    std::string name;
-    std::string input;
-    std::string output;
-};
+// A numeral of `zeros` leading zeros before x, as "%d" reads it whatever its length.
+std::string padded(long long x, size_t zeros, const char* sign = "") {
+    return sign + std::string(zeros, '0') + std::to_string(x);
+}
 
-const std::vector<Case>& contract_cases() {
-    static const std::vector<Case> cases = {
+const std::vector<harness::Case>& contract_cases() {
+    static const std::vector<harness::Case> cases = {
         // The worked instance: the danger at 3 needs 5 to reach 2, the start 1.
         {"worked", "3 2 1\n3\n1 2 1\n2 3 5\n1 2\n", "1\n"},
         {"earlier_arrival_target_3", "3 2 1\n3\n1 2 1\n2 3 5\n1 3\n", "-1\n"},
@@ -103,118 +104,136 @@ const std::vector<Case>& contract_cases() {
         {"crlf_line_ends", "3 2 1\r\n3\r\n1 2 1\r\n2 3 5\r\n1 2\r\n", "1\n"},
         {"leading_zeros_and_plus", "+3 02 001\n+3\n1 2 +01\n2 3 05\n01 +2\n", "1\n"},
         {"text_after_instance_ignored", "3 2 1\n3\n1 2 1\n2 3 5\n1 2 9 x y\n", "1\n"},
-        // A number may take 63 characters, leading zeros and sign included.
+        // Leading zeros of any number, however many: the numeral is the number.
         {"number_of_63_characters", "+" + std::string(61, '0') + "3 0 0 1 1\n", "0\n"},
+        {"number_of_64_characters", std::string(63, '0') + "3 0 0 1 1\n", "0\n"},
+        {"long_leading_zeros_everywhere",
+         padded(3, 100) + " " + padded(2, 64) + " " + padded(1, 63, "+") + "\n" + padded(3, 200) +
+             "\n" + padded(1, 70) + " " + padded(2, 63, "+") + " " + padded(1, 62) + "\n" +
+             padded(2, 65) + " " + padded(3, 1000) + " " + padded(5, 61, "+") + "\n" +
+             padded(1, 128) + " " + padded(2, 127) + "\n",
+         "1\n"},
+        {"long_zeros_negative_counts",
+         padded(1, 90) + " " + padded(5, 90, "-") + " " + padded(2147483648LL, 90, "-") + "\n" +
+             padded(1, 90, "+") + " " + padded(1, 90) + "\n",
+         "0\n"},
+        {"long_zeros_largest_weight",
+         "2 1 0\n1 2 " + padded(2147483647, 300) + "\n1 " + padded(2, 80) + "\n", "2147483647\n"},
+        {"long_zero_numerals",
+         "1 " + std::string(100, '0') + " -" + std::string(100, '0') + " 1 1\n", "0\n"},
     };
     return cases;
 }
 
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class Contract : public ::testing::TestWithParam<Case> {};
+class Contract : public ::testing::TestWithParam<harness::SolverCase> {};
 
 TEST_P(Contract, PrintsTheAnswer) {
-    const auto& c = GetParam();
-    EXPECT_TRUE(harness::gives(run_stdin(kSolver, c.input), Outcome::answer(c.output)));
+    const auto& [solver, c] = GetParam();
+    EXPECT_TRUE(harness::gives(run_stdin(solver, c.input), Outcome::answer(c.output)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Contract, ::testing::ValuesIn(contract_cases()),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Table, Contract,
+                         ::testing::ValuesIn(harness::every_solver({kSolver}, contract_cases())),
+                         harness::solver_case_name);
 
 // ---------------------------------------------------------------------------
 // Input outside the contract: the diagnostic, checked while reading, so the
 // program stops at the first number it cannot use.
 
-struct Bad {
-    std::string name;
-    std::string input;
-    std::string message;
-};
-
 const std::string kNotInt = " is not an integer that fits in 32 bits";
 
-const std::vector<Bad>& bad_input() {
-    static const std::vector<Bad> table = {
-        {"n_zero", "0 0 0\n1 1\n", "n = 0 outside 1..200000"},
-        {"n_negative", "-1 0 0\n1 1\n", "n = -1 outside 1..200000"},
-        {"n_beyond_table", "200001 0 0\n1 1\n", "n = 200001 outside 1..200000"},
-        {"n_beyond_32_bits", "2147483648 0 0\n1 1\n", "n" + kNotInt},
-        {"n_below_32_bits", "-2147483649 0 0\n1 1\n", "n" + kNotInt},
-        {"n_beyond_64_bits", "18446744073709551617 0 0\n1 1\n", "n" + kNotInt},
-        {"m_not_a_number", "3 x 0\n1 1\n", "m" + kNotInt},
-        {"k_missing", "3 1", "input ends before k"},
-        {"k_glued_to_text", "3 0 0x\n1 1\n", "k" + kNotInt},
-        {"lone_sign", "3 0 - 1 1\n", "k" + kNotInt},
-        {"number_of_64_characters", std::string(63, '0') + "3 0 0 1 1\n", "n" + kNotInt},
-        {"danger_vertex_zero", "3 0 1\n0\n1 1\n", "vertex 0 outside 1..3"},
-        {"danger_vertex_beyond_n", "3 0 1\n4\n1 1\n", "vertex 4 outside 1..3"},
-        {"danger_vertex_missing", "3 0 2\n1\n", "input ends before dangerous vertex 2 of 2"},
-        {"edge_vertex_beyond_n", "5 1 0\n1 7 3\n1 5\n", "vertex 7 outside 1..5"},
-        {"edge_vertex_negative", "5 1 0\n-1 2 3\n1 5\n", "vertex -1 outside 1..5"},
-        {"edge_vertex_beyond_table", "5 1 0\n1 200001 3\n1 5\n", "vertex 200001 outside 1..5"},
-        {"negative_weight", "2 1 0\n1 2 -1\n1 2\n", "edge 1 has negative weight -1"},
-        {"least_weight", "2 2 0\n1 2 3\n1 2 -2147483648\n1 2\n",
-         "edge 2 has negative weight -2147483648"},
-        {"weight_beyond_32_bits", "2 1 0\n1 2 2147483648\n1 2\n", "edge 1 of 1" + kNotInt},
-        {"weight_not_a_number", "2 1 0\n1 2 w\n1 2\n", "edge 1 of 1" + kNotInt},
-        // Fewer edges than m: the input ends there; no edge is made up.
-        {"fewer_edges_than_m", "3 1000 0\n1 2 1\n2 3 1\n", "input ends before edge 3 of 1000"},
-        {"edge_cut_short", "3 2 0\n1 2 1\n2 3\n", "input ends before edge 2 of 2"},
-        {"largest_m_no_edges", "3 2147483647 0\n", "input ends before edge 1 of 2147483647"},
-        {"start_missing", "3 0 0\n", "input ends before the start"},
-        {"target_missing", "3 0 0\n1\n", "input ends before the target"},
-        {"start_beyond_n", "3 0 0\n4 1\n", "vertex 4 outside 1..3"},
-        {"target_zero", "3 0 0\n1 0\n", "vertex 0 outside 1..3"},
-        {"target_not_a_number", "3 0 0\n1 t\n", "the target" + kNotInt},
-        {"zero_byte_in_number", std::string("3 0 0\n1 2\0003\n", 12), "the target" + kNotInt},
-    };
+const std::vector<Expectation>& bad_input() {
+    static const std::vector<Expectation> table = [] {
+        // A row: its name, the input and the message after "cave_escape: ".
+        const auto bad = [](std::string name, std::string input, std::string message) {
+            return Expectation{kSolver, name, input, Outcome::diagnostic(message)};
+        };
+        const std::vector<Expectation> rows = {
+            bad("n_zero", "0 0 0\n1 1\n", "n = 0 outside 1..200000"),
+            bad("n_negative", "-1 0 0\n1 1\n", "n = -1 outside 1..200000"),
+            bad("n_beyond_table", "200001 0 0\n1 1\n", "n = 200001 outside 1..200000"),
+            bad("n_beyond_32_bits", "2147483648 0 0\n1 1\n", "n" + kNotInt),
+            bad("n_below_32_bits", "-2147483649 0 0\n1 1\n", "n" + kNotInt),
+            bad("n_beyond_64_bits", "18446744073709551617 0 0\n1 1\n", "n" + kNotInt),
+            bad("m_not_a_number", "3 x 0\n1 1\n", "m" + kNotInt),
+            bad("k_missing", "3 1", "input ends before k"),
+            bad("k_glued_to_text", "3 0 0x\n1 1\n", "k" + kNotInt),
+            bad("lone_sign", "3 0 - 1 1\n", "k" + kNotInt),
+            // Numerals longer than the word buffer: the leading zeros make room, and
+            // what remains is judged as any number is.
+            bad("long_numeral_beyond_32_bits", padded(2147483648LL, 70) + " 0 0\n1 1\n",
+                "n" + kNotInt),
+            bad("long_numeral_below_32_bits", padded(2147483649LL, 70, "-") + " 0 0\n1 1\n",
+                "n" + kNotInt),
+            bad("long_numeral_of_nonzero_digits", std::string(80, '1') + " 0 0\n1 1\n",
+                "n" + kNotInt),
+            bad("long_numeral_far_beyond_64_bits",
+                padded(1, 70) + std::string(40, '0') + " 0 0\n1 1\n", "n" + kNotInt),
+            bad("long_zeros_then_text", padded(3, 70) + "x 0 0\n1 1\n", "n" + kNotInt),
+            bad("long_zeros_then_sign", std::string(70, '0') + "-3 0 0\n1 1\n", "n" + kNotInt),
+            bad("long_text", std::string(100, 'x') + " 0 0\n1 1\n", "n" + kNotInt),
+            bad("long_zeros_then_zero_byte",
+                std::string(70, '0') + std::string("3\0003 0 0\n1 1\n", 12), "n" + kNotInt),
+            bad("danger_vertex_zero", "3 0 1\n0\n1 1\n", "vertex 0 outside 1..3"),
+            bad("danger_vertex_beyond_n", "3 0 1\n4\n1 1\n", "vertex 4 outside 1..3"),
+            bad("danger_vertex_missing", "3 0 2\n1\n", "input ends before dangerous vertex 2 of 2"),
+            bad("edge_vertex_beyond_n", "5 1 0\n1 7 3\n1 5\n", "vertex 7 outside 1..5"),
+            bad("edge_vertex_negative", "5 1 0\n-1 2 3\n1 5\n", "vertex -1 outside 1..5"),
+            bad("edge_vertex_beyond_table", "5 1 0\n1 200001 3\n1 5\n",
+                "vertex 200001 outside 1..5"),
+            bad("negative_weight", "2 1 0\n1 2 -1\n1 2\n", "edge 1 has negative weight -1"),
+            bad("least_weight", "2 2 0\n1 2 3\n1 2 -2147483648\n1 2\n",
+                "edge 2 has negative weight -2147483648"),
+            bad("weight_beyond_32_bits", "2 1 0\n1 2 2147483648\n1 2\n", "edge 1 of 1" + kNotInt),
+            bad("weight_not_a_number", "2 1 0\n1 2 w\n1 2\n", "edge 1 of 1" + kNotInt),
+            // Fewer edges than m: the input ends there; no edge is made up.
+            bad("fewer_edges_than_m", "3 1000 0\n1 2 1\n2 3 1\n",
+                "input ends before edge 3 of 1000"),
+            bad("edge_cut_short", "3 2 0\n1 2 1\n2 3\n", "input ends before edge 2 of 2"),
+            bad("largest_m_no_edges", "3 2147483647 0\n", "input ends before edge 1 of 2147483647"),
+            bad("largest_k_no_vertices", "3 0 2147483647\n1\n",
+                "input ends before dangerous vertex 2 of 2147483647"),
+            bad("start_missing", "3 0 0\n", "input ends before the start"),
+            bad("target_missing", "3 0 0\n1\n", "input ends before the target"),
+            bad("start_beyond_n", "3 0 0\n4 1\n", "vertex 4 outside 1..3"),
+            bad("target_zero", "3 0 0\n1 0\n", "vertex 0 outside 1..3"),
+            bad("target_not_a_number", "3 0 0\n1 t\n", "the target" + kNotInt),
+            bad("zero_byte_in_number", std::string("3 0 0\n1 2\0003\n", 12),
+                "the target" + kNotInt),
+        };
+        // The shared battery. Its texts read as "n m k ..." and none is a whole
+        // instance: "3 1 2 1" (zeros, signs, white space) names one dangerous vertex
+        // of two and ends.
+        const std::map<std::string, std::string> battery = {
+            {"empty", "input ends before n"},
+            {"lone_line_end", "input ends before n"},
+            {"lone_crlf", "input ends before n"},
+            {"not_text", "n" + kNotInt},
+            {"letters", "n" + kNotInt},
+            {"leading_zeros", "input ends before dangerous vertex 2 of 2"},
+            {"plus_signs", "input ends before dangerous vertex 2 of 2"},
+            {"minus_signs", "n = -3 outside 1..200000"},
+            {"missing_token", "input ends before k"},
+            {"space_around", "input ends before dangerous vertex 2 of 2"},
+            {"beyond_64_bits", "n" + kNotInt},
+            {"beyond_32_bits", "n" + kNotInt},
+        };
+        harness::BatteryOutcomes outcomes;
+        for (const auto& [entry, message] : battery)
+            outcomes[kSolver][entry] = Outcome::diagnostic(message);
+        return harness::with_battery(rows, outcomes);
+    }();
     return table;
 }
 
-void PrintTo(const Bad& b, std::ostream* os) {
-    *os << b.name;
-}
-
-class BadInput : public ::testing::TestWithParam<Bad> {};
+class BadInput : public ::testing::TestWithParam<Expectation> {};
 
 TEST_P(BadInput, GivesTheDiagnostic) {
-    const auto& b = GetParam();
-    EXPECT_TRUE(harness::gives(run_stdin(kSolver, b.input), Outcome::diagnostic(b.message)));
+    EXPECT_TRUE(harness::gives(harness::run_expectation(GetParam()), GetParam().outcome));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BadInput, ::testing::ValuesIn(bad_input()),
-                         [](const auto& info) { return info.param.name; });
-
-// The shared battery. Its texts read as "n m k ..." and none is a whole
-// instance: "3 1 2 1" (zeros, signs, white space) names one dangerous vertex
-// of two and ends.
-const std::map<std::string, std::string>& battery_messages() {
-    static const std::map<std::string, std::string> table = {
-        {"empty", "input ends before n"},
-        {"lone_line_end", "input ends before n"},
-        {"lone_crlf", "input ends before n"},
-        {"not_text", "n" + kNotInt},
-        {"letters", "n" + kNotInt},
-        {"leading_zeros", "input ends before dangerous vertex 2 of 2"},
-        {"plus_signs", "input ends before dangerous vertex 2 of 2"},
-        {"minus_signs", "n = -3 outside 1..200000"},
-        {"missing_token", "input ends before k"},
-        {"space_around", "input ends before dangerous vertex 2 of 2"},
-        {"beyond_64_bits", "n" + kNotInt},
-        {"beyond_32_bits", "n" + kNotInt},
-    };
-    return table;
-}
-
-TEST(Battery, EveryTextGivesItsDiagnostic) {
-    for (const auto& bad : harness::malformed_battery()) {
-        SCOPED_TRACE(bad.name);
-        EXPECT_TRUE(harness::gives(run_stdin(kSolver, bad.text),
-                                   Outcome::diagnostic(battery_messages().at(bad.name))));
-    }
-}
+                         harness::expectation_name);
 
 // Memory that cannot be had ends in the diagnostic, not in a kill: three
 // million loops on one vertex want about 100 MiB of lists, under a limit of
