@@ -14,9 +14,11 @@
 
 #include "harness.h"
 #include "random.h"
+#include "tables.h"
 
 namespace {
 
+using harness::Expectation;
 using harness::Outcome;
 using harness::Rng;
 using harness::run_stdin;
@@ -36,14 +38,8 @@ std::string lines(const std::vector<long long>& answers) {
 // ---------------------------------------------------------------------------
 // The contract. Vertices are 1-based; edge j is the (j + 1)-th edge given.
 
-struct Case {
-    std::string name;
-    std::string input;
-    std::string output;
-};
-
-const std::vector<Case>& contract_cases() {
-    static const std::vector<Case> cases = {
+const std::vector<harness::Case>& contract_cases() {
+    static const std::vector<harness::Case> cases = {
         {"no_edges", "0\n2\n1 1 1 2\n2 3 4 2 5 6\n", "-1\n-1\n"},
         {"no_queries", "2\n1 2\n2 3\n0\n", ""},
         {"no_edges_no_queries", "0\n0\n", ""},
@@ -79,6 +75,13 @@ const std::vector<Case>& contract_cases() {
         {"leading_zeros_and_plus", "+2\n01 002\n0002 +3\n1\n1 +1 01 03\n", "2\n"},
         {"long_leading_zeros", "000000000000000000000000001\n1 2\n1\n1 1 1 0000000000000000002\n",
          "1\n"},
+        // Numerals of exactly the reading buffer's 15 characters, and longer ones
+        // with a sign.
+        {"long_signed_numerals",
+         "+00000000000000000002\n1 2\n2 3\n000000000000002\n"
+         "+00000000000001 0000000000000000000000001\n1 3\n"
+         "-0000000000000000000000005 000000000000001 3\n",
+         "2\n-1\n"},
         // A negative count reads nothing.
         {"negative_edge_count", "-4\n1\n1 1 1 2\n", "-1\n"},
         {"negative_query_count", "0\n-1\n1 2\n", ""},
@@ -88,19 +91,16 @@ const std::vector<Case>& contract_cases() {
     return cases;
 }
 
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class Contract : public ::testing::TestWithParam<Case> {};
+class Contract : public ::testing::TestWithParam<harness::SolverCase> {};
 
 TEST_P(Contract, PrintsTheAnswers) {
-    const auto& c = GetParam();
-    EXPECT_TRUE(harness::gives(run_stdin(kSolver, c.input), Outcome::answer(c.output)));
+    const auto& [solver, c] = GetParam();
+    EXPECT_TRUE(harness::gives(run_stdin(solver, c.input), Outcome::answer(c.output)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Contract, ::testing::ValuesIn(contract_cases()),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Table, Contract,
+                         ::testing::ValuesIn(harness::every_solver({kSolver}, contract_cases())),
+                         harness::solver_case_name);
 
 // ---------------------------------------------------------------------------
 // A vertex in both lists of a query is never answered from its own true-list
@@ -108,8 +108,8 @@ INSTANTIATE_TEST_SUITE_P(Table, Contract, ::testing::ValuesIn(contract_cases()),
 // occurrences count. (Taken literally, the walk would ask for the maximum of an
 // empty range and print -999999999 for each of these queries that prints -1.)
 
-const std::vector<Case>& same_vertex_cases() {
-    static const std::vector<Case> cases = {
+const std::vector<harness::Case>& same_vertex_cases() {
+    static const std::vector<harness::Case> cases = {
         {"no_edges", "0\n1\n1 5 1 5\n", "-1\n"},
         {"chain", "1\n1 2\n3\n2 2 1 1 2\n2 2 2 2 2 2\n1 1 2 1 1\n", "1\n-1\n-1\n"},
         // 1 -> 2 (0), 2 -> 3 (1), 3 -> 1 (2); 1 is the root of the cycle.
@@ -122,15 +122,16 @@ const std::vector<Case>& same_vertex_cases() {
     return cases;
 }
 
-class SameVertex : public ::testing::TestWithParam<Case> {};
+class SameVertex : public ::testing::TestWithParam<harness::SolverCase> {};
 
 TEST_P(SameVertex, CountsOnlyOtherVertices) {
-    const auto& c = GetParam();
-    EXPECT_TRUE(harness::gives(run_stdin(kSolver, c.input), Outcome::answer(c.output)));
+    const auto& [solver, c] = GetParam();
+    EXPECT_TRUE(harness::gives(run_stdin(solver, c.input), Outcome::answer(c.output)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SameVertex, ::testing::ValuesIn(same_vertex_cases()),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Table, SameVertex,
+                         ::testing::ValuesIn(harness::every_solver({kSolver}, same_vertex_cases())),
+                         harness::solver_case_name);
 
 // A vertex named 200000 times in both lists, many such queries: each false-list
 // occurrence skips the vertex's own entries at once.
@@ -212,77 +213,92 @@ TEST(DeepWalk, ChainOfAllVertices) {
 // Input outside the contract: the one-line diagnostic, or the orderly stop at a
 // second parent, before anything is recorded or printed.
 
-struct Expectation {
-    std::string name;
-    std::string input;
-    Outcome outcome;
-};
-
 const std::vector<Expectation>& bad_input() {
     static const std::vector<Expectation> table = [] {
         const auto diag = Outcome::diagnostic();
         const auto second_parent = Outcome::diagnostic("p[v] == -1");
-        return std::vector<Expectation>{
-            {"second_parent", "2\n1 2\n3 2\n1\n1 1 1 2\n", second_parent},
-            {"same_edge_twice", "2\n1 2\n1 2\n0\n", second_parent},
-            {"second_parent_of_a_loop", "2\n1 1\n2 1\n0\n", second_parent},
-            {"second_parent_before_bad_text", "2\n1 2\n3 2\nxyz", second_parent},
-            {"bad_vertex_before_second_parent", "3\n1 2\n1000001 5\n3 2\n0\n", diag},
-            {"edge_count_not_a_number", "x\n", diag},
-            {"edge_count_beyond_32_bits", "2147483648\n1 2\n", diag},
-            {"tail_zero", "1\n0 2\n0\n", diag},
-            {"head_beyond_vertices", "1\n1 1000001\n0\n", diag},
-            {"negative_vertex", "1\n-1 2\n0\n", diag},
-            // "%d" would store 1 here (2^32 + 1 cut to 32 bits).
-            {"vertex_beyond_32_bits", "1\n4294967297 2\n0\n", diag},
-            {"vertex_far_beyond_64_bits", "1\n1 99999999999999999999999999\n0\n", diag},
-            {"fewer_edges", "2\n1 2\n", diag},
-            {"edge_cut_short", "1\n1", diag},
-            {"no_query_count", "1\n1 2\n", diag},
-            {"too_many_queries", "0\n1000001\n", diag},
-            {"query_count_beyond_32_bits", "0\n4294967296\n", diag},
-            {"fewer_queries", "0\n2\n0 0\n", diag},
-            {"no_false_list", "0\n1\n1 1\n", diag},
-            {"list_shorter_than_its_length", "0\n1\n3 1 2\n", diag},
-            {"huge_list_length_nothing_after", "0\n1\n2000000000\n", diag},
-            {"list_vertex_zero", "0\n1\n1 0 0\n", diag},
-            {"list_vertex_beyond_vertices", "0\n1\n0 1 1000001\n", diag},
-            {"letters_in_a_list", "0\n1\n1 x 0\n", diag},
-            {"sign_inside_a_number", "0\n1\n1 1-2 0\n", diag},
-            {"lone_sign", "0\n1\n1 - 0\n", diag},
-            {"letters_after_digits", "1\n1 2x\n0\n", diag},
+        // The shared battery: everything is a diagnostic (the text runs out or is
+        // not a number), except minus signs, which give negative counts that read
+        // nothing.
+        harness::BatteryOutcomes battery;
+        for (const char* entry :
+             {"empty", "lone_line_end", "lone_crlf", "not_text", "letters", "leading_zeros",
+              "plus_signs", "missing_token", "space_around", "beyond_64_bits", "beyond_32_bits"})
+            battery[kSolver][entry] = diag;
+        battery[kSolver]["minus_signs"] = Outcome::answer("");
+        const auto row = [](std::string name, std::string input, Outcome outcome) {
+            return Expectation{kSolver, name, input, outcome};
         };
+        return harness::with_battery(
+            {
+                row("second_parent", "2\n1 2\n3 2\n1\n1 1 1 2\n", second_parent),
+                row("same_edge_twice", "2\n1 2\n1 2\n0\n", second_parent),
+                row("second_parent_of_a_loop", "2\n1 1\n2 1\n0\n", second_parent),
+                row("second_parent_before_bad_text", "2\n1 2\n3 2\nxyz", second_parent),
+                row("bad_vertex_before_second_parent", "3\n1 2\n1000001 5\n3 2\n0\n",
+                    Outcome::diagnostic("vertex 1000001 outside 1..1000000")),
+                row("edge_count_not_a_number", "x\n",
+                    Outcome::diagnostic("not a number in place of the edge count")),
+                row("edge_count_beyond_32_bits", "2147483648\n1 2\n",
+                    Outcome::diagnostic("the edge count does not fit in 32 bits: 2147483648")),
+                row("tail_zero", "1\n0 2\n0\n", Outcome::diagnostic("vertex 0 outside 1..1000000")),
+                row("head_beyond_vertices", "1\n1 1000001\n0\n",
+                    Outcome::diagnostic("vertex 1000001 outside 1..1000000")),
+                row("negative_vertex", "1\n-1 2\n0\n",
+                    Outcome::diagnostic("vertex -1 outside 1..1000000")),
+                // "%d" would store 1 here (2^32 + 1 cut to 32 bits).
+                row("vertex_beyond_32_bits", "1\n4294967297 2\n0\n",
+                    Outcome::diagnostic("a vertex does not fit in 32 bits: 4294967297")),
+                row("vertex_far_beyond_64_bits", "1\n1 99999999999999999999999999\n0\n",
+                    Outcome::diagnostic("a vertex does not fit in 32 bits: 999999999999999...")),
+                row("fewer_edges", "2\n1 2\n", Outcome::diagnostic("input ends before a vertex")),
+                row("edge_cut_short", "1\n1", Outcome::diagnostic("input ends before a vertex")),
+                row("no_query_count", "1\n1 2\n",
+                    Outcome::diagnostic("input ends before the query count")),
+                row("too_many_queries", "0\n1000001\n",
+                    Outcome::diagnostic("1000001 queries, more than 1000000")),
+                row("query_count_beyond_32_bits", "0\n4294967296\n",
+                    Outcome::diagnostic("the query count does not fit in 32 bits: 4294967296")),
+                row("fewer_queries", "0\n2\n0 0\n",
+                    Outcome::diagnostic("input ends before a list length")),
+                row("no_false_list", "0\n1\n1 1\n",
+                    Outcome::diagnostic("input ends before a list length")),
+                row("list_shorter_than_its_length", "0\n1\n3 1 2\n",
+                    Outcome::diagnostic("input ends before a vertex")),
+                row("huge_list_length_nothing_after", "0\n1\n2000000000\n",
+                    Outcome::diagnostic("input ends before a vertex")),
+                row("list_vertex_zero", "0\n1\n1 0 0\n",
+                    Outcome::diagnostic("vertex 0 outside 1..1000000")),
+                row("list_vertex_beyond_vertices", "0\n1\n0 1 1000001\n",
+                    Outcome::diagnostic("vertex 1000001 outside 1..1000000")),
+                row("letters_in_a_list", "0\n1\n1 x 0\n",
+                    Outcome::diagnostic("not a number in place of a vertex")),
+                row("sign_inside_a_number", "0\n1\n1 1-2 0\n",
+                    Outcome::diagnostic("not a number in place of a vertex: 1-2")),
+                row("lone_sign", "0\n1\n1 - 0\n",
+                    Outcome::diagnostic("not a number in place of a vertex: -")),
+                // A numeral longer than its buffer is read on; its value still decides.
+                row("long_numeral_beyond_32_bits", "1\n1 00000000000000000004294967297\n0\n",
+                    Outcome::diagnostic("a vertex does not fit in 32 bits: 000000000000000...")),
+                row("long_numeral_below_32_bits", "-000000000000000000002147483649\n",
+                    Outcome::diagnostic(
+                        "the edge count does not fit in 32 bits: -00000000000000...")),
+                row("letters_after_digits", "1\n1 2x\n0\n",
+                    Outcome::diagnostic("not a number in place of the query count")),
+            },
+            battery);
     }();
     return table;
-}
-
-// The shared battery: everything is a diagnostic (the text runs out or is not a
-// number), except minus signs, which give negative counts that read nothing.
-Outcome battery_outcome(const std::string& name) {
-    if (name == "minus_signs") return Outcome::answer("");
-    return Outcome::diagnostic();
-}
-
-void PrintTo(const Expectation& e, std::ostream* os) {
-    *os << e.name;
 }
 
 class BadInput : public ::testing::TestWithParam<Expectation> {};
 
 TEST_P(BadInput, GivesItsOutcome) {
-    const auto& e = GetParam();
-    EXPECT_TRUE(harness::gives(run_stdin(kSolver, e.input), e.outcome));
+    EXPECT_TRUE(harness::gives(harness::run_expectation(GetParam()), GetParam().outcome));
 }
 
-std::vector<Expectation> bad_input_params() {
-    std::vector<Expectation> params = bad_input();
-    for (const auto& bad : harness::malformed_battery())
-        params.push_back({"battery_" + bad.name, bad.text, battery_outcome(bad.name)});
-    return params;
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, BadInput, ::testing::ValuesIn(bad_input_params()),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Table, BadInput, ::testing::ValuesIn(bad_input()),
+                         harness::expectation_name);
 
 // Lists that need more memory than there is: the diagnostic, not a kill. The
 // same input answers when memory suffices.
