@@ -393,6 +393,35 @@ TEST(AreaQuery, PrintsTheLowerEndOfTheBisection) {
     EXPECT_LT(6.0L - v, 1e-14L) << r.out;
 }
 
+// circles_area's area identity in double precision, in its own order of
+// operations (square roots and the four basic operations only, all correctly
+// rounded, so this gives the very doubles the solver computes).
+double identity(int r1, int r2, int r3, double r0) {
+    auto triangle = [](double a, double b, double c) {
+        double cosA = ((b * b + c * c) - a * a) / ((b + b) * c);
+        return ((b * c) * std::sqrt(1 - cosA * cosA)) * 0.5;
+    };
+    return ((triangle(r1 + r2, r2 + r3, r1 + r3) - triangle(r1 + r2, r1 + r0, r2 + r0)) -
+            triangle(r1 + r3, r1 + r0, r3 + r0)) -
+           triangle(r2 + r3, r2 + r0, r3 + r0);
+}
+
+TEST(AreaQuery, PrintsTheLastValueOnThePositiveSide) {
+    // The 20 digits give the double back exactly. After 100 halvings the
+    // interval is two neighbouring doubles: the lower end is the one where the
+    // identity is still positive; the upper end, or a midpoint rounded up to
+    // it, is not. The two print alike within any tolerance, so only the
+    // identity tells them apart.
+    for (const auto& r : std::vector<std::array<int, 3>>{
+             {69, 46, 23}, {1, 1, 1}, {1, 2, 3}, {3, 2, 1}, {12, 12, 3}, {300, 200, 7}}) {
+        auto run = run_stdin("circles_area", gen::area_query(r[0], r[1], r[2]));
+        ASSERT_TRUE(prints(run, answer({num(inner_radius(r[0], r[1], r[2]))})));
+        double v = std::strtod(run.out.c_str(), nullptr);
+        EXPECT_GT(identity(r[0], r[1], r[2], v), 0) << run.out;
+        EXPECT_FALSE(identity(r[0], r[1], r[2], std::nextafter(v, 1e300)) > 0) << run.out;
+    }
+}
+
 TEST(AreaQuery, TakesTheRadiiInTheOrderRead) {
     // Both are 6/23; the last digits show that the radii are not sorted.
     auto up = run_stdin("circles_area", "I 1 2 3\n");
