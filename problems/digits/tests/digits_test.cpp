@@ -4,15 +4,16 @@
 // large outputs and a seeded cross-check against the gcd of the lengths.
 #include "generators/digits.h"
 
-#include <map>
 #include <numeric>
 #include <vector>
 
 #include "harness.h"
 #include "random.h"
+#include "tables.h"
 
 namespace {
 
+using harness::Expectation;
 using harness::Outcome;
 using harness::Rng;
 using harness::run_stdin;
@@ -27,97 +28,91 @@ std::string repeat(const std::string& d, long long times) {
     return s;
 }
 
-struct Expectation {
-    std::string name;
-    std::string input;
-    Outcome outcome;
-};
-
-void PrintTo(const Expectation& e, std::ostream* os) {
-    *os << e.name;
-}
-
 const std::vector<Expectation>& cases() {
     static const std::vector<Expectation> table = [] {
         const auto none = Outcome::answer("");
         const auto diag = Outcome::diagnostic();
         auto fib = gen::fibonacci_pair();
+        // Rows of the one solver.
+        auto row = [](std::string name, std::string input, Outcome outcome) {
+            return Expectation{kSolver, std::move(name), std::move(input), std::move(outcome)};
+        };
         std::vector<Expectation> t = {
             // The contract.
-            {"worked_4_6", "4 6 3\n", Outcome::answer("33")},
-            {"worked_12_18", "12 18 7\n", Outcome::answer("777777")},
-            {"worked_5_5", "5 5 1\n", Outcome::answer("11111")},
-            {"first_zero", "0 5 4\n", Outcome::answer("44444")},
-            {"second_zero", "5 0 4\n", Outcome::answer("44444")},
-            {"both_zero", "0 0 3\n", none},
-            {"coprime", "8 15 9\n", Outcome::answer("9")},
-            {"fibonacci_most_steps", gen::format(fib.first, fib.second, 6), Outcome::answer("6")},
-            {"largest_lengths_coprime", "9223372036854775807 9223372036854775806 2\n",
-             Outcome::answer("2")},
-            {"digit_zero", "3 3 0\n", Outcome::answer("000")},
-            {"two_digit_d", "2 2 12\n", Outcome::answer("1212")},
-            {"negative_d", "2 2 -5\n", Outcome::answer("-5-5")},
-            {"least_d", "2 4 -2147483648\n", Outcome::answer("-2147483648-2147483648")},
-            {"largest_d", "1 1 2147483647\n", Outcome::answer("2147483647")},
+            row("worked_4_6", "4 6 3\n", Outcome::answer("33")),
+            row("worked_12_18", "12 18 7\n", Outcome::answer("777777")),
+            row("worked_5_5", "5 5 1\n", Outcome::answer("11111")),
+            row("first_zero", "0 5 4\n", Outcome::answer("44444")),
+            row("second_zero", "5 0 4\n", Outcome::answer("44444")),
+            row("both_zero", "0 0 3\n", none),
+            row("coprime", "8 15 9\n", Outcome::answer("9")),
+            row("fibonacci_most_steps", gen::format(fib.first, fib.second, 6),
+                Outcome::answer("6")),
+            row("largest_lengths_coprime", "9223372036854775807 9223372036854775806 2\n",
+                Outcome::answer("2")),
+            row("digit_zero", "3 3 0\n", Outcome::answer("000")),
+            row("two_digit_d", "2 2 12\n", Outcome::answer("1212")),
+            row("negative_d", "2 2 -5\n", Outcome::answer("-5-5")),
+            row("least_d", "2 4 -2147483648\n", Outcome::answer("-2147483648-2147483648")),
+            row("largest_d", "1 1 2147483647\n", Outcome::answer("2147483647")),
             // Remainders keep the sign of the dividend; a negative gcd writes
             // nothing.
-            {"negative_second", "4 -6 3\n", none},
-            {"negative_first", "-4 6 3\n", Outcome::answer("33")},
-            {"both_negative", "-4 -6 3\n", none},
-            {"negative_second_larger_first", "6 -4 3\n", Outcome::answer("33")},
-            {"negative_first_larger_first", "-6 4 3\n", none},
-            {"zero_and_negative", "0 -5 1\n", none},
-            {"negative_and_zero", "-5 0 1\n", none},
+            row("negative_second", "4 -6 3\n", none),
+            row("negative_first", "-4 6 3\n", Outcome::answer("33")),
+            row("both_negative", "-4 -6 3\n", none),
+            row("negative_second_larger_first", "6 -4 3\n", Outcome::answer("33")),
+            row("negative_first_larger_first", "-6 4 3\n", none),
+            row("zero_and_negative", "0 -5 1\n", none),
+            row("negative_and_zero", "-5 0 1\n", none),
             // A remainder by -1 is 0, also for the least 64-bit value.
-            {"least_value_and_minus_one", "-9223372036854775808 -1 5\n", none},
-            {"minus_one_and_least_value", "-1 -9223372036854775808 5\n", none},
-            {"least_value_and_one", "-9223372036854775808 1 5\n", Outcome::answer("5")},
-            {"least_value_twice", "-9223372036854775808 -9223372036854775808 5\n", none},
-            {"least_value_and_zero", "-9223372036854775808 0 5\n", none},
+            row("least_value_and_minus_one", "-9223372036854775808 -1 5\n", none),
+            row("minus_one_and_least_value", "-1 -9223372036854775808 5\n", none),
+            row("least_value_and_one", "-9223372036854775808 1 5\n", Outcome::answer("5")),
+            row("least_value_twice", "-9223372036854775808 -9223372036854775808 5\n", none),
+            row("least_value_and_zero", "-9223372036854775808 0 5\n", none),
             // Reading.
-            {"spread_over_lines", "4\n\n6\n3\n", Outcome::answer("33")},
-            {"tabs_no_final_line_end", "\t4\t6 \t3", Outcome::answer("33")},
-            {"crlf_line_ends", "4\r\n6\r\n3\r\n", Outcome::answer("33")},
-            {"plus_signs", "+4 +6 +3\n", Outcome::answer("33")},
-            {"negative_zero_d", "4 6 -0\n", Outcome::answer("00")},
-            {"many_leading_zeros", "00000000000000000000000000000004 6 0000000000000000000003\n",
-             Outcome::answer("33")},
-            {"text_after_d_ignored", "4 6 3 junk\n", Outcome::answer("33")},
-            {"fraction_after_d_ignored", "4 6 3.7\n", Outcome::answer("33")},
+            row("spread_over_lines", "4\n\n6\n3\n", Outcome::answer("33")),
+            row("tabs_no_final_line_end", "\t4\t6 \t3", Outcome::answer("33")),
+            row("crlf_line_ends", "4\r\n6\r\n3\r\n", Outcome::answer("33")),
+            row("plus_signs", "+4 +6 +3\n", Outcome::answer("33")),
+            row("negative_zero_d", "4 6 -0\n", Outcome::answer("00")),
+            row("many_leading_zeros", "00000000000000000000000000000004 6 0000000000000000000003\n",
+                Outcome::answer("33")),
+            row("text_after_d_ignored", "4 6 3 junk\n", Outcome::answer("33")),
+            row("fraction_after_d_ignored", "4 6 3.7\n", Outcome::answer("33")),
             // "%lld" stops before the minus sign, which starts the next number.
-            {"sign_starts_next_number", "4-6 3\n", none},
+            row("sign_starts_next_number", "4-6 3\n", none),
             // Bad input: a diagnostic, nothing on standard output.
-            {"nothing", "", Outcome::diagnostic("input ends before n, number 1 of 3")},
-            {"only_n", "4\n", diag},
-            {"no_digit", "4 6\n", Outcome::diagnostic("input ends before d, number 3 of 3")},
-            {"n_not_a_number", "x 6 3\n",
-             Outcome::diagnostic("n, number 1 of 3, is not a decimal integer")},
-            {"m_not_a_number", "4 x 3\n", diag},
-            {"d_not_a_number", "4 6 x\n", diag},
-            {"d_lone_sign", "4 6 +\n", diag},
-            {"sign_then_blank", "- 6 3\n", diag},
-            {"double_sign", "--4 6 3\n", diag},
-            {"n_beyond_64_bits", "9223372036854775808 1 1\n",
-             Outcome::diagnostic("n does not fit in 64 bits")},
-            {"n_below_64_bits", "-9223372036854775809 1 1\n", diag},
-            {"m_beyond_64_bits", "1 18446744073709551617 1\n",
-             Outcome::diagnostic("m does not fit in 64 bits")},
-            {"d_beyond_32_bits", "4 6 2147483648\n",
-             Outcome::diagnostic("d does not fit in 32 bits")},
-            {"d_below_32_bits", "4 6 -2147483649\n", diag},
+            row("nothing", "", Outcome::diagnostic("input ends before n, number 1 of 3")),
+            row("only_n", "4\n", diag),
+            row("no_digit", "4 6\n", Outcome::diagnostic("input ends before d, number 3 of 3")),
+            row("n_not_a_number", "x 6 3\n",
+                Outcome::diagnostic("n, number 1 of 3, is not a decimal integer")),
+            row("m_not_a_number", "4 x 3\n", diag),
+            row("d_not_a_number", "4 6 x\n", diag),
+            row("d_lone_sign", "4 6 +\n", diag),
+            row("sign_then_blank", "- 6 3\n", diag),
+            row("double_sign", "--4 6 3\n", diag),
+            row("n_beyond_64_bits", "9223372036854775808 1 1\n",
+                Outcome::diagnostic("n does not fit in 64 bits")),
+            row("n_below_64_bits", "-9223372036854775809 1 1\n", diag),
+            row("m_beyond_64_bits", "1 18446744073709551617 1\n",
+                Outcome::diagnostic("m does not fit in 64 bits")),
+            row("d_beyond_32_bits", "4 6 2147483648\n",
+                Outcome::diagnostic("d does not fit in 32 bits")),
+            row("d_below_32_bits", "4 6 -2147483649\n", diag),
             // 2^32 + 3 would turn into 3 if converted unchecked.
-            {"d_wraps_to_digit", "4 6 4294967299\n", diag},
+            row("d_wraps_to_digit", "4 6 4294967299\n", diag),
         };
         // The shared battery: n = 3, m = 1, d = 2 in several spellings; with
         // minus signs the gcd of -3 and -1 is -1.
-        std::map<std::string, Outcome> battery;
+        harness::BatteryOutcomes outcomes;
+        auto& battery = outcomes[kSolver];
         for (const auto& bad : harness::malformed_battery()) battery.emplace(bad.name, diag);
         for (const char* ok : {"leading_zeros", "plus_signs", "space_around", "beyond_32_bits"})
             battery[ok] = Outcome::answer("2");
         battery["minus_signs"] = none;
-        for (const auto& bad : harness::malformed_battery())
-            t.push_back({"battery_" + bad.name, bad.text, battery.at(bad.name)});
-        return t;
+        return harness::with_battery(t, outcomes);
     }();
     return table;
 }
@@ -126,7 +121,7 @@ class Table : public ::testing::TestWithParam<Expectation> {};
 
 TEST_P(Table, GivesItsOutcome) {
     const auto& e = GetParam();
-    EXPECT_TRUE(harness::gives(run_stdin(kSolver, e.input), e.outcome));
+    EXPECT_TRUE(harness::gives(harness::run_expectation(e), e.outcome));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Table, ::testing::ValuesIn(cases()),

@@ -4,14 +4,15 @@
 // and the shared battery, then seeded cross-checks against exact arithmetic.
 #include "generators/factory.h"
 
-#include <map>
 #include <vector>
 
 #include "harness.h"
 #include "random.h"
+#include "tables.h"
 
 namespace {
 
+using harness::Expectation;
 using harness::Outcome;
 using harness::Rng;
 using harness::run_stdin;
@@ -26,14 +27,8 @@ std::string line(long long v) {
 // ---------------------------------------------------------------------------
 // The contract: both solvers print this.
 
-struct Case {
-    std::string name;
-    std::string input;
-    std::string out;
-};
-
-const std::vector<Case>& contract_cases() {
-    static const std::vector<Case> cases = {
+const std::vector<harness::Case>& contract_cases() {
+    static const std::vector<harness::Case> cases = {
         {"worked_3_6", "3 6\n", "2\n"},
         {"worked_2_3", "2 3\n", "1\n"},
         {"worked_1_1", "1 1\n", "0\n"},
@@ -64,45 +59,21 @@ const std::vector<Case>& contract_cases() {
     return cases;
 }
 
-struct ContractParam {
-    std::string solver;
-    Case c;
-};
-
-void PrintTo(const ContractParam& p, std::ostream* os) {
-    *os << p.solver << " on " << p.c.name;
-}
-
-class Contract : public ::testing::TestWithParam<ContractParam> {};
+class Contract : public ::testing::TestWithParam<harness::SolverCase> {};
 
 TEST_P(Contract, PrintsTheQuotient) {
     const auto& [solver, c] = GetParam();
-    EXPECT_TRUE(harness::gives(run_stdin(solver, c.input), Outcome::answer(c.out)));
+    EXPECT_TRUE(harness::gives(run_stdin(solver, c.input), Outcome::answer(c.output)));
 }
 
-std::vector<ContractParam> contract_params() {
-    std::vector<ContractParam> params;
-    for (const auto& s : kSolvers)
-        for (const auto& c : contract_cases()) params.push_back({s, c});
-    return params;
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, Contract, ::testing::ValuesIn(contract_params()),
-                         [](const auto& info) {
-                             return info.param.solver + "_" + info.param.c.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Table, Contract,
+                         ::testing::ValuesIn(harness::every_solver(kSolvers, contract_cases())),
+                         harness::solver_case_name);
 
 // ---------------------------------------------------------------------------
 // Per-solver outcomes: where the two differ on purpose, bad input and the
 // shared battery. An entry is the answer the solver's own rules give or the
 // one-line diagnostic.
-
-struct Expectation {
-    std::string solver;
-    std::string name;
-    std::string input;
-    Outcome outcome;
-};
 
 // Each row holds the outcome of factory_int64, then that of factory_double.
 struct Pair {
@@ -200,9 +171,9 @@ const std::vector<Expectation>& bad_input() {
 
 // The shared battery: the first two numbers are the instance, so most entries
 // are a readable pair.
-const std::map<std::string, std::map<std::string, Outcome>>& battery_outcomes() {
-    static const std::map<std::string, std::map<std::string, Outcome>> table = [] {
-        std::map<std::string, std::map<std::string, Outcome>> t;
+const harness::BatteryOutcomes& battery_outcomes() {
+    static const harness::BatteryOutcomes table = [] {
+        harness::BatteryOutcomes t;
         for (const auto& s : kSolvers) {
             for (const auto& bad : harness::malformed_battery())
                 t[s].emplace(bad.name, Outcome::diagnostic());
@@ -221,29 +192,17 @@ const std::map<std::string, std::map<std::string, Outcome>>& battery_outcomes() 
     return table;
 }
 
-void PrintTo(const Expectation& e, std::ostream* os) {
-    *os << e.solver << " on " << e.name;
-}
-
 class Outcomes : public ::testing::TestWithParam<Expectation> {};
 
 TEST_P(Outcomes, GivesItsOutcome) {
     const auto& e = GetParam();
-    EXPECT_TRUE(harness::gives(run_stdin(e.solver, e.input), e.outcome));
+    EXPECT_TRUE(harness::gives(harness::run_expectation(e), e.outcome));
 }
 
-std::vector<Expectation> outcome_params() {
-    std::vector<Expectation> params = bad_input();
-    for (const auto& [solver, outcomes] : battery_outcomes())
-        for (const auto& bad : harness::malformed_battery())
-            params.push_back({solver, "battery_" + bad.name, bad.text, outcomes.at(bad.name)});
-    return params;
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, Outcomes, ::testing::ValuesIn(outcome_params()),
-                         [](const auto& info) {
-                             return info.param.solver + "_" + info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Table, Outcomes,
+                         ::testing::ValuesIn(harness::with_battery(bad_input(),
+                                                                   battery_outcomes())),
+                         harness::expectation_name);
 
 // ---------------------------------------------------------------------------
 // Seeded cross-checks against exact 128-bit arithmetic, small magnitudes

@@ -4,14 +4,15 @@
 // cross-check against the count of odd integers and one long list.
 #include "generators/nim.h"
 
-#include <map>
 #include <vector>
 
 #include "harness.h"
 #include "random.h"
+#include "tables.h"
 
 namespace {
 
+using harness::Expectation;
 using harness::Outcome;
 using harness::Rng;
 using harness::run_stdin;
@@ -21,63 +22,57 @@ const std::string kSolver = "nim_parity";
 const std::string kEven = "Drel\nOmvik\n";  // an even number of odd integers
 const std::string kOdd = "Omvik\nDrel\n";
 
-struct Expectation {
-    std::string name;
-    std::string input;
-    Outcome outcome;
-};
-
-void PrintTo(const Expectation& e, std::ostream* os) {
-    *os << e.name;
-}
-
 const std::vector<Expectation>& cases() {
     static const std::vector<Expectation> table = [] {
         const auto even = Outcome::answer(kEven), odd = Outcome::answer(kOdd);
         const auto diag = Outcome::diagnostic();
+        // Rows of the one solver.
+        auto row = [](std::string name, std::string input, Outcome outcome) {
+            return Expectation{kSolver, std::move(name), std::move(input), std::move(outcome)};
+        };
         std::vector<Expectation> t = {
             // The contract.
-            {"empty_list", "0\n", even},
-            {"negative_count", "-5\n", even},
-            {"least_count", "-2147483648\n", even},
-            {"negative_count_with_values", "-1 1\n", even},
-            {"all_even", "4\n2 4 0 -6\n", even},
-            {"one_odd", "1\n7\n", odd},
-            {"two_odd", "2\n7 9\n", even},
-            {"three_odd_among_even", "5\n1 2 3 4 5\n", odd},
-            {"negative_odd", "1\n-3\n", odd},
-            {"negative_even", "1\n-4\n", even},
-            {"largest_value", "1\n2147483647\n", odd},
-            {"least_value", "1\n-2147483648\n", even},
-            {"values_after_n_ignored", "2\n1 2 3 5 junk\n", odd},
-            {"spread_over_lines", "3\n1\n1\n\n1\n", odd},
-            {"crlf_line_ends", "3\r\n1 1 1\r\n", odd},
-            {"tabs_no_final_line_end", "\t2\t1 \t 1", even},
-            {"leading_zeros_and_signs", "+02 -0003 +005\n", even},
+            row("empty_list", "0\n", even),
+            row("negative_count", "-5\n", even),
+            row("least_count", "-2147483648\n", even),
+            row("negative_count_with_values", "-1 1\n", even),
+            row("all_even", "4\n2 4 0 -6\n", even),
+            row("one_odd", "1\n7\n", odd),
+            row("two_odd", "2\n7 9\n", even),
+            row("three_odd_among_even", "5\n1 2 3 4 5\n", odd),
+            row("negative_odd", "1\n-3\n", odd),
+            row("negative_even", "1\n-4\n", even),
+            row("largest_value", "1\n2147483647\n", odd),
+            row("least_value", "1\n-2147483648\n", even),
+            row("values_after_n_ignored", "2\n1 2 3 5 junk\n", odd),
+            row("spread_over_lines", "3\n1\n1\n\n1\n", odd),
+            row("crlf_line_ends", "3\r\n1 1 1\r\n", odd),
+            row("tabs_no_final_line_end", "\t2\t1 \t 1", even),
+            row("leading_zeros_and_signs", "+02 -0003 +005\n", even),
             // The reading stops at the first character that cannot continue
             // an integer; what follows the last value is not read.
-            {"fraction_after_last_value", "1\n1.5\n", odd},
+            row("fraction_after_last_value", "1\n1.5\n", odd),
             // Bad input: a diagnostic, nothing on standard output.
-            {"nothing", "", Outcome::diagnostic("input ends before the count")},
-            {"count_not_a_number", "x\n", diag},
-            {"count_beyond_32_bits", "2147483648\n1 1\n", diag},
-            {"fewer_values", "3\n1 2\n", Outcome::diagnostic("input ends after 2 of 3 integers")},
-            {"no_values", "2\n", Outcome::diagnostic("input ends after 0 of 2 integers")},
-            {"value_not_a_number", "3\n1 x 2\n", diag},
-            {"value_fraction", "2\n1.5 3\n", diag},
-            {"value_beyond_32_bits", "2\n1 2147483648\n", diag},
-            {"value_below_32_bits", "2\n1 -2147483649\n", diag},
-            {"value_lone_sign", "2\n1 -\n", diag},
+            row("nothing", "", Outcome::diagnostic("input ends before the count")),
+            row("count_not_a_number", "x\n", diag),
+            row("count_beyond_32_bits", "2147483648\n1 1\n", diag),
+            row("fewer_values", "3\n1 2\n",
+                Outcome::diagnostic("input ends after 2 of 3 integers")),
+            row("no_values", "2\n", Outcome::diagnostic("input ends after 0 of 2 integers")),
+            row("value_not_a_number", "3\n1 x 2\n", diag),
+            row("value_fraction", "2\n1.5 3\n", diag),
+            row("value_beyond_32_bits", "2\n1 2147483648\n", diag),
+            row("value_below_32_bits", "2\n1 -2147483649\n", diag),
+            row("value_lone_sign", "2\n1 -\n", diag),
         };
         // The shared battery: "3 1 2 1" with signs, zeros or blanks around is
         // an even list, "-3 ..." an empty one; the rest is a diagnostic.
-        std::map<std::string, Outcome> battery;
+        harness::BatteryOutcomes outcomes;
+        auto& battery = outcomes[kSolver];
         for (const auto& bad : harness::malformed_battery()) battery.emplace(bad.name, diag);
         for (const char* ok : {"leading_zeros", "plus_signs", "minus_signs", "space_around"})
             battery[ok] = even;
-        for (const auto& bad : harness::malformed_battery())
-            t.push_back({"battery_" + bad.name, bad.text, battery.at(bad.name)});
-        return t;
+        return harness::with_battery(t, outcomes);
     }();
     return table;
 }
@@ -86,7 +81,7 @@ class Table : public ::testing::TestWithParam<Expectation> {};
 
 TEST_P(Table, GivesItsOutcome) {
     const auto& e = GetParam();
-    EXPECT_TRUE(harness::gives(run_stdin(kSolver, e.input), e.outcome));
+    EXPECT_TRUE(harness::gives(harness::run_expectation(e), e.outcome));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Table, ::testing::ValuesIn(cases()),

@@ -6,15 +6,16 @@
 #include "generators/rooms.h"
 
 #include <cstdint>
-#include <map>
 #include <sstream>
 #include <vector>
 
 #include "harness.h"
 #include "random.h"
+#include "tables.h"
 
 namespace {
 
+using harness::Expectation;
 using harness::Outcome;
 using harness::Rng;
 using harness::run_stdin;
@@ -206,13 +207,6 @@ INSTANTIATE_TEST_SUITE_P(Table, Contract, ::testing::ValuesIn(contract_params())
 // Per-solver outcomes: the documented differences, input outside the
 // contract with its defined outcome, bad input and the shared battery.
 
-struct Expectation {
-    std::string solver;
-    std::string name;
-    std::string input;
-    Outcome outcome;
-};
-
 const std::vector<Expectation>& own_outcomes() {
     static const std::vector<Expectation> table = [] {
         std::vector<Expectation> t;
@@ -319,9 +313,9 @@ const std::vector<Expectation>& own_outcomes() {
 // The shared battery. The texts with leading zeros, signs or white space read
 // as n = 3, s = 1 (and "-3 -1" for the minus signs): s < n, outside the
 // contract, where each solver does what its rules say.
-const std::map<std::string, std::map<std::string, Outcome>>& battery_outcomes() {
-    static const std::map<std::string, std::map<std::string, Outcome>> table = [] {
-        std::map<std::string, std::map<std::string, Outcome>> t;
+const harness::BatteryOutcomes& battery_outcomes() {
+    static const harness::BatteryOutcomes table = [] {
+        harness::BatteryOutcomes t;
         const std::vector<std::string> three_one = {"leading_zeros", "plus_signs", "space_around",
                                                     "missing_token"};
         for (const auto& s : kSolvers)
@@ -341,28 +335,17 @@ const std::map<std::string, std::map<std::string, Outcome>>& battery_outcomes() 
     return table;
 }
 
-void PrintTo(const Expectation& e, std::ostream* os) {
-    *os << e.solver << " on " << e.name;
-}
-
 class Own : public ::testing::TestWithParam<Expectation> {};
 
 TEST_P(Own, GivesItsOutcome) {
     const auto& e = GetParam();
-    EXPECT_TRUE(harness::gives(run_stdin(e.solver, e.input), e.outcome));
+    EXPECT_TRUE(harness::gives(harness::run_expectation(e), e.outcome));
 }
 
-std::vector<Expectation> own_params() {
-    std::vector<Expectation> params = own_outcomes();
-    for (const auto& [solver, outcomes] : battery_outcomes())
-        for (const auto& bad : harness::malformed_battery())
-            params.push_back({solver, "battery_" + bad.name, bad.text, outcomes.at(bad.name)});
-    return params;
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, Own, ::testing::ValuesIn(own_params()), [](const auto& info) {
-    return info.param.solver + "_" + info.param.name;
-});
+INSTANTIATE_TEST_SUITE_P(Table, Own,
+                         ::testing::ValuesIn(harness::with_battery(own_outcomes(),
+                                                                   battery_outcomes())),
+                         harness::expectation_name);
 
 // ---------------------------------------------------------------------------
 // Seeded cross-checks against the brute force, small sizes first, so the
