@@ -179,12 +179,14 @@ Run run(const Job& job) {
     fs::create_directory(work);
     write_file(tmp.path / "stdin", job.stdin_text);
     if (job.roses_in) write_file(work / "roses.in", *job.roses_in);
+    if (job.roses_in_unreadable) fs::create_directory(work / "roses.in");
     if (job.roses_out) write_file(work / "roses.out", *job.roses_out);
 
     Run r;
     r.solver = job.solver;
     r.files = job.files;
-    r.input = job.files ? job.roses_in.value_or("") : job.stdin_text;
+    r.input = job.files ? job.roses_in.value_or(job.roses_in_unreadable ? "(a directory)" : "")
+                        : job.stdin_text;
 
     const std::string in_path = (tmp.path / "stdin").string();
     const std::string out_path = (tmp.path / "stdout").string();

@@ -17,6 +17,7 @@ struct Job {
     std::string stdin_text;                // standard input (a regular file, read to its end)
     bool files = false;                    // the answer goes to roses.out, not standard output
     std::optional<std::string> roses_in;   // contents of roses.in; nullopt: no such file
+    bool roses_in_unreadable = false;      // a directory named roses.in: there, but no file
     std::optional<std::string> roses_out;  // a roses.out already present before the run
     double time_limit = 300;               // seconds of wall time before the run is killed
     long address_space_mib = 0;            // RLIMIT_AS for the child; 0: none. Sanitizer builds

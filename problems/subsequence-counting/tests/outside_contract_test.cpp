@@ -2,18 +2,10 @@
 // from the reference (pinned where they differ, and shown to agree elsewhere
 // by the contract table), its outcome on bad input and on the shared battery,
 // and what memory that cannot be had ends in.
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <array>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <initializer_list>
 #include <map>
-#include <sstream>
-#include <stdexcept>
 #include <vector>
 
 #include "generators/subsequence.h"
@@ -215,61 +207,16 @@ INSTANTIATE_TEST_SUITE_P(Table, BadInput,
 
 // ---------------------------------------------------------------------------
 // A roses.in that is there but cannot be read (a directory in its place) is
-// no empty file: every solver refuses it, the zeroed builds included. A
-// harness job writes roses.in as a file, so this run is made here.
-
-std::optional<std::string> slurp(const std::filesystem::path& path) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f) return std::nullopt;
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-harness::Run run_with_unreadable_roses_in(const std::string& solver) {
-    namespace fs = std::filesystem;
-    std::string tmpl = (fs::temp_directory_path() / "subseq-unreadable.XXXXXX").string();
-    if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
-    const fs::path dir = tmpl, work = dir / "work";
-    fs::create_directories(work / "roses.in");
-    const std::string bin = (fs::path(SUBSEQ_BIN_DIR) / solver).string();
-    const std::string out = (dir / "stdout").string(), err = (dir / "stderr").string();
-    pid_t pid = fork();
-    if (pid < 0) throw std::runtime_error("fork failed");
-    if (pid == 0) {
-        // As in the harness: a sanitizer report ends the child by a signal.
-        setenv("ASAN_OPTIONS", "abort_on_error=1:detect_leaks=1", 1);
-        setenv("UBSAN_OPTIONS", "halt_on_error=1:abort_on_error=1", 1);
-        int i = open("/dev/null", O_RDONLY);
-        int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (i < 0 || o < 0 || e < 0 || dup2(i, 0) < 0 || dup2(o, 1) < 0 || dup2(e, 2) < 0 ||
-            chdir(work.c_str()) != 0)
-            _exit(127);
-        execl(bin.c_str(), solver.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    int st = 0;
-    while (waitpid(pid, &st, 0) < 0 && errno == EINTR) {
-    }
-    harness::Run r;
-    r.solver = solver;
-    r.files = true;
-    r.input = "(roses.in is a directory)";
-    if (WIFEXITED(st)) r.status = WEXITSTATUS(st);
-    if (WIFSIGNALED(st)) r.signal = WTERMSIG(st);
-    r.out = slurp(out).value_or("");
-    r.err = slurp(err).value_or("");
-    r.roses_out = slurp(work / "roses.out");
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-    return r;
-}
+// no empty file: every solver refuses it, the zeroed builds included.
 
 TEST(BadInput, UnreadableRosesIn) {
-    for (const auto& s : kSolvers)
-        EXPECT_TRUE(harness::gives(run_with_unreadable_roses_in(s.name),
-                                   Outcome::diagnostic("cannot read roses.in")));
+    for (const auto& s : kSolvers) {
+        harness::Job job;
+        job.solver = s.name;
+        job.files = true;
+        job.roses_in_unreadable = true;
+        EXPECT_TRUE(harness::gives(harness::run(job), Outcome::diagnostic("cannot read roses.in")));
+    }
 }
 
 // ---------------------------------------------------------------------------
