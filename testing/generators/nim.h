@@ -4,25 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "common.h"
 #include "random.h"
 
 namespace harness::nim {
 
 inline std::string format(const std::vector<long long>& values) {
-    std::string text = std::to_string(values.size()) + "\n";
-    for (size_t i = 0; i < values.size(); ++i) {
-        text += std::to_string(values[i]);
-        text += (i + 1 == values.size() || i % 20 == 19) ? '\n' : ' ';
-    }
-    return text;
+    return count_then_values(values);
 }
 
-// n integers drawn uniformly from lo..hi.
-inline std::vector<long long> random_values(Rng& rng, size_t n, long long lo, long long hi) {
-    std::vector<long long> v(n);
-    for (auto& x : v) x = rng.range(lo, hi);
-    return v;
-}
+using harness::random_values;
 
 // n integers over the whole 32-bit range, the longest text per integer (the
 // solver's cost is the reading, linear in n).

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common.h"
 #include "random.h"
 
 namespace harness::subsequence {
@@ -13,20 +14,10 @@ namespace harness::subsequence {
 constexpr size_t kLargestLength = 1000004;
 
 inline std::string format(const std::vector<long long>& values) {
-    std::string text = std::to_string(values.size()) + "\n";
-    for (size_t i = 0; i < values.size(); ++i) {
-        text += std::to_string(values[i]);
-        text += (i + 1 == values.size() || i % 20 == 19) ? '\n' : ' ';
-    }
-    return text;
+    return count_then_values(values);
 }
 
-// n values drawn uniformly from lo..hi.
-inline std::vector<long long> random_values(Rng& rng, size_t n, long long lo, long long hi) {
-    std::vector<long long> v(n);
-    for (auto& x : v) x = rng.range(lo, hi);
-    return v;
-}
+using harness::random_values;
 
 // n values drawn from `alphabet` distinct values in lo..lo+alphabet-1; a small
 // alphabet gives many repeats, which is where the counting is subtle.

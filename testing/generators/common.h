@@ -1,0 +1,29 @@
+// Pieces several problems' generators share: a list of integers as "its count,
+// then the values", and values drawn uniformly from a range.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "random.h"
+
+namespace harness {
+
+// "n\n" then the n values, twenty to a line.
+inline std::string count_then_values(const std::vector<long long>& values) {
+    std::string text = std::to_string(values.size()) + "\n";
+    for (size_t i = 0; i < values.size(); ++i) {
+        text += std::to_string(values[i]);
+        text += (i + 1 == values.size() || i % 20 == 19) ? '\n' : ' ';
+    }
+    return text;
+}
+
+// n values drawn uniformly from lo..hi.
+inline std::vector<long long> random_values(Rng& rng, size_t n, long long lo, long long hi) {
+    std::vector<long long> v(n);
+    for (auto& x : v) x = rng.range(lo, hi);
+    return v;
+}
+
+}  // namespace harness
