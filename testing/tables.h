@@ -13,6 +13,11 @@
 
 namespace harness {
 
+// A number as the one line a solver prints for it.
+inline std::string line(long long v) {
+    return std::to_string(v) + "\n";
+}
+
 // One contract row: an input and the exact answer every solver prints.
 struct Case {
     std::string name;  // a gtest-safe identifier

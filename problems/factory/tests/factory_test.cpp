@@ -20,9 +20,7 @@ namespace gen = harness::factory;
 
 const std::vector<std::string> kSolvers = {"factory_int64", "factory_double"};
 
-std::string line(long long v) {
-    return std::to_string(v) + "\n";
-}
+using harness::line;
 
 // ---------------------------------------------------------------------------
 // The contract: both solvers print this.

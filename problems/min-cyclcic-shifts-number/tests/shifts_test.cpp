@@ -57,9 +57,7 @@ std::vector<std::string> solver_names() {
     return names;
 }
 
-std::string line(long long v) {
-    return std::to_string(v) + "\n";
-}
+using harness::line;
 
 std::string repeat(const std::string& block, size_t times) {
     std::string w;

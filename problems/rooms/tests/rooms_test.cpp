@@ -36,9 +36,7 @@ long long nested_budget() {
 const std::vector<std::string> kSolvers = {"rooms_bsearch", "rooms_formula", "rooms_scan",
                                            "rooms_scan_nested"};
 
-std::string line(long long v) {
-    return std::to_string(v) + "\n";
-}
+using harness::line;
 
 std::string pair(long long a, long long b) {
     return std::to_string(a) + " " + std::to_string(b) + "\n";

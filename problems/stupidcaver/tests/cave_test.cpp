@@ -24,9 +24,7 @@ const std::string kSolver = "cave_escape";
 const long long kMaxWeight = 2147483647;
 const long long kNone = -1;  // no distance: no source reaches the vertex
 
-std::string line(long long v) {
-    return std::to_string(v) + "\n";
-}
+using harness::line;
 
 // Distances from a set of sources, with a binary heap and lazy deletion.
 std::vector<long long> distances(const gen::Instance& inst, const std::vector<long long>& sources) {

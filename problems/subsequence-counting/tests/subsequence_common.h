@@ -66,9 +66,7 @@ inline long long pow2(long long e) {
     return r;
 }
 
-inline std::string line(long long v) {
-    return std::to_string(v) + "\n";
-}
+using harness::line;
 
 // 1, 2, ..., count, then the tail.
 inline std::string distinct_then(long long count, std::vector<long long> tail) {
