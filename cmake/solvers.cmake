@@ -1,9 +1,103 @@
-# add_solver(NAME SOURCE): one program from one source file, standard library
-# only, written to ${SOLVER_BIN_DIR}/NAME. The problem's tests depend on it.
+# The solver manifest: each solver's facts are declared once, in its problem's
+# CMakeLists.txt, and written to ${CMAKE_BINARY_DIR}/solvers.json, which the
+# tests' tools, setter, the bench and the fuzzing campaign read.
+#
+# add_solver(NAME SOURCE
+#   INPUT stdin|files               where the instance comes from (files: roses.in -> roses.out)
+#   [REFERENCE]                     the problem's reference solver (exactly one per problem)
+#   METHOD "..." COST "..." [MEMORY "..."]
+#   ACCEPTED "why" | one or more of WRONG_ANSWER "why", TIME_LIMIT_EXCEEDED "why",
+#                    RUN_TIME_ERROR "why"   the verdict expected at the problem's judge limits
+#   [SETTING key=value ...])        per-solver settings of the tools (fuzz_timeout_ms=3000)
+#
+# One program from one source file, standard library only, written to
+# ${SOLVER_BIN_DIR}/NAME. The problem's tests depend on it.
 function(add_solver name source)
+  # the entries travel in CMake lists, which a semicolon would split
+  string(FIND "${ARGN}" "\\;" semicolon)
+  if(NOT semicolon EQUAL -1)
+    message(FATAL_ERROR "add_solver(${name}): no semicolons in the texts, please")
+  endif()
+  cmake_parse_arguments(PARSE_ARGV 2 S "REFERENCE"
+    "INPUT;METHOD;COST;MEMORY;ACCEPTED;WRONG_ANSWER;TIME_LIMIT_EXCEEDED;RUN_TIME_ERROR" "SETTING")
+  if(S_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "add_solver(${name}): unknown arguments: ${S_UNPARSED_ARGUMENTS}")
+  endif()
+  if(NOT S_INPUT MATCHES "^(stdin|files)$")
+    message(FATAL_ERROR "add_solver(${name}): INPUT must be stdin or files")
+  endif()
+  foreach(key METHOD COST)
+    if(NOT S_${key})
+      message(FATAL_ERROR "add_solver(${name}): ${key} is required")
+    endif()
+  endforeach()
+
+  set(classes "{}")
+  foreach(class ACCEPTED WRONG_ANSWER TIME_LIMIT_EXCEEDED RUN_TIME_ERROR)
+    if(DEFINED S_${class})
+      string(TOLOWER ${class} key)
+      _json_string(reason "${S_${class}}")
+      string(JSON classes SET "${classes}" ${key} "${reason}")
+    endif()
+  endforeach()
+  string(JSON count LENGTH "${classes}")
+  if(count EQUAL 0)
+    message(FATAL_ERROR "add_solver(${name}): give its verdict class (ACCEPTED, WRONG_ANSWER, ...)")
+  endif()
+  if(DEFINED S_ACCEPTED AND NOT count EQUAL 1)
+    message(FATAL_ERROR "add_solver(${name}): ACCEPTED excludes the other classes")
+  endif()
+
+  set(settings "{}")
+  foreach(pair IN LISTS S_SETTING)
+    if(NOT pair MATCHES "^([a-z_0-9]+)=(.*)$")
+      message(FATAL_ERROR "add_solver(${name}): SETTING wants key=value, got ${pair}")
+    endif()
+    _json_string(value "${CMAKE_MATCH_2}")
+    string(JSON settings SET "${settings}" ${CMAKE_MATCH_1} "${value}")
+  endforeach()
+
+  set(reference false)
+  if(S_REFERENCE)
+    set(reference true)
+    set_property(DIRECTORY APPEND PROPERTY PROBLEM_REFERENCE ${name})
+  endif()
+
+  set(obj "{}")
+  foreach(field name source binary input method cost memory)
+    if(field STREQUAL "name")
+      set(value ${name})
+    elseif(field STREQUAL "source")
+      set(value ${CMAKE_CURRENT_SOURCE_DIR}/${source})
+    elseif(field STREQUAL "binary")
+      set(value ${SOLVER_BIN_DIR}/${name})
+    else()
+      string(TOUPPER ${field} key)
+      set(value "${S_${key}}")
+    endif()
+    _json_string(quoted "${value}")
+    string(JSON obj SET "${obj}" ${field} "${quoted}")
+  endforeach()
+  string(JSON obj SET "${obj}" reference ${reference})
+  string(JSON obj SET "${obj}" classes "${classes}")
+  string(JSON obj SET "${obj}" settings "${settings}")
+
   add_executable(${name} ${source})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SOLVER_BIN_DIR})
   set_property(DIRECTORY APPEND PROPERTY PROBLEM_SOLVERS ${name})
+  set_property(DIRECTORY APPEND PROPERTY PROBLEM_SOLVER_JSON "${obj}")
+endfunction()
+
+# add_validator(SOURCE): the problem's input validator (exit 42 valid, 43
+# invalid), standard library only, written to ${SOLVER_BIN_DIR}/validators/<problem>.
+function(add_validator source)
+  get_filename_component(problem ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  string(MAKE_C_IDENTIFIER "validator_${problem}" target)
+  add_executable(${target} ${source})
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SOLVER_BIN_DIR}/validators
+                                             OUTPUT_NAME ${problem})
+  set_property(DIRECTORY PROPERTY PROBLEM_VALIDATOR ${SOLVER_BIN_DIR}/validators/${problem})
+  set_property(DIRECTORY APPEND PROPERTY PROBLEM_SOLVERS ${target})
 endfunction()
 
 # add_problem_tests(LABEL SOURCE...): one GoogleTest executable for the
@@ -23,4 +117,68 @@ function(add_problem_tests label)
     DISCOVERY_TIMEOUT 60
     NO_PRETTY_VALUES
     PROPERTIES LABELS ${label} TIMEOUT 900)
+endfunction()
+
+# The manifest entry of the problem in problems/NAME, appended to the global
+# list that write_manifest() writes.
+function(add_problem_to_manifest problem)
+  set(dir ${CMAKE_SOURCE_DIR}/problems/${problem})
+  get_property(solvers DIRECTORY ${dir} PROPERTY PROBLEM_SOLVER_JSON)
+  get_property(reference DIRECTORY ${dir} PROPERTY PROBLEM_REFERENCE)
+  get_property(validator DIRECTORY ${dir} PROPERTY PROBLEM_VALIDATOR)
+  list(LENGTH reference references)
+  if(NOT references EQUAL 1)
+    message(FATAL_ERROR "problems/${problem}: exactly one add_solver(... REFERENCE) wanted, found ${references}")
+  endif()
+  set(list "[]")
+  set(i 0)
+  foreach(obj IN LISTS solvers)
+    string(JSON list SET "${list}" ${i} "${obj}")
+    math(EXPR i "${i} + 1")
+  endforeach()
+  set(entry "{}")
+  foreach(field problem dir reference validator)
+    _json_string(quoted "${${field}}")
+    if(field STREQUAL "problem")
+      string(JSON entry SET "${entry}" name "${quoted}")
+    else()
+      string(JSON entry SET "${entry}" ${field} "${quoted}")
+    endif()
+  endforeach()
+  string(JSON entry SET "${entry}" solvers "${list}")
+  set_property(GLOBAL APPEND PROPERTY SOLVER_MANIFEST_PROBLEMS "${entry}")
+endfunction()
+
+# Writes ${CMAKE_BINARY_DIR}/solvers.json (only when its text changes).
+function(write_manifest)
+  get_property(problems GLOBAL PROPERTY SOLVER_MANIFEST_PROBLEMS)
+  set(list "[]")
+  set(i 0)
+  foreach(entry IN LISTS problems)
+    string(JSON list SET "${list}" ${i} "${entry}")
+    math(EXPR i "${i} + 1")
+  endforeach()
+  set(doc "{}")
+  _json_string(src "${CMAKE_SOURCE_DIR}")
+  _json_string(bin "${SOLVER_BIN_DIR}")
+  string(JSON doc SET "${doc}" source_dir "${src}")
+  string(JSON doc SET "${doc}" bin_dir "${bin}")
+  string(JSON doc SET "${doc}" problems "${list}")
+  set(path ${CMAKE_BINARY_DIR}/solvers.json)
+  set(old "")
+  if(EXISTS ${path})
+    file(READ ${path} old)
+  endif()
+  if(NOT old STREQUAL "${doc}\n")
+    file(WRITE ${path} "${doc}\n")
+  endif()
+endfunction()
+
+# VALUE as a JSON string literal, quoted and escaped.
+function(_json_string out value)
+  string(REPLACE "\\" "\\\\" value "${value}")
+  string(REPLACE "\"" "\\\"" value "${value}")
+  string(REPLACE "\n" "\\n" value "${value}")
+  string(REPLACE "\t" "\\t" value "${value}")
+  set(${out} "\"${value}\"" PARENT_SCOPE)
 endfunction()
