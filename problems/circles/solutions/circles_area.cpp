@@ -5,10 +5,12 @@
 // by 100 bisection steps on that identity. O(1) time and memory.
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -30,18 +32,42 @@ int r1, r2, r3;
     std::exit(1);
 }
 
+// A read that came back short because it failed is no end of the input.
+void check_read() {
+    if (std::ferror(stdin)) {
+        int e = errno;
+        fail("cannot read the input: %s", std::strerror(e));
+    }
+}
+
+// The next byte of standard input, or EOF at its end.
+int next_char() {
+    int c = std::getchar();
+    if (c == EOF) check_read();
+    return c;
+}
+
+// The answer is complete: it must have reached standard output.
+int answered() {
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        int e = errno;
+        fail("cannot write the answer: %s", std::strerror(e));
+    }
+    return 0;
+}
+
 // Reads one integer as "%d" does (white space, an optional sign, digits), but
 // refuses a value beyond 32 bits before converting it. Returns 1, 0 when no
 // such integer stands here, EOF when the input has ended.
 int read_int(int* v) {
-    int c = std::getchar();
-    while (std::isspace(c)) c = std::getchar();
+    int c = next_char();
+    while (std::isspace(c)) c = next_char();
     if (c == EOF) return EOF;
     bool negative = c == '-';
-    if (c == '+' || c == '-') c = std::getchar();
+    if (c == '+' || c == '-') c = next_char();
     if (!std::isdigit(c)) return 0;
     long long x = 0;
-    for (; std::isdigit(c); c = std::getchar())
+    for (; std::isdigit(c); c = next_char())
         if (x <= INT_LIMIT + 1) x = x * 10 + (c - '0');  // past the limit only the verdict matters
     std::ungetc(c, stdin);
     if (x > INT_LIMIT + (negative ? 1 : 0)) return 0;
@@ -121,10 +147,14 @@ double bin_search(int r1, int r2, int r3) {
 }
 
 int main() {
-    if (std::scanf("%29s", s) != 1) fail("empty input");
-    int next = std::getchar();
+    if (std::scanf("%29s", s) != 1) {
+        check_read();
+        fail("empty input");
+    }
+    int next = next_char();
     if (next != EOF && !std::isspace(next)) fail("first token longer than %d characters", 29);
     [[maybe_unused]] int skipped = std::scanf("\n");  // the white space after the token
+    check_read();
 
     if (s[0] == 'I') {
         int largest = 0;
@@ -132,7 +162,7 @@ int main() {
         r2 = read_radius(2, 3, &largest);
         r3 = read_radius(3, 3, &largest);
         std::printf("%.20lf", bin_search(r1, r2, r3));
-        return 0;
+        return answered();
     }
 
     // The count from the token's leading sign and digits, 0 without digits.
@@ -150,7 +180,7 @@ int main() {
 
     if (n > 4) {
         std::printf("-1");
-        return 0;
+        return answered();
     }
     if (n < 0) fail("negative count %d", n);
 
@@ -162,10 +192,10 @@ int main() {
     if (n == 4) {
         if (!fequal(checkCircle(arr[0], arr[1], arr[2], arr[3]), 0)) {
             std::printf("-1");
-            return 0;
+            return answered();
         }
         arr.resize(3);
     }
     std::printf("%.20lf", areacircles(arr));
-    return 0;
+    return answered();
 }

@@ -5,10 +5,12 @@
 // construction. O(n) time to read the radii, O(1) memory.
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 
 const double pi = 3.141592653589793;
@@ -43,18 +45,42 @@ vec2 operator*(vec2 p, vec2 q) {
     std::exit(1);
 }
 
+// A read that came back short because it failed is no end of the input.
+void check_read() {
+    if (std::ferror(stdin)) {
+        int e = errno;
+        fail("cannot read the input: %s", std::strerror(e));
+    }
+}
+
+// The next byte of standard input, or EOF at its end.
+int next_char() {
+    int c = std::getchar();
+    if (c == EOF) check_read();
+    return c;
+}
+
+// The answer is complete: it must have reached standard output.
+int answered() {
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        int e = errno;
+        fail("cannot write the answer: %s", std::strerror(e));
+    }
+    return 0;
+}
+
 // Reads one integer as "%d" does (white space, an optional sign, digits), but
 // refuses a value beyond 32 bits before converting it. Returns 1, 0 when no
 // such integer stands here, EOF when the input has ended.
 int read_int(int* v) {
-    int c = std::getchar();
-    while (std::isspace(c)) c = std::getchar();
+    int c = next_char();
+    while (std::isspace(c)) c = next_char();
     if (c == EOF) return EOF;
     bool negative = c == '-';
-    if (c == '+' || c == '-') c = std::getchar();
+    if (c == '+' || c == '-') c = next_char();
     if (!std::isdigit(c)) return 0;
     long long x = 0;
-    for (; std::isdigit(c); c = std::getchar())
+    for (; std::isdigit(c); c = next_char())
         if (x <= INT_LIMIT + 1) x = x * 10 + (c - '0');  // past the limit only the verdict matters
     std::ungetc(c, stdin);
     if (x > INT_LIMIT + (negative ? 1 : 0)) return 0;
@@ -140,7 +166,8 @@ int main() {
         if (i < 4) r[i] = v;
     }
     [[maybe_unused]] int skipped = std::scanf("\n");  // the white space after the radii
-    std::sort(r, r + 4, std::greater<int>());         // the 0 entries no radius reached stay last
+    check_read();
+    std::sort(r, r + 4, std::greater<int>());  // the 0 entries no radius reached stay last
 
     if (n <= 2) {
         long long squares = 0;
@@ -154,7 +181,7 @@ int main() {
 
     // The answer above stands whatever follows; a bad token is reported after it.
     if (std::scanf("%15s", s) == 1) {
-        int next = std::getchar();
+        int next = next_char();
         if (next != EOF && !std::isspace(next))
             fail("token after the instance longer than %d characters", 15);
         if (s[0] == 'I') {
@@ -162,6 +189,8 @@ int main() {
             if (n > 4) fail("inner-radius query after %d radii, only four are kept", n);
             std::printf("%.10lf\n", get4(r[0], r[1], r[2]));
         }
+    } else {
+        check_read();
     }
-    return 0;
+    return answered();
 }

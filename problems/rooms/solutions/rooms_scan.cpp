@@ -2,29 +2,64 @@
 // integers so that the sequence totals s. Replaces the largest members by 1,
 // one at a time, until the total is at most s; the total reached is traced on
 // standard error. O(answer) time, O(1) memory.
+#include <cerrno>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 
-[[noreturn]] void fail(const char* what) {
-    std::fprintf(stderr, "rooms_scan: %s\n", what);
+[[noreturn]] static void fail(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+static void fail(const char* fmt, ...) {
+    std::va_list args;
+    va_start(args, fmt);
+    std::fprintf(stderr, "rooms_scan: ");
+    std::vfprintf(stderr, fmt, args);
+    std::fprintf(stderr, "\n");
+    va_end(args);
     std::exit(1);
+}
+
+// A read that failed is no end of the input. Standard input is synchronised
+// with stdio, so the error shows in stdin's flag rather than as badbit.
+static void check_read() {
+    if (std::cin.bad() || std::ferror(stdin)) {
+        int e = errno;
+        fail("cannot read the input: %s", std::strerror(e));
+    }
+}
+
+// The answer line went out with its flush; a failed write shows in the stream.
+static int answered() {
+    std::cout.flush();
+    if (!std::cout) {
+        int e = errno;
+        fail("cannot write the answer: %s", std::strerror(e));
+    }
+    return 0;
 }
 
 int main() {
     int n;
     long long s;
-    if (!(std::cin >> n)) fail("n missing or not an integer that fits in 32 bits");
-    if (!(std::cin >> s)) fail("s missing or not an integer that fits in 64 bits");
+    if (!(std::cin >> n)) {
+        check_read();
+        fail("n missing or not an integer that fits in 32 bits");
+    }
+    if (!(std::cin >> s)) {
+        check_read();
+        fail("s missing or not an integer that fits in 64 bits");
+    }
+    check_read();  // the look past s may have failed
 
     long long sum = static_cast<long long>(n) * (static_cast<long long>(n) + 1) / 2;
     if (sum < s) {
         std::cout << 1 << std::endl;
-        return 0;
+        return answered();
     }
     if (sum == s) {
         std::cout << 0 << std::endl;
-        return 0;
+        return answered();
     }
 
     // Replacing i by 1 lowers the total by i - 1.
@@ -33,7 +68,7 @@ int main() {
         if (sum <= s) {
             std::cerr << s << ' ' << sum << '\n';
             std::cout << n - i + 1 << std::endl;
-            return 0;
+            return answered();
         }
     }
     return 0;
