@@ -1,7 +1,9 @@
 #include "harness.h"
 
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -88,6 +90,99 @@ std::string shown(const std::optional<std::string>& text) {
     return "(" + std::to_string(text->size()) + " bytes) \"" + preview(*text) + "\"";
 }
 
+// Takes from this process, and from the program it executes, the capability
+// that lets root write where the permission bits forbid it: a read-only
+// directory then holds for root too. A no-op for other users.
+bool drop_permission_override() {
+    if (geteuid() != 0) return true;
+    // The bounding set limits what root gets back at exec; the current sets
+    // are cut as well, for the probe below.
+    if (prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0) != 0) return false;
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2]{};
+    if (syscall(SYS_capget, &header, data) != 0) return false;
+    const uint32_t bit = 1u << CAP_DAC_OVERRIDE;  // below 32: in the first word
+    data[0].effective &= ~bit;
+    data[0].permitted &= ~bit;
+    data[0].inheritable &= ~bit;
+    return syscall(SYS_capset, &header, data) == 0;
+}
+
+// Whether a read-only working directory keeps a run from creating files
+// there, tried once in a child process.
+const std::string& read_only_dir_unavailable() {
+    static const std::string reason = []() -> std::string {
+        std::string tmpl = (fs::temp_directory_path() / "solver-probe.XXXXXX").string();
+        if (!mkdtemp(tmpl.data())) return "no temporary directory for the probe";
+        const std::string file = tmpl + "/probe";
+        chmod(tmpl.c_str(), 0555);
+        pid_t pid = fork();
+        if (pid == 0) {
+            if (!drop_permission_override()) _exit(2);
+            int fd = open(file.c_str(), O_WRONLY | O_CREAT, 0644);
+            _exit(fd < 0 && errno == EACCES ? 0 : 1);
+        }
+        int st = 0;
+        while (pid > 0 && waitpid(pid, &st, 0) < 0 && errno == EINTR) {
+        }
+        chmod(tmpl.c_str(), 0755);
+        std::error_code ec;
+        fs::remove_all(tmpl, ec);
+        if (pid < 0) return "cannot fork the probe";
+        if (WIFEXITED(st) && WEXITSTATUS(st) == 0) return "";
+        if (WIFEXITED(st) && WEXITSTATUS(st) == 2)
+            return "running as root without the right to drop CAP_DAC_OVERRIDE, so a "
+                   "read-only directory would not hold";
+        return "a read-only directory does not keep this user from creating files in it";
+    }();
+    return reason;
+}
+
+std::string place_name(Place p) {
+    switch (p) {
+        case Place::File:
+            return "a file";
+        case Place::Directory:
+            return "a directory";
+        case Place::FullDevice:
+            return "the full device /dev/full";
+    }
+    return "?";
+}
+
+// The staging in words, for messages; empty for plain files.
+std::string staging_text(const Job& job) {
+    const Staging& st = job.staging;
+    std::vector<std::string> parts;
+    const std::string input = job.files ? "roses.in" : "standard input";
+    const std::string answer = job.files ? "roses.out" : "standard output";
+    if (st.input != Place::File) parts.push_back(input + " is " + place_name(st.input));
+    if (st.answer != Place::File)
+        parts.push_back(answer + " is " +
+                        (job.files && st.answer == Place::FullDevice ? "a link to " : "") +
+                        place_name(st.answer));
+    if (st.answer_before) parts.push_back(answer + " before the run: " + shown(st.answer_before));
+    if (st.read_only_dir) parts.push_back("the working directory is read-only");
+    std::string text;
+    for (const auto& p : parts) text += (text.empty() ? "" : "; ") + p;
+    return text;
+}
+
+// Refuses a staging that cannot stand for this kind of solver.
+void check_staging(const Job& job) {
+    const Staging& st = job.staging;
+    auto refuse = [&](const std::string& why) { throw std::logic_error(job.solver + ": " + why); };
+    if (st.input == Place::FullDevice) refuse("the full device is a place for the answer only");
+    if (st.input == Place::Directory && job.files && job.roses_in)
+        refuse("roses.in cannot be a directory and hold a text");
+    if (!job.files && st.answer == Place::Directory)
+        refuse("standard output cannot be a directory");
+    if (!job.files && st.answer_before)
+        refuse("standard output is a fresh file: nothing stands there before the run");
+    if (st.answer_before && st.answer != Place::File)
+        refuse("an answer file from before needs the answer to go to a file");
+}
+
 bool has_sanitizer_report(const std::string& err) {
     for (const char* mark : {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:",
                              "UndefinedBehaviorSanitizer", "AddressSanitizer:DEADLYSIGNAL"})
@@ -156,6 +251,11 @@ std::string Run::describe() const {
     std::ostringstream s;
     s << "  solver:    " << solver << "\n";
     s << "  " << (files ? "roses.in:  " : "stdin:     ") << shown(input) << "\n";
+    if (!staged.empty()) s << "  staged:    " << staged << "\n";
+    if (!skipped.empty()) {
+        s << "  skipped:   " << skipped << "\n";
+        return s.str();
+    }
     if (timed_out)
         s << "  ended:     killed at the time limit\n";
     else if (signal)
@@ -173,23 +273,43 @@ Run run(const Job& job) {
     const fs::path binary = fs::path(SOLVER_BIN_DIR) / job.solver;
     if (!fs::exists(binary)) throw std::runtime_error("no such solver: " + binary.string());
 
-    record_input(job);
-    TempDir tmp;
-    const fs::path work = tmp.path / "work";
-    fs::create_directory(work);
-    write_file(tmp.path / "stdin", job.stdin_text);
-    if (job.roses_in) write_file(work / "roses.in", *job.roses_in);
-    if (job.roses_in_unreadable) fs::create_directory(work / "roses.in");
-    if (job.roses_out) write_file(work / "roses.out", *job.roses_out);
+    check_staging(job);
+    const Staging& staged = job.staging;
 
     Run r;
     r.solver = job.solver;
     r.files = job.files;
-    r.input = job.files ? job.roses_in.value_or(job.roses_in_unreadable ? "(a directory)" : "")
-                        : job.stdin_text;
+    r.input = job.files ? job.roses_in.value_or("") : job.stdin_text;
+    r.staged = staging_text(job);
+    if (staged.answer == Place::FullDevice && !fs::is_character_file("/dev/full")) {
+        r.skipped = "this system has no full device /dev/full to send the answer to";
+        return r;
+    }
+    if (staged.read_only_dir && !read_only_dir_unavailable().empty()) {
+        r.skipped = read_only_dir_unavailable();
+        return r;
+    }
 
-    const std::string in_path = (tmp.path / "stdin").string();
-    const std::string out_path = (tmp.path / "stdout").string();
+    if (staged.input == Place::File) record_input(job);
+    TempDir tmp;
+    const fs::path work = tmp.path / "work";
+    fs::create_directory(work);
+    write_file(tmp.path / "stdin", job.stdin_text);
+    if (job.files) {
+        if (job.roses_in) write_file(work / "roses.in", *job.roses_in);
+        if (staged.input == Place::Directory) fs::create_directory(work / "roses.in");
+        if (staged.answer_before) write_file(work / "roses.out", *staged.answer_before);
+        if (staged.answer == Place::Directory) fs::create_directory(work / "roses.out");
+        if (staged.answer == Place::FullDevice) fs::create_symlink("/dev/full", work / "roses.out");
+    }
+    if (staged.read_only_dir) fs::permissions(work, fs::perms(0555));
+
+    // Standard input and output: the files in tmp, unless staged otherwise.
+    const std::string in_path = !job.files && staged.input == Place::Directory
+                                    ? work.string()
+                                    : (tmp.path / "stdin").string();
+    const bool out_to_file = job.files || staged.answer == Place::File;
+    const std::string out_path = out_to_file ? (tmp.path / "stdout").string() : "/dev/full";
     const std::string err_path = (tmp.path / "stderr").string();
     const std::string work_path = work.string();
     const std::string bin_path = binary.string();
@@ -203,11 +323,13 @@ Run run(const Job& job) {
         setenv("ASAN_OPTIONS", "abort_on_error=1:allocator_may_return_null=1:detect_leaks=1", 1);
         setenv("UBSAN_OPTIONS", "halt_on_error=1:abort_on_error=1:print_stacktrace=1", 1);
         int in = open(in_path.c_str(), O_RDONLY);
-        int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        int out = out_to_file ? open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644)
+                              : open(out_path.c_str(), O_WRONLY);
         int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (in < 0 || out < 0 || err < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 ||
             dup2(err, 2) < 0 || chdir(work_path.c_str()) != 0)
             _exit(127);
+        if (staged.read_only_dir && !drop_permission_override()) _exit(127);
         close(in);
         close(out);
         close(err);
@@ -235,9 +357,13 @@ Run run(const Job& job) {
     } else if (WIFSIGNALED(st)) {
         r.signal = WTERMSIG(st);
     }
-    r.out = read_file(out_path).value_or("");
+    if (staged.read_only_dir) fs::permissions(work, fs::perms(0755));
+    if (out_to_file) r.out = read_file(out_path).value_or("");
     r.err = read_file(err_path).value_or("");
-    r.roses_out = read_file(work / "roses.out");
+    // Only a regular file is read back: a link to the full device would read
+    // as endless zeros.
+    if (job.files && fs::is_regular_file(fs::symlink_status(work / "roses.out")))
+        r.roses_out = read_file(work / "roses.out");
     return r;
 }
 
@@ -287,7 +413,19 @@ Outcome Outcome::diagnostic_after(std::string out, std::string message) {
     return o;
 }
 
+namespace {
+
+// A run that could not be staged here skips the test that checks it.
+bool skips(const Run& r) {
+    if (r.skipped.empty()) return false;
+    [&] { GTEST_SKIP() << r.solver << ": " << r.skipped; }();
+    return true;
+}
+
+}  // namespace
+
 ::testing::AssertionResult ended_cleanly(const Run& r) {
+    if (skips(r)) return ::testing::AssertionSuccess();
     if (r.timed_out) return ::testing::AssertionFailure() << "the run hung\n" << r.describe();
     if (r.signal)
         return ::testing::AssertionFailure() << "the run was killed by a signal\n" << r.describe();
@@ -297,6 +435,7 @@ Outcome Outcome::diagnostic_after(std::string out, std::string message) {
 }
 
 ::testing::AssertionResult gives(const Run& r, const Outcome& want) {
+    if (skips(r)) return ::testing::AssertionSuccess();
     if (auto clean = ended_cleanly(r); !clean) return clean;
     std::vector<std::string> wrong;
     const std::string& answer = r.files ? r.roses_out.value_or("") : r.out;
@@ -332,6 +471,14 @@ bool sanitized() {
 #else
     return false;
 #endif
+}
+
+std::string cannot_write(int error) {
+    return std::string("cannot write the answer: ") + std::strerror(error);
+}
+
+std::string cannot_read(int error) {
+    return std::string("cannot read the input: ") + std::strerror(error);
 }
 
 const std::vector<BadText>& malformed_battery() {

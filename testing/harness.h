@@ -11,18 +11,42 @@
 
 namespace harness {
 
+// What stands where a run reads its input or writes its answer. "The input"
+// is standard input, or roses.in for the file solvers; "the answer" is
+// standard output, or roses.out.
+enum class Place {
+    File,        // a regular file: the input text; for the answer a fresh file, or
+                 // the one that stood there before the run (Staging::answer_before)
+    Directory,   // a directory: opening it to read works and every read fails
+                 // (EISDIR), as with `solver < .`; opening it to write fails. An
+                 // answer directory is for the file solvers only (roses.out)
+    FullDevice,  // the answer only: the full device /dev/full, where every write
+                 // fails (ENOSPC); for the file solvers roses.out is a link to it.
+                 // Where the system has no /dev/full, the run is skipped
+};
+
+// How a run's files stand around its input text, beyond the plain case.
+struct Staging {
+    Place input = Place::File;
+    Place answer = Place::File;
+    // An answer file already present before the run (file solvers: roses.out).
+    std::optional<std::string> answer_before;
+    // The working directory takes no new file. As root the run goes without the
+    // capability that overrides permissions; where that cannot be done, it is skipped.
+    bool read_only_dir = false;
+};
+
 // What to run and what to give it.
 struct Job {
-    std::string solver;                    // deliverable name, looked up in the build's bin/
-    std::string stdin_text;                // standard input (a regular file, read to its end)
-    bool files = false;                    // the answer goes to roses.out, not standard output
-    std::optional<std::string> roses_in;   // contents of roses.in; nullopt: no such file
-    bool roses_in_unreadable = false;      // a directory named roses.in: there, but no file
-    std::optional<std::string> roses_out;  // a roses.out already present before the run
-    double time_limit = 300;               // seconds of wall time before the run is killed
-    long address_space_mib = 0;            // RLIMIT_AS for the child; 0: none. Sanitizer builds
-                                           // reserve terabytes of address space, so only release
-                                           // runs (harness::sanitized() false) may set it.
+    std::string solver;                   // deliverable name, looked up in the build's bin/
+    std::string stdin_text;               // standard input (a regular file, read to its end)
+    bool files = false;                   // the answer goes to roses.out, not standard output
+    std::optional<std::string> roses_in;  // contents of roses.in; nullopt: no such file
+    Staging staging;                      // the input or answer as something else than a file
+    double time_limit = 300;              // seconds of wall time before the run is killed
+    long address_space_mib = 0;           // RLIMIT_AS for the child; 0: none. Sanitizer builds
+                                          // reserve terabytes of address space, so only release
+                                          // runs (harness::sanitized() false) may set it.
 };
 
 // What came back.
@@ -30,12 +54,16 @@ struct Run {
     std::string solver;
     bool files = false;                    // as in the job
     std::string input;                     // the input as given (stdin or roses.in), for messages
+    std::string staged;                    // the staging in words, empty for plain files
     std::string out;                       // standard output
     std::string err;                       // standard error
-    std::optional<std::string> roses_out;  // roses.out after the run; nullopt: absent
+    std::optional<std::string> roses_out;  // roses.out after the run; nullopt: absent or
+                                           // no regular file (a directory, a link)
     int status = -1;                       // exit status; -1 when ended by a signal
     int signal = 0;                        // the signal that ended it, 0 when it exited
     bool timed_out = false;                // killed at the time limit
+    std::string skipped;  // why the run could not be staged on this system (then nothing
+                          // ran, and gives() and ended_cleanly() skip the test with it)
     double wall_seconds = 0;
     long peak_kib = 0;  // peak resident memory of the child
 
@@ -77,6 +105,13 @@ struct Outcome {
 
 // Whether the suite runs against sanitizer builds (large cases may shrink).
 bool sanitized();
+
+// The one line a solver gives when its answer did not reach its destination,
+// or its input could not be read: "cannot write the answer: <reason>" and
+// "cannot read the input: <reason>", the reason being the system's text for
+// the error (strerror).
+std::string cannot_write(int error);
+std::string cannot_read(int error);
 
 // Malformed text that every solver meets (the shared battery). Each problem
 // states, per solver, the outcome it gives for each entry.

@@ -42,6 +42,7 @@ struct Expectation {
     std::string name;                  // a gtest-safe identifier
     std::optional<std::string> input;  // nullopt: no roses.in at all (file solvers)
     Outcome outcome;
+    Staging staging = {};  // the input or answer as something else than a plain file
 };
 
 // solver -> battery entry name -> the outcome it gives.
@@ -49,11 +50,26 @@ using BatteryOutcomes = std::map<std::string, std::map<std::string, Outcome>>;
 
 // `rows`, then one row "battery_<entry>" per solver and battery entry. A solver
 // named in `outcomes` must state an outcome for every entry; a missing one
-// fails loudly (std::logic_error) rather than skipping the entry.
+// fails loudly (std::logic_error) rather than skipping the entry. Then each
+// solver's device_rows, with the input of its first row (in `rows`, then in
+// the battery) that is a plain answer: status 0, a non-empty answer, nothing
+// on standard error.
 std::vector<Expectation> with_battery(std::vector<Expectation> rows,
                                       const BatteryOutcomes& outcomes);
 
-// Runs the row's solver on its input, on standard input or as roses.in.
+// The battery's entries that need no text of their own, with one outcome for
+// every solver:
+// - "battery_answer_to_full_device": `instance` (an input the solver answers)
+//   with the answer sent to the full device gives the diagnostic
+//   "cannot write the answer: No space left on device", status 1, nothing
+//   else. Without an instance (nullopt) the row fails, saying so.
+// - "battery_input_a_directory": the input is a directory (standard input,
+//   or roses.in) and gives "cannot read the input: Is a directory".
+std::vector<Expectation> device_rows(const std::string& solver,
+                                     const std::optional<std::string>& instance);
+
+// Runs the row's solver on its input, on standard input or as roses.in, with
+// the row's staging.
 Run run_expectation(const Expectation& e, bool files = false);
 
 // Names for INSTANTIATE_TEST_SUITE_P: "<solver>_<row>".

@@ -4,8 +4,10 @@
 // and what memory that cannot be had ends in.
 
 #include <array>
+#include <cerrno>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "generators/subsequence.h"
@@ -26,8 +28,9 @@ const auto kLastOccurrence = {"subseq_last_stream", "subseq_last_stdio"};
 using harness::Expectation;
 
 void add(std::vector<Expectation>& table, std::initializer_list<const char*> solvers,
-         const std::string& name, std::optional<std::string> roses_in, const Outcome& outcome) {
-    for (const char* s : solvers) table.push_back({s, name, roses_in, outcome});
+         const std::string& name, std::optional<std::string> roses_in, const Outcome& outcome,
+         const harness::Staging& staging = {}) {
+    for (const char* s : solvers) table.push_back({s, name, roses_in, outcome, staging});
 }
 
 class Differences : public ::testing::TestWithParam<Expectation> {};
@@ -40,7 +43,12 @@ TEST_P(Differences, GivesItsOwnAnswer) {
 
 TEST_P(BadInput, GivesItsOutcome) {
     const auto& e = GetParam();
-    EXPECT_TRUE(harness::gives(harness::run_expectation(e, true), e.outcome));
+    const auto r = harness::run_expectation(e, true);
+    EXPECT_TRUE(harness::gives(r, e.outcome));
+    // No answer of an earlier run survives a failed one: roses.out is there, emptied.
+    if (e.staging.answer_before && e.outcome.kind == Outcome::Diagnostic && r.skipped.empty()) {
+        EXPECT_EQ(r.roses_out, std::optional<std::string>("")) << r.describe();
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -122,7 +130,36 @@ std::vector<Expectation> bad_input() {
     const auto value_range = {"subseq_dp",   "subseq_dp_zeroed",   "subseq_dp_synced",
                               "subseq_dp32", "subseq_last_stream", "subseq_last_stdio"};
 
-    add(t, everyone, "no_roses_in", std::nullopt, diag);
+    add(t, everyone, "no_roses_in", std::nullopt,
+        Outcome::diagnostic("cannot open roses.in: No such file or directory"));
+
+    // roses.in, then roses.out, are opened before anything is read, so a
+    // roses.out from an earlier run is emptied whatever the input holds; a
+    // fault of roses.in is reported before one of roses.out.
+    harness::Staging stale;
+    stale.answer_before = "6\n";
+    add(t, everyone, "stale_roses_out_no_roses_in", std::nullopt,
+        Outcome::diagnostic("cannot open roses.in: No such file or directory"), stale);
+    harness::Staging stale_dir_in = stale;
+    stale_dir_in.input = harness::Place::Directory;
+    add(t, everyone, "stale_roses_out_roses_in_a_directory", std::nullopt,
+        Outcome::diagnostic(harness::cannot_read(EISDIR)), stale_dir_in);
+    add(t, everyone, "stale_roses_out_length_beyond_every_table", "1000005\n1\n", diag, stale);
+    harness::Staging out_dir;
+    out_dir.answer = harness::Place::Directory;
+    add(t, everyone, "roses_out_a_directory", "3\n1 2 1\n",
+        Outcome::diagnostic("cannot create roses.out: Is a directory"), out_dir);
+    add(t, everyone, "no_roses_in_and_roses_out_a_directory", std::nullopt,
+        Outcome::diagnostic("cannot open roses.in: No such file or directory"), out_dir);
+    harness::Staging read_only;
+    read_only.read_only_dir = true;
+    add(t, everyone, "read_only_dir", "3\n1 2 1\n",
+        Outcome::diagnostic("cannot create roses.out: Permission denied"), read_only);
+    // A roses.out that is there can be emptied and written in a read-only folder.
+    harness::Staging read_only_stale = read_only;
+    read_only_stale.answer_before = "stale answer from before\n";
+    add(t, everyone, "read_only_dir_roses_out_there", "3\n1 2 1\n", Outcome::answer("6\n"),
+        read_only_stale);
     // Digits up to the end of the file: the stream stops there too, but the
     // value is beyond 32 bits, not missing.
     add(t, {"subseq_dp", "subseq_last_stream", "subseq_exhaustive"}, "value_beyond_32_bits_at_end",
@@ -170,7 +207,9 @@ std::vector<Expectation> bad_input() {
     return t;
 }
 
-// The shared battery: what each solver gives for each malformed text.
+// The shared battery: what each solver gives for each malformed text. Its rows
+// that need no text are the same for all: roses.out a link to the full device,
+// and roses.in a directory, which is no empty file (the zeroed builds included).
 const harness::BatteryOutcomes& battery_outcomes() {
     static const harness::BatteryOutcomes table = [] {
         harness::BatteryOutcomes t;
@@ -204,20 +243,6 @@ INSTANTIATE_TEST_SUITE_P(Table, BadInput,
                          ::testing::ValuesIn(harness::with_battery(bad_input(),
                                                                    battery_outcomes())),
                          harness::expectation_name);
-
-// ---------------------------------------------------------------------------
-// A roses.in that is there but cannot be read (a directory in its place) is
-// no empty file: every solver refuses it, the zeroed builds included.
-
-TEST(BadInput, UnreadableRosesIn) {
-    for (const auto& s : kSolvers) {
-        harness::Job job;
-        job.solver = s.name;
-        job.files = true;
-        job.roses_in_unreadable = true;
-        EXPECT_TRUE(harness::gives(harness::run(job), Outcome::diagnostic("cannot read roses.in")));
-    }
-}
 
 // ---------------------------------------------------------------------------
 // Memory that cannot be had ends in the diagnostic, not in a kill. The

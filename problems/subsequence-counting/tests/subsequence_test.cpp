@@ -77,7 +77,7 @@ TEST(Files, StaleRosesOutIsReplaced) {
         job.solver = s.name;
         job.files = true;
         job.roses_in = "3\n1 2 1\n";
-        job.roses_out = "stale answer from before, longer than the new one\n";
+        job.staging.answer_before = "stale answer from before, longer than the new one\n";
         EXPECT_TRUE(harness::gives(harness::run(job), Outcome::answer("6\n")));
     }
 }
