@@ -2,9 +2,12 @@
 // One pass: the count doubles with each value, less the count that stood
 // before that value's previous occurrence (kept in a table indexed by value).
 // O(n) time; two static tables of 1000005 64-bit entries.
+#include <cerrno>
 #include <climits>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 
 const long long MOD = 1000000007;
@@ -14,24 +17,35 @@ const long long MAX_NUM = 1000005;
 long long passive[MAX_LEN];    // passive[i]: subsequences of the first i values, empty one included
 long long with_tail[MAX_NUM];  // with_tail[v]: those ending with v
 
-[[noreturn]] void fail(const char* what, long long a = 0, long long b = 0) {
+// One line "subseq_dp: <what is wrong>" on standard error, then status 1.
+[[noreturn]] static void fail(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+static void fail(const char* fmt, ...) {
     std::fprintf(stderr, "subseq_dp: ");
-    std::fprintf(stderr, what, a, b);
-    std::fprintf(stderr, "\n");
+    va_list args;
+    va_start(args, fmt);
+    std::vfprintf(stderr, fmt, args);
+    va_end(args);
+    std::fputc('\n', stderr);
     std::exit(1);
 }
 
 int main() {
     std::ios::sync_with_stdio(false);
-    if (!std::freopen("roses.in", "r", stdin)) fail("cannot open roses.in");
-    if (!std::freopen("roses.out", "w", stdout)) fail("cannot create roses.out");
+    // roses.in, then roses.out, are opened before anything is read, so that a
+    // roses.out of an earlier run is emptied whatever the input turns out to be.
+    const bool in_opened = std::freopen("roses.in", "r", stdin) != nullptr;
+    const int in_error = errno;
+    const bool out_opened = std::freopen("roses.out", "w", stdout) != nullptr;
+    const int out_error = errno;
+    if (!in_opened) fail("cannot open roses.in: %s", std::strerror(in_error));
+    if (!out_opened) fail("cannot create roses.out: %s", std::strerror(out_error));
 
     int len;
     if (!(std::cin >> len)) {
-        if (std::cin.bad()) fail("cannot read roses.in");
+        if (std::cin.bad()) fail("cannot read the input: %s", std::strerror(errno));
         fail("roses.in holds no length that fits in 32 bits");
     }
-    if (len < 0 || len > MAX_LEN - 1) fail("length %lld outside 0..%lld", len, MAX_LEN - 1);
+    if (len < 0 || len > MAX_LEN - 1) fail("length %d outside 0..%lld", len, MAX_LEN - 1);
 
     passive[0] = 1;
     int cur = 0;
@@ -39,17 +53,20 @@ int main() {
         if (!(std::cin >> cur)) {
             // Digits beyond 32 bits store the nearest limit, even at the end
             // of the file; a value that is missing leaves cur as it was.
-            if (std::cin.bad()) fail("cannot read roses.in");
+            if (std::cin.bad()) fail("cannot read the input: %s", std::strerror(errno));
             if (std::cin.eof() && cur != INT_MAX && cur != INT_MIN)
-                fail("roses.in ends after %lld of %lld values", i - 1, len);
-            fail("value %lld is not an integer that fits in 32 bits", i);
+                fail("roses.in ends after %d of %d values", i - 1, len);
+            fail("value %d is not an integer that fits in 32 bits", i);
         }
-        if (cur < 0 || cur > MAX_NUM - 1) fail("value %lld outside 0..%lld", cur, MAX_NUM - 1);
+        if (cur < 0 || cur > MAX_NUM - 1) fail("value %d outside 0..%lld", cur, MAX_NUM - 1);
         long long b = passive[i - 1];
         long long a = with_tail[cur];
         passive[i] = (2 * b - a + MOD) % MOD;
         with_tail[cur] = b;
     }
     std::cout << (passive[len] + MOD - 1) % MOD << "\n";
+    // The answer must reach roses.out: a full disk is no success.
+    if (!std::cout.flush()) fail("cannot write the answer: %s", std::strerror(errno));
+    if (std::fclose(stdout) != 0) fail("cannot write the answer: %s", std::strerror(errno));
     return 0;
 }

@@ -3,8 +3,11 @@
 // value by value, and the distinct ones counted.
 // O(2^n * n^2) time; all 2^n - 1 subsequences are held in memory at once.
 #include <algorithm>
+#include <cerrno>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <new>
 #include <vector>
@@ -28,35 +31,45 @@ bool ls_v(const std::vector<int>& a, const std::vector<int>& b) {
     return false;
 }
 
-[[noreturn]] void fail(const char* what, long long a = 0, long long b = 0) {
+// One line "subseq_exhaustive: <what is wrong>" on standard error, then status 1.
+[[noreturn]] static void fail(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+static void fail(const char* fmt, ...) {
     std::fprintf(stderr, "subseq_exhaustive: ");
-    std::fprintf(stderr, what, a, b);
-    std::fprintf(stderr, "\n");
+    va_list args;
+    va_start(args, fmt);
+    std::vfprintf(stderr, fmt, args);
+    va_end(args);
+    std::fputc('\n', stderr);
     std::exit(1);
 }
 
 int main() {
     std::ios::sync_with_stdio(false);
-    if (!std::freopen("roses.in", "r", stdin)) fail("cannot open roses.in");
-    if (!std::freopen("roses.out", "w", stdout)) fail("cannot create roses.out");
+    // roses.in, then roses.out, are opened before anything is read, so that a
+    // roses.out of an earlier run is emptied whatever the input turns out to be.
+    const bool in_opened = std::freopen("roses.in", "r", stdin) != nullptr;
+    const int in_error = errno;
+    const bool out_opened = std::freopen("roses.out", "w", stdout) != nullptr;
+    const int out_error = errno;
+    if (!in_opened) fail("cannot open roses.in: %s", std::strerror(in_error));
+    if (!out_opened) fail("cannot create roses.out: %s", std::strerror(out_error));
 
     // A roses.in with no length at all leaves len at 0; one that cannot be
     // read (a directory, say) is no empty file.
     std::cin >> std::ws;
-    if (std::cin.bad()) fail("cannot read roses.in");
+    if (std::cin.bad()) fail("cannot read the input: %s", std::strerror(errno));
     if (std::cin.peek() != EOF && !(std::cin >> len))
         fail("roses.in holds no length that fits in 32 bits");
-    if (len < 0) fail("length %lld is negative", len);
+    if (len < 0) fail("length %d is negative", len);
     if (len > MAX_HELD_LEN)
-        fail("length %lld beyond %lld: its subsequences cannot all be held", len, MAX_HELD_LEN);
+        fail("length %d beyond %d: its subsequences cannot all be held", len, MAX_HELD_LEN);
     for (int i = 0; i < len; ++i) {
         if (!(std::cin >> ar[i])) {
             // Digits beyond 32 bits store the nearest limit, even at the end
             // of the file; a value that is missing leaves its 0.
-            if (std::cin.bad()) fail("cannot read roses.in");
-            if (std::cin.eof() && ar[i] == 0)
-                fail("roses.in ends after %lld of %lld values", i, len);
-            fail("value %lld is not an integer that fits in 32 bits", i + 1);
+            if (std::cin.bad()) fail("cannot read the input: %s", std::strerror(errno));
+            if (std::cin.eof() && ar[i] == 0) fail("roses.in ends after %d of %d values", i, len);
+            fail("value %d is not an integer that fits in 32 bits", i + 1);
         }
     }
 
@@ -77,5 +90,8 @@ int main() {
     for (size_t k = 1; k < subsq.size(); ++k)
         if (ls_v(subsq[k - 1], subsq[k])) ++ans;
     std::cout << ans << "\n";
+    // The answer must reach roses.out: a full disk is no success.
+    if (!std::cout.flush()) fail("cannot write the answer: %s", std::strerror(errno));
+    if (std::fclose(stdout) != 0) fail("cannot write the answer: %s", std::strerror(errno));
     return 0;
 }

@@ -4,9 +4,12 @@
 // previous occurrence. Format-string input and output; 32-bit arithmetic.
 // O(n) time; 4 bytes per position plus a table of 1000001 positions.
 #include <algorithm>
+#include <cerrno>
 #include <climits>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 const int MAX = 1000000;
 const int M = 1000000007;
@@ -16,33 +19,44 @@ const int M = 1000000007;
 int* f;     // f[i]: the count before position i
 int* last;  // last[v]: the latest position of v; -1: not seen yet
 
-[[noreturn]] void fail(const char* what, long long a = 0, long long b = 0) {
+// One line "subseq_last_stdio: <what is wrong>" on standard error, then status 1.
+[[noreturn]] static void fail(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+static void fail(const char* fmt, ...) {
     std::fprintf(stderr, "subseq_last_stdio: ");
-    std::fprintf(stderr, what, a, b);
-    std::fprintf(stderr, "\n");
+    va_list args;
+    va_start(args, fmt);
+    std::vfprintf(stderr, fmt, args);
+    va_end(args);
+    std::fputc('\n', stderr);
     std::exit(1);
 }
 
 int main() {
-    if (!std::freopen("roses.in", "r", stdin)) fail("cannot open roses.in");
-    if (!std::freopen("roses.out", "w", stdout)) fail("cannot create roses.out");
+    // roses.in, then roses.out, are opened before anything is read, so that a
+    // roses.out of an earlier run is emptied whatever the input turns out to be.
+    const bool in_opened = std::freopen("roses.in", "r", stdin) != nullptr;
+    const int in_error = errno;
+    const bool out_opened = std::freopen("roses.out", "w", stdout) != nullptr;
+    const int out_error = errno;
+    if (!in_opened) fail("cannot open roses.in: %s", std::strerror(in_error));
+    if (!out_opened) fail("cannot create roses.out: %s", std::strerror(out_error));
 
     // Numbers are read 64 bits wide and narrowed after a range check: "%d"
     // would silently wrap a numeral beyond 32 bits (4294967297 reads as 1).
     long long v;
     if (std::scanf("%lld", &v) != 1) {
-        if (std::ferror(stdin)) fail("cannot read roses.in");
+        if (std::ferror(stdin)) fail("cannot read the input: %s", std::strerror(errno));
         fail("roses.in holds no length that fits in 32 bits");
     }
     if (v < INT_MIN || v > INT_MAX) fail("roses.in holds no length that fits in 32 bits");
     int n = static_cast<int>(v);
-    if (n < 0) fail("length %lld is negative", n);
+    if (n < 0) fail("length %d is negative", n);
 
     // calloc's zero pages are touched only as values arrive, so a length in the
     // billions with few values behind it ends at the first missing one instead
     // of filling gigabytes first.
     f = static_cast<int*>(std::calloc(n, sizeof(int)));
-    if (n > 0 && !f) fail("no memory for %lld positions", n);
+    if (n > 0 && !f) fail("no memory for %d positions", n);
     last = static_cast<int*>(std::malloc((MAX + 1) * sizeof(int)));
     if (!last) fail("no memory for the table of last positions");
     std::fill(last, last + MAX + 1, -1);
@@ -51,12 +65,13 @@ int main() {
     int x;
     for (int i = 0; i < n; ++i) {
         int read = std::scanf("%lld", &v);
-        if (read == EOF && std::ferror(stdin)) fail("cannot read roses.in");
-        if (read == EOF) fail("roses.in ends after %lld of %lld values", i, n);
-        if (read != 1) fail("value %lld is not an integer", i + 1);
+        if (read == EOF && std::ferror(stdin))
+            fail("cannot read the input: %s", std::strerror(errno));
+        if (read == EOF) fail("roses.in ends after %d of %d values", i, n);
+        if (read != 1) fail("value %d is not an integer", i + 1);
         if (v < 0 || v > MAX) {
-            if (v < INT_MIN || v > INT_MAX) fail("value %lld does not fit in 32 bits", i + 1);
-            fail("value %lld outside 0..%lld", v, MAX);
+            if (v < INT_MIN || v > INT_MAX) fail("value %d does not fit in 32 bits", i + 1);
+            fail("value %lld outside 0..%d", v, MAX);
         }
         x = static_cast<int>(v);
         f[i] = ans;
@@ -65,6 +80,10 @@ int main() {
         last[x] = i;
     }
     std::printf("%d\n", (ans + M - 1) % M);
+    // The answer must reach roses.out: a full disk is no success.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+        fail("cannot write the answer: %s", std::strerror(errno));
+    if (std::fclose(stdout) != 0) fail("cannot write the answer: %s", std::strerror(errno));
 
     std::free(f);
     std::free(last);
