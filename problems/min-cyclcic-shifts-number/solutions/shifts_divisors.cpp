@@ -3,6 +3,8 @@
 // gives n / i. O(n + n·d(n)) time, d(n) the number of divisors of n; a static
 // table of 10 MB.
 #include <cctype>
+#include <cerrno>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,8 +13,15 @@ const int maxn = 10000000;
 
 char s[maxn + 1];  // the string, then its zero byte
 
-[[noreturn]] void fail(const char* what) {
-    std::fprintf(stderr, "shifts_divisors: %s\n", what);
+// One line "shifts_divisors: <what is wrong>" on standard error, then status 1.
+[[noreturn]] static void fail(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+static void fail(const char* fmt, ...) {
+    std::fprintf(stderr, "shifts_divisors: ");
+    va_list args;
+    va_start(args, fmt);
+    std::vfprintf(stderr, fmt, args);
+    va_end(args);
+    std::fputc('\n', stderr);
     std::exit(1);
 }
 
@@ -24,6 +33,8 @@ int read_word() {
         int next = std::getchar();
         if (next != EOF && !std::isspace(next)) fail("word longer than 10000000 bytes");
     }
+    // A read that failed is no end of the input.
+    if (std::ferror(stdin)) fail("cannot read the input: %s", std::strerror(errno));
     return static_cast<int>(std::strlen(s));
 }
 
@@ -40,6 +51,9 @@ int main() {
         }
         if (good) {
             std::printf("%d\n", n / i);
+            // The answer must reach standard output: a full disk is no success.
+            if (std::fflush(stdout) != 0 || std::ferror(stdout))
+                fail("cannot write the answer: %s", std::strerror(errno));
             return 0;
         }
     }

@@ -3,6 +3,8 @@
 // common prefix over one polynomial hash modulo 1000000007, then by the letter
 // after it. O(n log n) time; about 140 MB of static tables.
 #include <cctype>
+#include <cerrno>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,8 +17,15 @@ char s[2 * maxn];      // the string, then a copy of it: shift i is s[i..i+n-1]
 int stp1[maxn + 1];    // P^i mod Q1
 int h1[2 * maxn + 1];  // h1[i]: sum of s[t]·P^(t-i), t = i..2n-1, mod Q1
 
-[[noreturn]] void fail(const char* what) {
-    std::fprintf(stderr, "shifts_hash_single: %s\n", what);
+// One line "shifts_hash_single: <what is wrong>" on standard error, then status 1.
+[[noreturn]] static void fail(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+static void fail(const char* fmt, ...) {
+    std::fprintf(stderr, "shifts_hash_single: ");
+    va_list args;
+    va_start(args, fmt);
+    std::vfprintf(stderr, fmt, args);
+    va_end(args);
+    std::fputc('\n', stderr);
     std::exit(1);
 }
 
@@ -28,6 +37,8 @@ int read_word() {
         int next = std::getchar();
         if (next != EOF && !std::isspace(next)) fail("word longer than 10000000 bytes");
     }
+    // A read that failed is no end of the input.
+    if (std::ferror(stdin)) fail("cannot read the input: %s", std::strerror(errno));
     return static_cast<int>(std::strlen(s));
 }
 
@@ -71,5 +82,8 @@ int main() {
         }
     }
     std::printf("%d\n", cnt);
+    // The answer must reach standard output: a full disk is no success.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+        fail("cannot write the answer: %s", std::strerror(errno));
     return 0;
 }

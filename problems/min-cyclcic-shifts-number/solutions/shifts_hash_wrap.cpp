@@ -4,6 +4,8 @@
 // letter after it. Cheaper per probe than a modulus, but strings of two letters
 // can collide. O(n log n) time; about 260 MB of static tables.
 #include <cctype>
+#include <cerrno>
+#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -16,8 +18,15 @@ char s[2 * maxn];          // the string, then a copy of it: shift i is s[i..i+n
 uint64_t stp[maxn + 1];    // P^i mod 2^64
 uint64_t h[2 * maxn + 1];  // h[i]: sum of s[t]·P^(t-i), t = i..2n-1, mod 2^64
 
-[[noreturn]] void fail(const char* what) {
-    std::fprintf(stderr, "shifts_hash_wrap: %s\n", what);
+// One line "shifts_hash_wrap: <what is wrong>" on standard error, then status 1.
+[[noreturn]] static void fail(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+static void fail(const char* fmt, ...) {
+    std::fprintf(stderr, "shifts_hash_wrap: ");
+    va_list args;
+    va_start(args, fmt);
+    std::vfprintf(stderr, fmt, args);
+    va_end(args);
+    std::fputc('\n', stderr);
     std::exit(1);
 }
 
@@ -29,6 +38,8 @@ int read_word() {
         int next = std::getchar();
         if (next != EOF && !std::isspace(next)) fail("word longer than 10000000 bytes");
     }
+    // A read that failed is no end of the input.
+    if (std::ferror(stdin)) fail("cannot read the input: %s", std::strerror(errno));
     return static_cast<int>(std::strlen(s));
 }
 
@@ -69,5 +80,8 @@ int main() {
         }
     }
     std::printf("%d\n", cnt);
+    // The answer must reach standard output: a full disk is no success.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+        fail("cannot write the answer: %s", std::strerror(errno));
     return 0;
 }

@@ -3,6 +3,8 @@
 // equal ones are counted. O(n^2) time at worst (one repeated letter), fast when
 // shifts differ early; a static table of 20 MB (the string and its copy).
 #include <cctype>
+#include <cerrno>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,8 +13,15 @@ const int maxn = 10000000;
 
 char s[2 * maxn];  // the string, then a copy of it: shift i is s[i..i+n-1]
 
-[[noreturn]] void fail(const char* what) {
-    std::fprintf(stderr, "shifts_naive: %s\n", what);
+// One line "shifts_naive: <what is wrong>" on standard error, then status 1.
+[[noreturn]] static void fail(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+static void fail(const char* fmt, ...) {
+    std::fprintf(stderr, "shifts_naive: ");
+    va_list args;
+    va_start(args, fmt);
+    std::vfprintf(stderr, fmt, args);
+    va_end(args);
+    std::fputc('\n', stderr);
     std::exit(1);
 }
 
@@ -24,6 +33,8 @@ int read_word() {
         int next = std::getchar();
         if (next != EOF && !std::isspace(next)) fail("word longer than 10000000 bytes");
     }
+    // A read that failed is no end of the input.
+    if (std::ferror(stdin)) fail("cannot read the input: %s", std::strerror(errno));
     return static_cast<int>(std::strlen(s));
 }
 
@@ -48,5 +59,8 @@ int main() {
         if (j == n) ++cnt;
     }
     std::printf("%d\n", cnt);
+    // The answer must reach standard output: a full disk is no success.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+        fail("cannot write the answer: %s", std::strerror(errno));
     return 0;
 }
