@@ -136,7 +136,7 @@ std::vector<long long> steps(long long from, long long to) {
 
 std::vector<long long> most_divisors(long long limit, int count) {
     std::set<long long> s;
-    for (int k = 0; k < count; ++k) s.insert(harness::shifts::most_divisors_upto(limit >> k));
+    for (int k = 0; k < count; ++k) s.insert(gen::shifts::most_divisors_upto(limit >> k));
     return {s.begin(), s.end()};
 }
 
@@ -661,7 +661,7 @@ uint64_t fnv1a(const std::string& s) {
 
 // Seeds depend only on the shape and the size, so `gen` reproduces any input.
 std::string instance_text(const std::string& shape, long long size) {
-    harness::Rng rng(fnv1a(shape) ^ static_cast<uint64_t>(size));
+    gen::Rng rng(fnv1a(shape) ^ static_cast<uint64_t>(size));
     return bench::shapes().at(shape).make(rng, size);
 }
 

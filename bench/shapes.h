@@ -1,6 +1,6 @@
 // The benchmark's instance shapes: each turns a size and a seed into the text
 // a solver reads. Most come straight from the generators the random tests use
-// (testing/generators); the few the benchmark needs beyond them are written
+// (lib/generators); the few the benchmark needs beyond them are written
 // here from the same seeded Rng.
 #pragma once
 
@@ -22,20 +22,19 @@
 #include "generators/rooms.h"
 #include "generators/shifts.h"
 #include "generators/subsequence.h"
-#include "random.h"
 
 namespace bench {
 
 struct Shape {
     std::string what;  // one line for the report: the instance and why it is shaped so
-    std::function<std::string(harness::Rng&, long long)> make;
+    std::function<std::string(gen::Rng&, long long)> make;
 };
 
 // q professor queries of one true and one false vertex each, two different
 // vertices uniform over 1..n (the generator's random lists may be empty or name
 // one vertex in both lists; these never do). n >= 2.
-inline std::vector<harness::professor::Query> short_queries(harness::Rng& rng, int n, long long q) {
-    std::vector<harness::professor::Query> queries(static_cast<size_t>(q));
+inline std::vector<gen::professor::Query> short_queries(gen::Rng& rng, int n, long long q) {
+    std::vector<gen::professor::Query> queries(static_cast<size_t>(q));
     for (auto& query : queries) {
         int t = static_cast<int>(rng.range(1, n)), f = t;
         while (f == t) f = static_cast<int>(rng.range(1, n));
@@ -49,84 +48,78 @@ inline std::vector<harness::professor::Query> short_queries(harness::Rng& rng, i
 const long long rooms_max_n = 2147483647;
 
 inline const std::map<std::string, Shape>& shapes() {
-    using harness::Rng;
+    using gen::Rng;
     static const std::map<std::string, Shape> all = {
         {"subseq-dense",
          {"n values uniform over 0..min(n, 1000004): dense at every size, so the value table "
           "is touched in proportion to n, and wholly at the largest size",
           [](Rng& rng, long long n) {
-              return harness::subsequence::format(
-                  harness::subsequence::random_values(rng, n, 0, std::min(n, 1000004LL)));
+              return gen::subsequence::format(
+                  gen::subsequence::random_values(rng, n, 0, std::min(n, 1000004LL)));
           }}},
         {"subseq-dense-1e6",
          {"n values uniform over 0..min(n, 1000000): the same for the last-position table",
           [](Rng& rng, long long n) {
-              return harness::subsequence::format(
-                  harness::subsequence::random_values(rng, n, 0, std::min(n, 1000000LL)));
+              return gen::subsequence::format(
+                  gen::subsequence::random_values(rng, n, 0, std::min(n, 1000000LL)));
           }}},
         {"subseq-nonzero",
          {"n values uniform over 1..1000004, nearly all distinct: almost every comparison "
           "is followed by an addition and a remainder",
           [](Rng& rng, long long n) {
-              return harness::subsequence::format(
-                  harness::subsequence::random_values(rng, n, 1, 1000004));
+              return gen::subsequence::format(gen::subsequence::random_values(rng, n, 1, 1000004));
           }}},
         {"subseq-one-value",
          {"n copies of one value: every comparison of two equally long subsequences runs "
           "over their whole length",
           [](Rng&, long long n) {
-              return harness::subsequence::format(std::vector<long long>(n, 7));
+              return gen::subsequence::format(std::vector<long long>(n, 7));
           }}},
         {"shifts-random",
          {"n letters uniform over a..z",
           [](Rng& rng, long long n) {
-              return harness::shifts::format(harness::shifts::random_word(rng, n, 26));
+              return gen::shifts::format(gen::shifts::random_word(rng, n, 26));
           }}},
         {"shifts-one-letter",
          {"n letters a: every shift equals the least one, the worst case of the direct "
           "comparisons and of the hash searches",
-          [](Rng&, long long n) {
-              return harness::shifts::format(harness::shifts::one_letter(n));
-          }}},
+          [](Rng&, long long n) { return gen::shifts::format(gen::shifts::one_letter(n)); }}},
         {"shifts-block",
          {"a random block of 1000 letters a..z repeated to n letters",
           [](Rng& rng, long long n) {
-              return harness::shifts::format(harness::shifts::repeated_block(rng, n, 1000, 26));
+              return gen::shifts::format(gen::shifts::repeated_block(rng, n, 1000, 26));
           }}},
         {"shifts-divisor-worst",
          {"n - 1 letters a, then b, at a length with the most divisors: every divisor i < n is "
           "tried and fails at its last comparison",
-          [](Rng&, long long n) {
-              return harness::shifts::format(harness::shifts::divisor_worst(n));
-          }}},
+          [](Rng&, long long n) { return gen::shifts::format(gen::shifts::divisor_worst(n)); }}},
         {"professor-chain",
          {"the chain 1 -> 2 -> ... of m edges (at most 999999) in a shuffled order, and q = m "
           "short queries, one true and one false vertex of the chain each: the walk nests m "
           "deep",
           [](Rng& rng, long long m) {
               int n = static_cast<int>(std::min(m + 1, 1000000LL));
-              auto edges = harness::professor::chain(rng, n);
-              return harness::professor::format(edges, short_queries(rng, n, m));
+              auto edges = gen::professor::chain(rng, n);
+              return gen::professor::format(edges, short_queries(rng, n, m));
           }}},
         {"professor-cycle",
          {"the cycle 1 -> 2 -> ... -> m -> 1 (1 -> 2 the last edge), and q = m short queries "
           "as above: the cycle is laid out once and walked again, 2m path positions",
           [](Rng& rng, long long m) {
-              auto edges = harness::professor::cycle(static_cast<int>(m));
-              return harness::professor::format(edges, short_queries(rng, static_cast<int>(m), m));
+              auto edges = gen::professor::cycle(static_cast<int>(m));
+              return gen::professor::format(edges, short_queries(rng, static_cast<int>(m), m));
           }}},
         {"cave-random",
          {"n vertices, m = 2n uniform edges with weights 0..10^9, 10 uniform dangerous "
           "vertices, uniform start and target",
           [](Rng& rng, long long n) {
-              return harness::cave::format(
-                  harness::cave::random_graph(rng, n, 2 * n, 10, 1000000000));
+              return gen::cave::format(gen::cave::random_graph(rng, n, 2 * n, 10, 1000000000));
           }}},
         {"cave-relax",
          {"n vertices, m = 2n edges built so that nearly every edge lowers a distance in "
           "both runs (a removal and an insertion in the set each)",
           [](Rng&, long long n) {
-              return harness::cave::format(harness::cave::every_edge_relaxes(n, 2 * n));
+              return gen::cave::format(gen::cave::every_edge_relaxes(n, 2 * n));
           }}},
         {"circles-three",
          {"3 / 69k 46k 23k / I: the three-circle area, then (circles_coords) the inner-radius "
@@ -148,28 +141,26 @@ inline const std::map<std::string, Shape>& shapes() {
         {"circles-many",
          {"n radii uniform over 1..10^6: circles_coords reads them all before its -1, "
           "circles_area reads none",
-          [](Rng& rng, long long n) { return harness::circles::many_radii(rng, n); }}},
+          [](Rng& rng, long long n) { return gen::circles::many_radii(rng, n); }}},
 #endif
         {"rooms-s-equals-n",
          {"n and s = n: the answer n - 1, the longest search and the longest scan; size: n",
-          [](Rng&, long long n) { return harness::rooms::slowest(n); }}},
+          [](Rng&, long long n) { return gen::rooms::slowest(n); }}},
         {"rooms-nested",
          {"n = 2147483647 and s = T(n) - K: the total is lowered K times by 1; size: K = "
           "T(n) - s",
-          [](Rng&, long long k) { return harness::rooms::with_work(rooms_max_n, k); }}},
+          [](Rng&, long long k) { return gen::rooms::with_work(rooms_max_n, k); }}},
         {"factory-equal",
          {"a = b = size: constant work, the size only lengthens the numbers",
-          [](Rng&, long long a) { return harness::factory::format(a, a); }}},
+          [](Rng&, long long a) { return gen::factory::format(a, a); }}},
         {"nim-full-range",
          {"n integers over the whole 32-bit range",
-          [](Rng& rng, long long n) {
-              return harness::nim::format(harness::nim::full_range(rng, n));
-          }}},
+          [](Rng& rng, long long n) { return gen::nim::format(gen::nim::full_range(rng, n)); }}},
         {"digits-gcd",
          {"lengths g·x and g·y with coprime x, y up to 10^6: the output is g digits; size: g",
           [](Rng& rng, long long g) {
-              auto [n, m] = harness::digits::with_gcd(rng, g, 1000000);
-              return harness::digits::format(n, m, 7);
+              auto [n, m] = gen::digits::with_gcd(rng, g, 1000000);
+              return gen::digits::format(n, m, 7);
           }}},
     };
     return all;

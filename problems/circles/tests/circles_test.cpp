@@ -17,14 +17,13 @@
 #include <vector>
 
 #include "harness.h"
-#include "random.h"
 
 namespace {
 
+using ::gen::Rng;
 using harness::Outcome;
-using harness::Rng;
 using harness::run_stdin;
-namespace gen = harness::circles;
+namespace gen = ::gen::circles;
 using gen::Radii;
 
 const std::vector<std::string> kSolvers = {"circles_area", "circles_coords"};

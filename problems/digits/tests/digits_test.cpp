@@ -8,16 +8,15 @@
 #include <vector>
 
 #include "harness.h"
-#include "random.h"
 #include "tables.h"
 
 namespace {
 
+using ::gen::Rng;
 using harness::Expectation;
 using harness::Outcome;
-using harness::Rng;
 using harness::run_stdin;
-namespace gen = harness::digits;
+namespace gen = ::gen::digits;
 
 const std::string kSolver = "digits_gcd";
 const long long MAX_D = 1000000;

@@ -7,16 +7,15 @@
 #include <vector>
 
 #include "harness.h"
-#include "random.h"
 #include "tables.h"
 
 namespace {
 
+using ::gen::Rng;
 using harness::Expectation;
 using harness::Outcome;
-using harness::Rng;
 using harness::run_stdin;
-namespace gen = harness::factory;
+namespace gen = ::gen::factory;
 
 const std::vector<std::string> kSolvers = {"factory_int64", "factory_double"};
 

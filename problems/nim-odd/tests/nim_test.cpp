@@ -7,16 +7,15 @@
 #include <vector>
 
 #include "harness.h"
-#include "random.h"
 #include "tables.h"
 
 namespace {
 
+using ::gen::Rng;
 using harness::Expectation;
 using harness::Outcome;
-using harness::Rng;
 using harness::run_stdin;
-namespace gen = harness::nim;
+namespace gen = ::gen::nim;
 
 const std::string kSolver = "nim_parity";
 const std::string kEven = "Drel\nOmvik\n";  // an even number of odd integers

@@ -13,16 +13,15 @@
 #include <vector>
 
 #include "harness.h"
-#include "random.h"
 #include "tables.h"
 
 namespace {
 
+using ::gen::Rng;
 using harness::Expectation;
 using harness::Outcome;
-using harness::Rng;
 using harness::run_stdin;
-namespace gen = harness::professor;
+namespace gen = ::gen::professor;
 using gen::Edge;
 using gen::Query;
 

@@ -10,16 +10,15 @@
 #include <vector>
 
 #include "harness.h"
-#include "random.h"
 #include "tables.h"
 
 namespace {
 
+using ::gen::Rng;
 using harness::Expectation;
 using harness::Outcome;
-using harness::Rng;
 using harness::run_stdin;
-namespace gen = harness::rooms;
+namespace gen = ::gen::rooms;
 using gen::reduced;
 using gen::triangle;
 

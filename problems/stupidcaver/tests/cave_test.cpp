@@ -9,16 +9,15 @@
 #include <vector>
 
 #include "harness.h"
-#include "random.h"
 #include "tables.h"
 
 namespace {
 
+using ::gen::Rng;
 using harness::Expectation;
 using harness::Outcome;
-using harness::Rng;
 using harness::run_stdin;
-namespace gen = harness::cave;
+namespace gen = ::gen::cave;
 
 const std::string kSolver = "cave_escape";
 const long long kMaxWeight = 2147483647;

@@ -20,7 +20,7 @@ namespace {
 
 using harness::Outcome;
 using harness::run_roses;
-namespace gen = harness::subsequence;
+namespace gen = ::gen::subsequence;
 
 const auto kZeroedBuilds = {"subseq_dp_zeroed", "subseq_dp_synced", "subseq_dp32"};
 const auto kLastOccurrence = {"subseq_last_stream", "subseq_last_stdio"};

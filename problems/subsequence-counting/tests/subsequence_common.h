@@ -73,7 +73,7 @@ inline std::string distinct_then(long long count, std::vector<long long> tail) {
     std::vector<long long> v;
     for (long long i = 1; i <= count; ++i) v.push_back(i);
     v.insert(v.end(), tail.begin(), tail.end());
-    return harness::subsequence::format(v);
+    return ::gen::subsequence::format(v);
 }
 
 // The problem's meaning, for small n: collect every non-empty subsequence

@@ -9,17 +9,16 @@
 #include <vector>
 
 #include "harness.h"
-#include "random.h"
 #include "subsequence_common.h"
 #include "tables.h"
 
 namespace subsequence_tests {
 namespace {
 
+using ::gen::Rng;
 using harness::Outcome;
-using harness::Rng;
 using harness::run_roses;
-namespace gen = harness::subsequence;
+namespace gen = ::gen::subsequence;
 
 // ---------------------------------------------------------------------------
 // The contract: every solver whose limits cover the instance prints this.

@@ -7,7 +7,7 @@
 
 #include "random.h"
 
-namespace harness {
+namespace gen {
 
 // "n\n" then the n values, twenty to a line.
 inline std::string count_then_values(const std::vector<long long>& values) {
@@ -26,4 +26,4 @@ inline std::vector<long long> random_values(Rng& rng, size_t n, long long lo, lo
     return v;
 }
 
-}  // namespace harness
+}  // namespace gen

@@ -7,7 +7,7 @@
 
 #include "random.h"
 
-namespace harness::digits {
+namespace gen::digits {
 
 inline std::string format(long long n, long long m, long long d) {
     return std::to_string(n) + " " + std::to_string(m) + " " + std::to_string(d) + "\n";
@@ -39,4 +39,4 @@ inline std::pair<long long, long long> largest_output(Rng& rng) {
     return with_gcd(rng, 1LL << 40, 1000);
 }
 
-}  // namespace harness::digits
+}  // namespace gen::digits

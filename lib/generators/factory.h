@@ -6,7 +6,7 @@
 
 #include "random.h"
 
-namespace harness::factory {
+namespace gen::factory {
 
 inline std::string format(long long a, long long b) {
     return std::to_string(a) + " " + std::to_string(b) + "\n";
@@ -25,4 +25,4 @@ inline std::pair<long long, long long> widest_pair(Rng& rng) {
     return {a, 9223372036854775807LL / a};
 }
 
-}  // namespace harness::factory
+}  // namespace gen::factory

@@ -9,7 +9,7 @@
 
 #include "random.h"
 
-namespace harness::cave {
+namespace gen::cave {
 
 struct Edge {
     long long u, v, w;
@@ -98,4 +98,4 @@ inline long long leaf_distance(long long n, long long m) {
     return 2 * a + 1000000 - a - 1;
 }
 
-}  // namespace harness::cave
+}  // namespace gen::cave

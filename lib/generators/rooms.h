@@ -8,7 +8,7 @@
 
 #include "random.h"
 
-namespace harness::rooms {
+namespace gen::rooms {
 
 // For -3037000500 <= k <= 3037000499, where k * (k + 1) fits in 64 bits.
 inline long long triangle(long long k) {
@@ -61,4 +61,4 @@ inline std::string random_instance(Rng& rng, long long n) {
     return format(n, uniform_total(rng, n));
 }
 
-}  // namespace harness::rooms
+}  // namespace gen::rooms

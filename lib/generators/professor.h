@@ -12,7 +12,7 @@
 
 #include "random.h"
 
-namespace harness::professor {
+namespace gen::professor {
 
 const int kVertices = 1000000;
 
@@ -203,4 +203,4 @@ inline std::string repeated_vertex(Rng& rng, size_t q, int reps) {
     return format(edges, queries);
 }
 
-}  // namespace harness::professor
+}  // namespace gen::professor

@@ -7,7 +7,7 @@
 
 #include "random.h"
 
-namespace harness::shifts {
+namespace gen::shifts {
 
 // The instance text of a word.
 inline std::string format(const std::string& word) {
@@ -119,4 +119,4 @@ inline unsigned long long most_divisors_upto(unsigned long long limit) {
     return best;
 }
 
-}  // namespace harness::shifts
+}  // namespace gen::shifts

@@ -7,13 +7,13 @@
 #include "common.h"
 #include "random.h"
 
-namespace harness::nim {
+namespace gen::nim {
 
 inline std::string format(const std::vector<long long>& values) {
     return count_then_values(values);
 }
 
-using harness::random_values;
+using gen::random_values;
 
 // n integers over the whole 32-bit range, the longest text per integer (the
 // solver's cost is the reading, linear in n).
@@ -21,4 +21,4 @@ inline std::vector<long long> full_range(Rng& rng, size_t n) {
     return random_values(rng, n, -2147483648LL, 2147483647LL);
 }
 
-}  // namespace harness::nim
+}  // namespace gen::nim

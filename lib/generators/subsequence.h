@@ -8,7 +8,7 @@
 #include "common.h"
 #include "random.h"
 
-namespace harness::subsequence {
+namespace gen::subsequence {
 
 // The longest sequence the linear solvers with fixed tables accept.
 constexpr size_t kLargestLength = 1000004;
@@ -17,7 +17,7 @@ inline std::string format(const std::vector<long long>& values) {
     return count_then_values(values);
 }
 
-using harness::random_values;
+using gen::random_values;
 
 // n values drawn from `alphabet` distinct values in lo..lo+alphabet-1; a small
 // alphabet gives many repeats, which is where the counting is subtle.
@@ -55,4 +55,4 @@ inline std::vector<long long> largest(Rng& rng) {
     return random_values(rng, kLargestLength, 0, 1000000);
 }
 
-}  // namespace harness::subsequence
+}  // namespace gen::subsequence

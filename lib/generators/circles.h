@@ -10,7 +10,7 @@
 
 #include "random.h"
 
-namespace harness::circles {
+namespace gen::circles {
 
 using Radii = std::vector<long long>;
 
@@ -76,4 +76,4 @@ inline Radii largest_three(Rng& rng) {
     return random_radii(rng, 3, 1000000000, 1073741823);
 }
 
-}  // namespace harness::circles
+}  // namespace gen::circles
