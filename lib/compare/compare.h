@@ -1,0 +1,47 @@
+// Whether two answers are the same, by the rules of the judges' default output
+// validator: the answers are split into white-space-separated tokens, compared
+// one by one, exactly or (with a float tolerance) as numbers. Exact bytes is
+// a mode of the tool's own, for problems whose answer text is fixed to the byte.
+// One rule per problem, in one place: rule_for().
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cmp {
+
+struct Rule {
+    enum class Mode { Bytes, Tokens } mode = Mode::Tokens;
+    // Tokens mode, with the judges' defaults and flag names.
+    bool case_sensitive = false;
+    bool space_change_sensitive = false;   // white space must match too
+    double float_absolute_tolerance = -1;  // negative: not set
+    double float_relative_tolerance = -1;
+
+    static Rule bytes();
+    static Rule tokens();
+    static Rule floats(double tolerance);  // `float_tolerance`: both tolerances at once
+
+    bool has_float_tolerance() const {
+        return float_absolute_tolerance >= 0 || float_relative_tolerance >= 0;
+    }
+    // One line for people: "exact bytes", "tokens, numbers within 1e-06 ...".
+    std::string describe() const;
+    // The default validator's flags that give this rule ("float_tolerance 1e-06"),
+    // for a package; empty for bytes and for the defaults.
+    std::vector<std::string> validator_flags() const;
+};
+
+struct Verdict {
+    bool same = true;
+    std::string reason;  // when not the same: the first difference and where it is
+};
+
+Verdict compare(std::string_view expected, std::string_view got, const Rule& rule);
+
+// The rule a problem's answers are compared by: exact bytes, except where the
+// solvers' answers are floating-point numbers printed to different digits.
+Rule rule_for(const std::string& problem);
+
+}  // namespace cmp

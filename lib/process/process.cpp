@@ -1,0 +1,363 @@
+// The child is started with vfork: it shares the parent's memory until it
+// calls exec, so starting costs the same however large the parent is, and it
+// does nothing there but system calls on data prepared beforehand. Standard
+// input, output and error are in-memory files, so a run needs no temporary
+// directory unless it reads or writes named files.
+#include "process.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cmath>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <stdexcept>
+#include <thread>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace proc {
+namespace {
+
+[[noreturn]] void fail(const std::string& what, int err = errno) {
+    throw std::runtime_error(what + ": " + std::strerror(err));
+}
+
+// A file descriptor closed when it goes.
+struct Fd {
+    int fd = -1;
+    explicit Fd(int f = -1) : fd(f) {}
+    ~Fd() {
+        if (fd >= 0) close(fd);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+};
+
+int memory_file(const char* name) {
+    int fd = memfd_create(name, MFD_CLOEXEC);
+    if (fd < 0) fail("memfd_create");
+    return fd;
+}
+
+void write_all(int fd, const std::string& text, const std::string& what) {
+    size_t done = 0;
+    while (done < text.size()) {
+        ssize_t n = write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) fail("cannot write " + what);
+        done += static_cast<size_t>(n);
+    }
+}
+
+// The whole of a regular file, from its start; nullopt for anything else.
+std::optional<std::string> read_whole(int fd) {
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    std::string text(static_cast<size_t>(st.st_size), '\0');
+    size_t done = 0;
+    for (;;) {
+        if (done == text.size()) text.resize(text.size() * 2 + 4096);
+        ssize_t n = pread(fd, text.data() + done, text.size() - done, static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return std::nullopt;
+        if (n == 0) break;
+        done += static_cast<size_t>(n);
+    }
+    text.resize(done);
+    return text;
+}
+
+std::optional<std::string> read_file(const std::string& path) {
+    Fd fd(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.fd < 0) return std::nullopt;
+    return read_whole(fd.fd);
+}
+
+void write_file(const std::string& path, const std::string& text) {
+    Fd fd(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (fd.fd < 0) fail("cannot create " + path);
+    write_all(fd.fd, text, path);
+}
+
+void empty_directory(const std::string& path) {
+    std::error_code ec;
+    for (fs::directory_iterator it(path, ec), end; !ec && it != end; it.increment(ec))
+        fs::remove_all(it->path(), ec);
+}
+
+// Everything the child needs, prepared before it exists.
+struct Plan {
+    const char* program;
+    char* const* argv;
+    char* const* envp;
+    int in, out, err;
+    const char* dir;  // nullptr: stay
+    rlimit cpu, as, fsize;
+    bool set_cpu, set_as, set_fsize;
+    sigset_t mask;  // the parent's signal mask, restored just before exec
+    volatile int* exec_errno;
+};
+
+// Puts `fd` at `target`, which exec keeps open.
+bool place(int fd, int target) {
+    if (fd == target) return fcntl(fd, F_SETFD, 0) == 0;
+    return dup2(fd, target) == target;
+}
+
+[[noreturn]] void become_child(const Plan& p) {
+    struct sigaction dfl {};
+    dfl.sa_handler = SIG_DFL;
+    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaction(sig, &dfl, nullptr);
+    rlimit no_core{0, 0};
+    bool ok = setpgid(0, 0) == 0 && place(p.in, 0) && place(p.out, 1) && place(p.err, 2) &&
+              (!p.dir || chdir(p.dir) == 0) && setrlimit(RLIMIT_CORE, &no_core) == 0 &&
+              (!p.set_cpu || setrlimit(RLIMIT_CPU, &p.cpu) == 0) &&
+              (!p.set_as || setrlimit(RLIMIT_AS, &p.as) == 0) &&
+              (!p.set_fsize || setrlimit(RLIMIT_FSIZE, &p.fsize) == 0) &&
+              sigprocmask(SIG_SETMASK, &p.mask, nullptr) == 0;
+    if (ok) execve(p.program, p.argv, p.envp);
+    *p.exec_errno = errno ? errno : EINVAL;
+    _exit(127);
+}
+
+pid_t start(Plan& plan) {
+    sigset_t all;
+    sigfillset(&all);
+    pthread_sigmask(SIG_SETMASK, &all, &plan.mask);
+    pid_t pid = vfork();
+    if (pid == 0) become_child(plan);
+    int saved = errno;
+    pthread_sigmask(SIG_SETMASK, &plan.mask, nullptr);
+    errno = saved;
+    return pid;
+}
+
+// Waits up to `limit` seconds for the child to end; true if it did.
+bool ended_within(pid_t pid, double limit) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(limit);
+    Fd pidfd(static_cast<int>(syscall(SYS_pidfd_open, pid, 0)));
+    if (pidfd.fd >= 0) {
+        for (;;) {
+            auto left = std::chrono::ceil<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0) return false;
+            pollfd p{pidfd.fd, POLLIN, 0};
+            int rc = poll(&p, 1, static_cast<int>(left.count()));
+            if (rc > 0) return true;
+            if (rc < 0 && errno != EINTR) break;
+        }
+    }
+    // No pidfd: look at the child's state every millisecond.
+    while (std::chrono::steady_clock::now() < deadline) {
+        siginfo_t info{};
+        if (waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+            info.si_pid == pid)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+}
+
+// The runs in progress, for kill_running(); a slot holds a child's number
+// from its start until just before it is reaped.
+std::atomic<pid_t> running[256];
+
+void enter(pid_t pid) {
+    for (auto& slot : running) {
+        pid_t free = 0;
+        if (slot.compare_exchange_strong(free, pid)) return;
+    }
+}
+
+void leave(pid_t pid) {
+    for (auto& slot : running) {
+        pid_t mine = pid;
+        if (slot.compare_exchange_strong(mine, 0)) return;
+    }
+}
+
+double seconds(const timeval& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+}
+
+rlimit limit_of(rlim_t soft, rlim_t hard) {
+    rlimit r{};
+    r.rlim_cur = soft;
+    r.rlim_max = hard;
+    return r;
+}
+
+}  // namespace
+
+Scratch::Scratch(const std::string& prefix) {
+    std::string tmpl = (fs::temp_directory_path() / (prefix + ".XXXXXX")).string();
+    if (!mkdtemp(tmpl.data())) fail("cannot make a scratch directory " + tmpl);
+    path_ = tmpl;
+}
+
+Scratch::~Scratch() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+}
+
+void kill_running() {
+    for (auto& slot : running)
+        if (pid_t pid = slot.load()) kill(-pid, SIGKILL);
+}
+
+void Scratch::clear() const {
+    empty_directory(path_);
+}
+
+std::vector<std::pair<std::string, std::string>> sanitizer_env() {
+    return {{"ASAN_OPTIONS", "abort_on_error=1:allocator_may_return_null=1:detect_leaks=1"},
+            {"UBSAN_OPTIONS", "halt_on_error=1:abort_on_error=1:print_stacktrace=1"}};
+}
+
+std::string Result::ending() const {
+    if (timed_out) return "killed at the time limit";
+    if (signal) {
+        std::string s = "signal " + std::to_string(signal) + " (" + strsignal(signal) + ")";
+        return cpu_exceeded ? s + ", past the CPU limit" : s;
+    }
+    return "exit status " + std::to_string(status);
+}
+
+Result run(const Spec& spec) {
+    if (access(spec.program.c_str(), X_OK) != 0) fail("cannot run " + spec.program);
+
+    // The working directory.
+    std::optional<Scratch> own;
+    std::string dir = spec.dir;
+    if (!dir.empty()) {
+        empty_directory(dir);
+    } else if (spec.scratch || !spec.files.empty() || !spec.directories.empty() ||
+               !spec.read_back.empty()) {
+        own.emplace();
+        dir = own->path();
+    }
+    for (const auto& [name, text] : spec.files) write_file(dir + "/" + name, text);
+    for (const auto& name : spec.directories)
+        if (mkdir((dir + "/" + name).c_str(), 0755) != 0) fail("cannot make " + name);
+
+    // Standard input, output and error.
+    Fd in;
+    if (spec.stdin_is_directory) {
+        in.fd = open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (in.fd < 0) fail("cannot open a directory as standard input");
+    } else if (!spec.stdin_path.empty()) {
+        in.fd = open(spec.stdin_path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (in.fd < 0) fail("cannot read " + spec.stdin_path);
+    } else {
+        in.fd = memory_file("stdin");
+        write_all(in.fd, spec.stdin_text, "standard input");
+        if (lseek(in.fd, 0, SEEK_SET) != 0) fail("lseek");
+    }
+    Fd out(memory_file("stdout")), err(memory_file("stderr"));
+
+    // Arguments and environment.
+    std::vector<std::string> words;
+    words.push_back(spec.argv0.empty() ? spec.program : spec.argv0);
+    words.insert(words.end(), spec.args.begin(), spec.args.end());
+    std::vector<char*> argv;
+    for (auto& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> env_words;
+    std::vector<char*> envp;
+    if (!spec.env.empty()) {
+        for (char** e = environ; *e; ++e) {
+            bool replaced = false;
+            for (const auto& kv : spec.env)
+                if (std::strncmp(*e, kv.first.c_str(), kv.first.size()) == 0 &&
+                    (*e)[kv.first.size()] == '=')
+                    replaced = true;
+            if (!replaced) env_words.emplace_back(*e);
+        }
+        for (const auto& [k, v] : spec.env) env_words.push_back(k + "=" + v);
+        for (auto& w : env_words) envp.push_back(w.data());
+        envp.push_back(nullptr);
+    }
+
+    volatile int exec_errno = 0;
+    Plan plan{};
+    plan.program = spec.program.c_str();
+    plan.argv = argv.data();
+    plan.envp = spec.env.empty() ? environ : envp.data();
+    plan.in = in.fd;
+    plan.out = out.fd;
+    plan.err = err.fd;
+    plan.dir = dir.empty() ? nullptr : dir.c_str();
+    if (spec.cpu_limit > 0) {
+        auto soft = static_cast<rlim_t>(std::ceil(spec.cpu_limit));
+        plan.cpu = limit_of(soft, soft + 1);
+        plan.set_cpu = true;
+    }
+    if (spec.address_space_mib > 0) {
+        auto bytes = static_cast<rlim_t>(spec.address_space_mib) << 20;
+        plan.as = limit_of(bytes, bytes);
+        plan.set_as = true;
+    }
+    if (spec.output_limit_mib > 0) {
+        auto bytes = static_cast<rlim_t>(spec.output_limit_mib) << 20;
+        plan.fsize = limit_of(bytes, bytes);
+        plan.set_fsize = true;
+    }
+    plan.exec_errno = &exec_errno;
+
+    Result r;
+    auto begin = std::chrono::steady_clock::now();
+    pid_t pid = start(plan);
+    if (pid < 0) fail("vfork");
+    enter(pid);
+    if (spec.wall_limit > 0) {
+        if (!ended_within(pid, spec.wall_limit)) {
+            kill(-pid, SIGKILL);
+            r.timed_out = true;
+        }
+    } else {
+        siginfo_t info{};
+        while (waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT) < 0 &&
+               errno == EINTR) {
+        }
+    }
+    // Until it is reaped the child holds its number, so this reaches its own
+    // group only: anything the program left running there.
+    kill(-pid, SIGKILL);
+    leave(pid);
+    int st = 0;
+    rusage ru{};
+    while (wait4(pid, &st, 0, &ru) < 0 && errno == EINTR) {
+    }
+    r.wall_seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    if (exec_errno != 0) fail("cannot run " + spec.program, exec_errno);
+
+    r.cpu_seconds = seconds(ru.ru_utime) + seconds(ru.ru_stime);
+    r.peak_kib = ru.ru_maxrss;
+    if (WIFEXITED(st)) {
+        r.status = WEXITSTATUS(st);
+    } else if (WIFSIGNALED(st)) {
+        r.signal = WTERMSIG(st);
+        r.cpu_exceeded = r.signal == SIGXCPU || (plan.set_cpu && r.signal == SIGKILL &&
+                                                 r.cpu_seconds >= double(plan.cpu.rlim_cur));
+    }
+    r.out = read_whole(out.fd).value_or("");
+    r.err = read_whole(err.fd).value_or("");
+    for (const auto& name : spec.read_back) r.files[name] = read_file(dir + "/" + name);
+    return r;
+}
+
+}  // namespace proc

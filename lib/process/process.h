@@ -1,0 +1,92 @@
+// Runs a program as a separate process and reports what it did: its standard
+// output and error, named files it left, the exit status or the signal that
+// ended it, CPU time (user + system), wall time and peak resident memory from
+// the rusage of the finished child. A run past its wall-time limit is killed
+// with its whole process group. Standard input is a regular file (an in-memory
+// one), so a program sees the same kind of input a judge gives it.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace proc {
+
+// What to run and what to give it.
+struct Spec {
+    std::string program;            // path of the executable (no PATH search)
+    std::vector<std::string> args;  // argv[1...]
+    std::string argv0;              // argv[0]; empty: the program path as given
+
+    std::string stdin_text;           // standard input, unless one of the two below is set
+    std::string stdin_path;           // standard input read from this file (opened as is)
+    bool stdin_is_directory = false;  // standard input is a directory: open, but no read works
+
+    // The working directory. With `dir` set the run happens there, in a
+    // directory the caller owns, which is emptied before the run (a parallel
+    // worker reuses one). Otherwise a run that names files, directories or read-backs,
+    // or sets `scratch`, gets a fresh scratch directory, removed afterwards;
+    // any other run keeps the caller's working directory.
+    std::string dir;
+    bool scratch = false;
+    std::vector<std::pair<std::string, std::string>> files;  // written into the directory first
+    std::vector<std::string>
+        directories;                     // created there first (a name that is there, but no file)
+    std::vector<std::string> read_back;  // files read back after the run
+
+    std::vector<std::pair<std::string, std::string>> env;  // added to the inherited environment
+
+    double wall_limit = 300;     // seconds of wall time before the group is killed; 0: none
+    double cpu_limit = 0;        // RLIMIT_CPU in seconds, rounded up; 0: none
+    long address_space_mib = 0;  // RLIMIT_AS; 0: none (sanitizer builds need none)
+    long output_limit_mib = 0;   // RLIMIT_FSIZE, which also bounds standard output; 0: none
+};
+
+// What came back.
+struct Result {
+    int status = -1;            // exit status; -1 when a signal ended the run
+    int signal = 0;             // the signal that ended it; 0 when it exited
+    bool timed_out = false;     // killed at the wall-time limit
+    bool cpu_exceeded = false;  // ended by the CPU limit (SIGXCPU, or killed past it)
+    std::string out, err;
+    std::map<std::string, std::optional<std::string>> files;  // read-backs; nullopt: absent
+    double cpu_seconds = 0;                                   // user + system time of the child
+    double wall_seconds = 0;
+    long peak_kib = 0;  // peak resident memory of the child
+
+    bool exited_zero() const { return signal == 0 && !timed_out && status == 0; }
+    // "exit status 0", "signal 11 (Segmentation fault)", "killed at the 2 s time limit", ...
+    std::string ending() const;
+};
+
+// Runs the program and waits for it. Throws std::runtime_error when it could
+// not be started at all (no such file, not executable, no scratch directory).
+Result run(const Spec& spec);
+
+// Kills the process groups of every run in progress (the caller's own
+// interrupt: the children have groups of their own, so a Ctrl-C at the
+// terminal does not reach them). Safe in a signal handler.
+void kill_running();
+
+// The environment a sanitizer build needs so that a report ends the child by a
+// signal rather than by exit status 1 (which reads like a diagnostic).
+std::vector<std::pair<std::string, std::string>> sanitizer_env();
+
+// A directory of its own under the system's temporary directory, removed with
+// everything in it when the object goes.
+class Scratch {
+  public:
+    explicit Scratch(const std::string& prefix = "setter-run");
+    ~Scratch();
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+    const std::string& path() const { return path_; }
+    void clear() const;  // removes everything inside
+
+  private:
+    std::string path_;
+};
+
+}  // namespace proc
