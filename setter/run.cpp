@@ -1,0 +1,154 @@
+// setter run PROGRAM [INPUT]: one run of a solver, or of any executable, on an
+// instance; the answer on standard output, and on standard error how the run
+// ended and what it cost. With --check, the reference's answer beside it.
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "commands.h"
+#include "compare/compare.h"
+#include "programs.h"
+
+namespace setter {
+namespace {
+
+struct RunOptions {
+    std::string program, input, problem;
+    bool files = false, check = false;
+    double time_limit = 0;
+};
+
+volatile std::sig_atomic_t interrupted = 0;
+
+void on_interrupt(int) {
+    interrupted = 1;
+    proc::kill_running();
+}
+
+std::string mib(long kib) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.1f MiB", static_cast<double>(kib) / 1024);
+    return buf;
+}
+
+std::string cost(const proc::Result& r) {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "cpu %.3f s, wall %.3f s, peak %s", r.cpu_seconds,
+                  r.wall_seconds, mib(r.peak_kib).c_str());
+    return buf;
+}
+
+proc::Result run_once(const Program& p, const RunOptions& o, const std::string& text) {
+    proc::Spec spec;
+    spec.program = p.path;
+    spec.argv0 = p.name;
+    spec.wall_limit = o.time_limit;
+    if (p.files) {
+        spec.files = {{kInputFile, text}};
+        spec.read_back = {kOutputFile};
+    } else if (!o.input.empty()) {
+        spec.stdin_path = o.input;
+    } else {
+        spec.stdin_text = text;
+    }
+    return proc::run(spec);
+}
+
+int run_command(const RunOptions& o, const manifest::Manifest& m) {
+    const manifest::Problem* problem = o.problem.empty() ? nullptr : &find_problem(m, o.problem);
+    Program p = find_program(m, problem, o.program, o.files);
+    const manifest::Problem* own = problem_of(m, p.name);
+    bool by_path = p.name == o.program && !own;
+    if (!by_path && o.files)
+        throw UsageError("--files is for a program given by its path; " + p.name + " is a solver");
+    if (by_path && problem) {
+        bool problem_files = problem->files();
+        if (o.files && !problem_files)
+            throw UsageError("--files: " + problem->name + " reads standard input");
+        p.files = problem_files;
+    }
+    if (!problem) problem = by_path ? nullptr : own;
+    if (o.check && !problem) throw UsageError("--check needs the problem: give --problem P");
+    if (o.time_limit < 0) throw UsageError("--time-limit must not be negative");
+
+    std::string text;
+    if (!o.input.empty()) {
+        std::ifstream f(o.input, std::ios::binary);
+        if (!f) throw UsageError("cannot read the input file '" + o.input + "'");
+        if (p.files || o.check) {
+            std::ostringstream s;
+            s << f.rdbuf();
+            text = s.str();
+        }
+    } else {
+        std::ostringstream s;
+        s << std::cin.rdbuf();
+        text = s.str();
+    }
+
+    std::signal(SIGINT, on_interrupt);
+    std::signal(SIGTERM, on_interrupt);
+    proc::Result r = run_once(p, o, text);
+    auto answer = answer_of(p, r);
+    if (answer) std::fwrite(answer->data(), 1, answer->size(), stdout);
+    std::fflush(stdout);
+    std::cerr << r.err;
+    if (p.files && !answer) std::cerr << p.name << ": wrote no " << kOutputFile << "\n";
+    std::cerr << p.name << ": " << r.ending() << "; " << cost(r) << "\n";
+    if (interrupted) return 130;
+    bool ok = r.exited_zero();
+
+    if (o.check) {
+        const auto* ref_solver = problem->solver(problem->reference);
+        Program ref{ref_solver->name, ref_solver->binary, ref_solver->files()};
+        proc::Result rr = run_once(ref, o, text);
+        if (interrupted) return 130;
+        auto want = answer_of(ref, rr);
+        cmp::Rule rule = cmp::rule_for(problem->name);
+        std::string by = " (" + rule.describe() + ")";
+        if (!rr.exited_zero() || !want) {
+            std::cerr << "check: the reference " << ref.name << " gives no answer: " << rr.ending()
+                      << "\n";
+            return 1;
+        }
+        if (!ok || !answer) {
+            std::cerr << "check: no answer to compare with " << ref.name << "'s\n";
+            return 1;
+        }
+        auto v = cmp::compare(*want, *answer, rule);
+        if (v.same) {
+            std::cerr << "check: the same answer as " << ref.name << by << "\n";
+        } else {
+            std::cerr << "check: differs from " << ref.name << by << ": " << v.reason << "\n";
+            ok = false;
+        }
+    }
+    return ok ? 0 : 1;
+}
+
+}  // namespace
+
+void add_run_command(CLI::App& app, const ManifestSource& manifest) {
+    auto o = std::make_shared<RunOptions>();
+    auto* sub = app.add_subcommand(
+        "run",
+        "Run one program on an instance: the answer on standard output; how it ended, "
+        "its CPU and wall time and peak memory on standard error");
+    sub->add_option("PROGRAM", o->program, "A solver's name, or the path of any executable")
+        ->required();
+    sub->add_option("INPUT", o->input, "The instance file (default: standard input)");
+    sub->add_option("--problem", o->problem,
+                    "The problem whose contract a program given by path follows");
+    sub->add_flag("--files", o->files,
+                  "The program reads roses.in and writes roses.out (run in a scratch directory)");
+    sub->add_flag("--check", o->check,
+                  "Compare the answer with the reference solver's, by the problem's comparison");
+    sub->add_option("--time-limit", o->time_limit,
+                    "Kill the run after this many seconds of wall time (default: none)");
+    sub->callback([o, manifest] { throw CLI::RuntimeError(run_command(*o, manifest())); });
+}
+
+}  // namespace setter

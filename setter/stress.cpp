@@ -1,0 +1,417 @@
+// setter stress PROBLEM: random instances, small sizes first and growing, each
+// run by every chosen program; the first instance on which one of them
+// disagrees with the first is shrunk by its generator draws and shown.
+//
+// Instance i (counted from 0) takes the problem's shapes in turn and the seed
+// mixed from --seed and i; its size is the generator's first draw,
+// n = range(1, bound), where the bound doubles every few instances of a shape
+// up to --max-size (or the shape's largest). Parallel workers take instances
+// in order, and a disagreement stops the search at the least such i, so a
+// run is the same whatever -j is (with --count; --time ends where it ends).
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <mutex>
+#include <optional>
+#include <sstream>
+#include <thread>
+#include <unordered_map>
+
+#include "commands.h"
+#include "compare/compare.h"
+#include "generators/shapes.h"
+#include "programs.h"
+#include "shrink.h"
+
+namespace setter {
+namespace {
+
+struct StressOptions {
+    std::string problem;
+    std::vector<std::string> solvers, against;
+    std::string shape;
+    int64_t max_size = 0;
+    std::optional<uint64_t> seed;
+    double time = 0;
+    long count = 0;
+    int jobs = 0;
+    std::string out;
+    double time_limit = 0;
+    long shrink_limit = 3000;
+};
+
+// Instances of one shape per doubling of the size bound.
+constexpr int kPerDoubling = 8;
+
+volatile std::sig_atomic_t interrupted = 0;
+
+void on_interrupt(int) {
+    interrupted = 1;
+    proc::kill_running();
+}
+
+uint64_t mix(uint64_t x) {
+    x += 0x9e3779b97f4a7c15ULL;
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
+    return x ^ (x >> 31);
+}
+
+uint64_t fnv1a(const std::string& text) {
+    uint64_t h = 1469598103934665603ULL;
+    for (unsigned char c : text) h = (h ^ c) * 1099511628211ULL;
+    return h;
+}
+
+std::string hex(uint64_t x, int digits) {
+    char buf[20];
+    std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(x));
+    return std::string(buf).substr(0, static_cast<size_t>(digits));
+}
+
+// Text for a report: as it is when short and printable, else shortened.
+std::string shown(const std::optional<std::string>& text, size_t limit = 2000) {
+    if (!text) return "(none)\n";
+    std::string t = text->size() <= limit
+                        ? *text
+                        : text->substr(0, limit * 2 / 3) + "\n... (" +
+                              std::to_string(text->size() - limit) + " more bytes) ...\n" +
+                              text->substr(text->size() - limit / 3);
+    std::string r;
+    for (unsigned char c : t) {
+        if (c == '\n' || (c >= 32 && c < 127) || c == '\t') {
+            r += static_cast<char>(c);
+        } else {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02x", c);
+            r += buf;
+        }
+    }
+    if (r.empty() || r.back() != '\n') r += "\n(no line end)\n";
+    return r;
+}
+
+// The size bound of the g-th instance of a shape.
+int64_t bound_for(long g, int64_t cap) {
+    int e = static_cast<int>(g / kPerDoubling);
+    if (e >= 62) return cap;
+    return std::min<int64_t>(cap, int64_t{1} << e);
+}
+
+struct Setup {
+    const manifest::Problem* problem = nullptr;
+    std::vector<Program> programs;  // the first is the one the others are held against
+    std::vector<const gen::Shape*> shapes;
+    cmp::Rule rule;
+    double time_limit = 10;
+};
+
+// Why program k disagrees with program 0 on this instance, if it does.
+// Program 0's own failure (a signal, a time-out) counts as its disagreement.
+std::optional<std::string> disagreement(const Setup& s, const std::vector<proc::Result>& r,
+                                        size_t k) {
+    auto badly = [&](size_t i) -> std::optional<std::string> {
+        if (r[i].timed_out)
+            return "ran past the time limit of " + std::to_string(s.time_limit) + " s";
+        if (r[i].signal) return "ended by " + r[i].ending();
+        return std::nullopt;
+    };
+    if (k == 0) return badly(0);
+    if (auto b = badly(k)) return b;
+    if (badly(0)) return std::nullopt;
+    bool a0 = r[0].status == 0, ak = r[k].status == 0;
+    if (a0 && !ak)
+        return "exit status " + std::to_string(r[k].status) + " where " + s.programs[0].name +
+               " answers";
+    if (!a0 && ak)
+        return "answers where " + s.programs[0].name + " ends with exit status " +
+               std::to_string(r[0].status);
+    if (!a0) return std::nullopt;
+    auto want = answer_of(s.programs[0], r[0]), got = answer_of(s.programs[k], r[k]);
+    if (!want || !got) {
+        if (!want && !got) return std::nullopt;
+        return std::string(got ? s.programs[0].name : s.programs[k].name) + " wrote no " +
+               kOutputFile;
+    }
+    auto v = cmp::compare(*want, *got, s.rule);
+    if (v.same) return std::nullopt;
+    return "a different answer: " + v.reason;
+}
+
+struct Found {
+    long index = -1;
+    size_t shape = 0;
+    uint64_t seed = 0;
+    int64_t bound = 0, size = 0;
+    shrink::Draws draws;
+    std::string text;
+    size_t culprit = 0;  // the program that disagrees
+    std::string why;
+};
+
+// One instance from the shape: the size first, then the shape's own draws.
+std::string make(const gen::Shape& shape, gen::Source& src, int64_t bound, int64_t* size) {
+    int64_t n = src.range(1, bound);
+    if (size) *size = n;
+    return shape.make(src, n);
+}
+
+std::vector<proc::Result> run_all(const Setup& s, const std::string& text, const std::string& dir,
+                                  const std::vector<size_t>& which) {
+    std::vector<proc::Result> r(s.programs.size());
+    for (size_t k : which) r[k] = run_on(s.programs[k], text, dir, s.time_limit);
+    return r;
+}
+
+Setup prepare(const StressOptions& o, const manifest::Manifest& m) {
+    Setup s;
+    s.problem = &find_problem(m, o.problem);
+    const auto& problem = *s.problem;
+    bool files = problem.files();
+
+    const auto& known = gen::problems_with_shapes();
+    if (std::find(known.begin(), known.end(), problem.name) == known.end())
+        throw UsageError("no generator shapes for " + problem.name);
+    const auto& all = gen::shapes(problem.name);
+    for (const auto& shape : all)
+        if (o.shape.empty() || shape.name == o.shape) s.shapes.push_back(&shape);
+    if (s.shapes.empty()) {
+        std::string names;
+        for (const auto& shape : all) names += (names.empty() ? "" : ", ") + shape.name;
+        throw UsageError("no shape named '" + o.shape + "' for " + problem.name +
+                         "; the shapes are: " + names);
+    }
+
+    for (const auto& name : o.solvers) {
+        if (!problem.solver(name)) {
+            std::string names;
+            for (const auto& v : problem.solvers) names += (names.empty() ? "" : ", ") + v.name;
+            throw UsageError("no solver named '" + name + "' in " + problem.name +
+                             "; the solvers are: " + names);
+        }
+        s.programs.push_back(find_program(m, &problem, name, files));
+    }
+    if (o.solvers.empty()) {
+        const auto* ref = problem.solver(problem.reference);
+        s.programs.push_back(Program{ref->name, ref->binary, ref->files()});
+        if (o.against.empty())
+            for (const auto& v : problem.solvers)
+                if (!v.reference && v.classes.size() == 1 && v.classes.count("accepted"))
+                    s.programs.push_back(Program{v.name, v.binary, v.files()});
+    }
+    for (const auto& arg : o.against) s.programs.push_back(find_program(m, &problem, arg, files));
+    if (s.programs.size() < 2)
+        throw UsageError("only " + s.programs[0].name + " to run: name the programs to set " +
+                         "against it with --against PROGRAM or --solvers A,B");
+
+    if (o.max_size < 0) throw UsageError("--max-size must be positive");
+    if (o.jobs < 0) throw UsageError("-j must be positive");
+    if (o.time < 0 || o.count < 0) throw UsageError("--time and --count must be positive");
+    if (o.time_limit < 0) throw UsageError("--time-limit must be positive");
+    s.rule = cmp::rule_for(problem.name);
+    s.time_limit = o.time_limit > 0 ? o.time_limit : default_time_limit(problem);
+    return s;
+}
+
+int stress_command(const StressOptions& o, const manifest::Manifest& m) {
+    Setup s = prepare(o, m);
+    const uint64_t seed = o.seed
+                              ? *o.seed
+                              : mix(static_cast<uint64_t>(
+                                    std::chrono::system_clock::now().time_since_epoch().count()));
+    const int jobs =
+        o.jobs > 0 ? o.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const long count = o.count;
+    const double budget = o.count ? 0 : (o.time > 0 ? o.time : 60);
+
+    std::string names, shape_names;
+    for (const auto& p : s.programs) names += (names.empty() ? "" : ", ") + p.name;
+    for (const auto* sh : s.shapes) shape_names += (shape_names.empty() ? "" : ", ") + sh->name;
+    std::cout << "stress " << s.problem->name << ": " << names << "; shapes " << shape_names
+              << "; seed " << seed << "; -j " << jobs << "; "
+              << (count ? std::to_string(count) + " instances" : std::to_string(budget) + " s")
+              << "; compared by " << s.rule.describe() << "\n"
+              << std::flush;
+
+    std::signal(SIGINT, on_interrupt);
+    std::signal(SIGTERM, on_interrupt);
+
+    // The search.
+    std::vector<std::unique_ptr<proc::Scratch>> dirs;
+    for (int w = 0; w < jobs; ++w) dirs.push_back(std::make_unique<proc::Scratch>("setter-stress"));
+    std::vector<size_t> everyone(s.programs.size());
+    for (size_t k = 0; k < everyone.size(); ++k) everyone[k] = k;
+    const auto start = std::chrono::steady_clock::now();
+    auto elapsed = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    std::atomic<long> next{0}, done{0};
+    std::atomic<bool> stop{false};
+    std::atomic<int64_t> largest{0};
+    std::mutex lock;
+    std::optional<Found> found;
+    std::string failure;  // a run that could not be started
+
+    auto worker = [&](int w) {
+        try {
+            while (!stop && !interrupted) {
+                long i = next++;
+                if ((count && i >= count) || (!count && elapsed() >= budget)) break;
+                size_t sh = static_cast<size_t>(i) % s.shapes.size();
+                const gen::Shape& shape = *s.shapes[sh];
+                int64_t cap = o.max_size ? std::min(o.max_size, shape.max_size) : shape.max_size;
+                int64_t bound = bound_for(i / static_cast<long>(s.shapes.size()), cap);
+                uint64_t instance_seed = mix(seed ^ mix(static_cast<uint64_t>(i)));
+                gen::Source src(instance_seed);
+                int64_t n = 0;
+                std::string text = make(shape, src, bound, &n);
+                auto r = run_all(s, text, dirs[static_cast<size_t>(w)]->path(), everyone);
+                if (interrupted) break;
+                ++done;
+                int64_t seen = largest.load();
+                while (n > seen && !largest.compare_exchange_weak(seen, n)) {
+                }
+                for (size_t k = 0; k < s.programs.size(); ++k) {
+                    auto why = disagreement(s, r, k);
+                    if (!why) continue;
+                    std::lock_guard<std::mutex> g(lock);
+                    if (!found || i < found->index)
+                        found = Found{i, sh, instance_seed, bound, n, src.draws(), text, k, *why};
+                    stop = true;
+                    break;
+                }
+            }
+        } catch (const std::exception& e) {
+            std::lock_guard<std::mutex> g(lock);
+            failure = e.what();
+            stop = true;
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int w = 0; w < jobs; ++w) threads.emplace_back(worker, w);
+    for (auto& t : threads) t.join();
+    const double search_time = elapsed();
+
+    if (!failure.empty()) throw UsageError(failure);
+    if (!found) {
+        char rate[64];
+        std::snprintf(rate, sizeof rate, "%.1f s, %.0f instances/s", search_time,
+                      static_cast<double>(done) / std::max(search_time, 1e-9));
+        std::cout << (interrupted ? "interrupted: " : "") << "no disagreement in " << done.load()
+                  << " instances (" << rate << "), sizes up to " << largest.load() << "\n";
+        return interrupted ? 130 : 0;
+    }
+
+    const Found& f = *found;
+    const gen::Shape& shape = *s.shapes[f.shape];
+    char when[64];
+    std::snprintf(when, sizeof when, "%.2f s", search_time);
+    std::cout << "found after " << f.index + 1 << " instances (" << when << "): instance "
+              << f.index << ", shape " << shape.name << ", instance seed " << f.seed << ", size "
+              << f.size << " (bound " << f.bound << "), " << f.text.size() << " bytes\n  "
+              << s.programs[f.culprit].name << ": " << f.why << "\n";
+
+    // The shrink: the disagreeing program against the first (or the first alone).
+    std::vector<size_t> pair = {0};
+    if (f.culprit != 0) pair.push_back(f.culprit);
+    const std::string& dir = dirs[0]->path();
+    std::unordered_map<std::string, bool> seen;
+    long runs = 0;
+    auto shrink_start = std::chrono::steady_clock::now();
+    shrink::Test test = [&](const shrink::Draws& d, shrink::Draws& used) {
+        gen::Source src = gen::Source::replay(d);
+        std::string text = make(shape, src, f.bound, nullptr);
+        used = src.draws();
+        auto it = seen.find(text);
+        if (it != seen.end()) return it->second;
+        ++runs;
+        auto r = run_all(s, text, dir, pair);
+        bool fails = !interrupted && disagreement(s, r, f.culprit).has_value();
+        seen.emplace(std::move(text), fails);
+        return fails;
+    };
+    auto out_of_budget = [&] { return runs >= o.shrink_limit || interrupted; };
+    shrink::Result sr = shrink::shrink(f.draws, test, out_of_budget);
+    const double shrink_time =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - shrink_start).count();
+
+    gen::Source src = gen::Source::replay(sr.draws);
+    int64_t n = 0;
+    std::string smallest = make(shape, src, f.bound, &n);
+    auto r = run_all(s, smallest, dir, everyone);
+
+    std::snprintf(when, sizeof when, "%.2f s", shrink_time);
+    std::cout << "shrunk in " << when << ": " << sr.tried << " candidates replayed, " << runs
+              << " of them run, " << sr.steps.size() << " kept";
+    if (sr.stopped_early)
+        std::cout << (interrupted ? "; interrupted before a fixed point"
+                                  : "; stopped early at the bound of " +
+                                        std::to_string(o.shrink_limit) + " candidate runs");
+    std::cout << "\n  draws " << f.draws.size() << " -> " << sr.draws.size() << ", size " << f.size
+              << " -> " << n << ", " << f.text.size() << " -> " << smallest.size() << " bytes\n";
+    for (const auto& step : sr.steps) std::cout << "  " << step << "\n";
+
+    std::string path = o.out.empty()
+                           ? "stress-" + s.problem->name + "-" + hex(fnv1a(smallest), 12) + ".in"
+                           : o.out;
+    std::cout << "\nsmallest differing input (" << smallest.size() << " bytes, size " << n
+              << "), written to " << path << ":\n"
+              << shown(smallest);
+    for (size_t k = 0; k < s.programs.size(); ++k) {
+        const auto& p = s.programs[k];
+        std::cout << "\n" << p.name << ": " << r[k].ending();
+        if (auto why = disagreement(s, r, k)) std::cout << "; " << *why;
+        std::cout << "\n" << shown(answer_of(p, r[k]));
+        if (!r[k].err.empty()) std::cout << "standard error:\n" << shown(r[k].err, 600);
+    }
+    std::cout << "\nseed " << seed << ", instance " << f.index << " (seed " << f.seed << ", shape "
+              << shape.name << ")\nrerun: setter run " << s.programs[f.culprit].name << " " << path
+              << " --problem " << s.problem->name << " --check\n"
+              << std::flush;
+
+    std::ofstream file(path, std::ios::binary);
+    file.write(smallest.data(), static_cast<std::streamsize>(smallest.size()));
+    file.close();
+    if (!file) throw UsageError("cannot write " + path);
+    return 1;
+}
+
+}  // namespace
+
+void add_stress_command(CLI::App& app, const ManifestSource& manifest) {
+    auto o = std::make_shared<StressOptions>();
+    auto* sub = app.add_subcommand(
+        "stress",
+        "Run programs on random instances, small ones first, until two disagree; "
+        "shrink the instance and show it (status 0: none found, 1: found)");
+    sub->add_option("PROBLEM", o->problem, "The problem (its folder name)")->required();
+    sub->add_option("--solvers", o->solvers,
+                    "Solvers to run, the first the one the others are held against "
+                    "(default: the reference and, without --against, every accepted solver)")
+        ->delimiter(',');
+    sub->add_option("--against", o->against,
+                    "Programs (solver names or paths) to set against the reference");
+    sub->add_option("--shape", o->shape, "Only this generator shape (default: all in turn)");
+    sub->add_option("--max-size", o->max_size, "The largest size (default: the shape's largest)");
+    sub->add_option("--seed", o->seed, "The seed (default: from the clock, printed)");
+    auto* t = sub->add_option("--time", o->time, "Search for this many seconds (default 60)");
+    auto* c = sub->add_option("--count", o->count, "Search this many instances");
+    t->excludes(c);
+    sub->add_option("-j,--jobs", o->jobs, "Parallel runs (default: the machine's cores)");
+    sub->add_option("--out", o->out,
+                    "Where to write the smallest input (default: stress-PROBLEM-HASH.in)");
+    sub->add_option("--time-limit", o->time_limit,
+                    "Seconds of wall time a run may take before it counts as a disagreement");
+    sub->add_option("--shrink-limit", o->shrink_limit,
+                    "The most candidate instances run while shrinking");
+    sub->callback([o, manifest] { throw CLI::RuntimeError(stress_command(*o, manifest())); });
+}
+
+}  // namespace setter
