@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "harness.h"
+#include "tables.h"
 
 namespace {
 
@@ -75,12 +77,16 @@ const Line kNone{true, 0};
 struct Expect {
     std::vector<Line> lines;  // circles_area prints at most one, with no line end
     bool diagnostic = false;  // then "<solver>: ..." on standard error and status 1
+    std::string message;      // the diagnostic's text after "<solver>: "; empty: any
 };
 Expect answer(std::vector<Line> lines) {
-    return {std::move(lines), false};
+    return {std::move(lines), false, ""};
 }
 Expect diag(std::vector<Line> before = {}) {
-    return {std::move(before), true};
+    return {std::move(before), true, ""};
+}
+Expect diag_saying(std::string message) {
+    return {{}, true, std::move(message)};
 }
 
 int digits_of(const std::string& solver) {
@@ -116,7 +122,9 @@ int digits_of(const std::string& solver) {
 // The run printed exactly the expected items in the solver's format, then
 // ended as expected.
 ::testing::AssertionResult prints(const harness::Run& run, const Expect& want) {
-    if (want.lines.empty() && want.diagnostic) return harness::gives(run, Outcome::diagnostic());
+    if (want.lines.empty() && want.diagnostic)
+        return harness::gives(
+            run, want.message.empty() ? Outcome::diagnostic() : Outcome::diagnostic(want.message));
     auto fail = [&run]() { return ::testing::AssertionFailure() << run.describe() << "\n"; };
     std::vector<std::string> items;
     if (run.solver == "circles_area") {
@@ -146,6 +154,8 @@ int digits_of(const std::string& solver) {
                     run.err.find('\n') == run.err.size() - 1;
     if (run.status != 1 || !one_line)
         return fail() << "expected status 1 and one line \"" << prefix << "...\"";
+    if (!want.message.empty() && run.err != prefix + want.message + "\n")
+        return fail() << "expected the message \"" << prefix << want.message << "\"";
     return ::testing::AssertionSuccess();
 }
 
@@ -233,6 +243,7 @@ struct Expectation {
     std::string name;
     std::string input;
     Expect expect;
+    harness::Staging staging = {};  // the input or the answer as something else than a file
 };
 
 const Line kUnitInner = num(2 / std::sqrt(3.0L) - 1);
@@ -266,6 +277,15 @@ const std::vector<Expectation>& own_rules() {
         area("largest_count", "2147483647\n", answer({kNone}));
         area("five_with_four_radii", "5\n1 1 1 1\n", answer({kNone}));
         area("query_after_three", "3 1 1 1 I\n", answer({a111}));
+        // Each way out checks that its answer got out (the area itself: the
+        // shared full-device row).
+        const std::string lost = harness::cannot_write(ENOSPC);
+        harness::Staging full;
+        full.answer = harness::Place::FullDevice;
+        t.push_back({"circles_area", "query_to_full_device", "I 1 1 1\n", diag_saying(lost), full});
+        t.push_back({"circles_area", "five_to_full_device", "5\n", diag_saying(lost), full});
+        t.push_back(
+            {"circles_area", "minus_one_to_full_device", "4 1 1 1 1\n", diag_saying(lost), full});
 
         // circles_coords: reads every radius, then a token; one beginning with
         // "I" asks for the inner radius of the three largest.
@@ -295,6 +315,13 @@ const std::vector<Expectation>& own_rules() {
         coords("query_after_none", "0 I", diag({num(0)}));
         coords("query_after_two", "2\n2 1\nI\n", diag({num(5 * PI)}));
         coords("query_after_five", "5\n1 1 1 1 1\nI\n", diag({kNone}));
+        t.push_back(
+            {"circles_coords", "query_to_full_device", "3 1 1 1 I\n", diag_saying(lost), full});
+        t.push_back(
+            {"circles_coords", "minus_one_to_full_device", "4 1 1 1 1\n", diag_saying(lost), full});
+        // A diagnostic after the answer line stays what it was; the line is lost.
+        t.push_back({"circles_coords", "query_after_none_to_full_device", "0 I",
+                     diag_saying("inner-radius query after 0 radii, needs three"), full});
 
         // Both: input outside the contract ends in the diagnostic.
         for (const char* s : {"circles_area", "circles_coords"}) {
@@ -363,14 +390,24 @@ class OwnRules : public ::testing::TestWithParam<Expectation> {};
 
 TEST_P(OwnRules, GivesItsOutcome) {
     const auto& e = GetParam();
-    EXPECT_TRUE(prints(run_stdin(e.solver, e.input), e.expect));
+    harness::Job job;
+    job.solver = e.solver;
+    job.stdin_text = e.input;
+    job.staging = e.staging;
+    EXPECT_TRUE(prints(harness::run(job), e.expect));
 }
 
+// The rows of the shared battery, then its full-device and input-directory
+// rows, on an instance both answer.
 std::vector<Expectation> own_rules_params() {
     std::vector<Expectation> params = own_rules();
-    for (const auto& [solver, outcomes] : battery_outcomes())
+    for (const auto& [solver, outcomes] : battery_outcomes()) {
         for (const auto& bad : harness::malformed_battery())
             params.push_back({solver, "battery_" + bad.name, bad.text, outcomes.at(bad.name)});
+        for (const auto& row : harness::device_rows(solver, "3\n1 2 3\n"))
+            params.push_back({solver, row.name, row.input.value_or(""),
+                              diag_saying(row.outcome.err), row.staging});
+    }
     return params;
 }
 
@@ -511,6 +548,45 @@ TEST(Precision, AreaSolverLosesDigitsAtExtremeRatios) {
     EXPECT_GT(error, 1e-12L) << a.out;
     EXPECT_LT(error, 1e-8L) << a.out;
     EXPECT_TRUE(prints(run_stdin("circles_coords", input), answer({num(exact)})));
+}
+
+// The inner radius at extreme ratios, within the contract. circles_area's
+// identity takes the triangle of centres from its angle opposite r1 + r2: with
+// r1 = r2 = 1 and a far larger r3 that cosine rounds to 1, the triangle to 0,
+// and the bisection never leaves 0; in another order the same radii keep 8
+// digits. circles_coords must find the third centre's tiny offset from the
+// line of centres 1 and 2 (sorted, those are the largest and a unit circle)
+// and ends at the lower start of its bisection. Two large radii and a unit
+// one cost both about 7 digits.
+TEST(Precision, InnerRadiusDegradesAtExtremeRatios) {
+    struct Row {
+        std::string solver, input;
+        long double exact;
+        double low, high;  // the relative error lies in [low, high)
+    };
+    const long double tiny_between_large = inner_radius(1, kMaxRadius, kMaxRadius);
+    const std::vector<Row> rows = {
+        {"circles_area", "I 1 1 10000\n", inner_radius(1, 1, 10000), 1e-11, 1e-8},
+        {"circles_area", "I 10000 1 1\n", inner_radius(1, 1, 10000), 1e-14, 1e-11},
+        {"circles_area", "I 1073741823 1 1\n", inner_radius(1, 1, kMaxRadius), 1e-10, 1e-8},
+        {"circles_area", "I 1 1073741823 1073741823\n", tiny_between_large, 1e-8, 1e-6},
+        {"circles_coords", "3 1 1 1000000 I\n", inner_radius(1, 1, 1000000), 1e-6, 1e-3},
+        {"circles_coords", "3 1 1073741823 1073741823 I\n", tiny_between_large, 1e-8, 1e-6},
+    };
+    for (const auto& row : rows) {
+        auto r = run_stdin(row.solver, row.input);
+        ASSERT_EQ(r.status, 0) << r.describe();
+        std::string printed = r.out.substr(r.out.rfind('\n', r.out.size() - 2) + 1);
+        long double error =
+            std::fabs(std::strtold(printed.c_str(), nullptr) - row.exact) / row.exact;
+        EXPECT_GE(error, row.low) << r.describe();
+        EXPECT_LT(error, row.high) << r.describe();
+    }
+    // The exact value is 0.24999999982537701727...
+    EXPECT_TRUE(harness::gives(run_stdin("circles_area", "I 1 1 1073741823\n"),
+                               Outcome::answer("0.00000000000000000000")));
+    auto coords = run_stdin("circles_coords", "3\n1 1 1073741823\nI\n");
+    EXPECT_TRUE(prints(coords, answer({num(figure_area(kMaxRadius, 1, 1)), num(0.1L)})));
 }
 
 // ---------------------------------------------------------------------------
