@@ -3,14 +3,21 @@
 // Offline: one depth-first walk over all components (each cycle laid out once ahead of its
 // component), a range-maximum tree of edge numbers along the current path, and per query a stack
 // of the depths of its true-list vertices on the path. O((N + m + list lengths) log N) time;
-// about 165 MB of fixed tables (most of it the empty lists), plus the lists.
+// about 100 MB of fixed tables (touched as far as the input needs), plus 12 bytes per list entry.
+//
+// Layout: the children, the true- and false-list occurrences and the cycles are not a growable
+// list per vertex but flat arrays, each vertex's entries side by side in reading order, laid out
+// by a counting pass once everything is read; the per-query stacks share one pool, each query a
+// slot range as large as its stack can grow, with a top index per query. The walk then reads
+// each vertex's entries from one place instead of following a list header to a block elsewhere,
+// nothing is built before reading, and nothing is torn down at exit.
+#include <cerrno>
 #include <climits>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <new>
-#include <tuple>
-#include <utility>
 #include <vector>
 
 const int N = 1000000;
@@ -21,27 +28,43 @@ const int PATH = 2 * N;
 // The tree over PATH <= 2^21 positions numbers its nodes below 2^22.
 const int RMQ_SIZE = 1 << 22;
 static_assert(PATH <= RMQ_SIZE / 2, "the range-maximum tree is too small for the path");
+// Entries of each kind of list, in all: the stack pool (a slot per query and up to two per
+// true-list entry) is indexed by 32-bit integers.
+const int MAX_ENTRIES = (INT_MAX - N) / 2;
 
-int p[N];                                   // parent; a parentless vertex becomes its own parent
-int edge_num[N];                            // number of the edge that gave the parent, -1 for none
-std::vector<std::pair<int, int>> adj[N];    // (child, edge number), in reading order
-std::vector<int> trues[N], falses[N];       // query numbers, one per occurrence in a list
-int used[N];                                // discovery walk number; later 1 once entered
-std::vector<std::pair<int, int>> cycle[N];  // a root's cycle: (vertex, entering edge)
-int data[N], dlen;                          // the vertices of the current discovery walk
+int p[N];         // parent; a parentless vertex becomes its own parent
+int edge_num[N];  // number of the edge that gave the parent, -1 for none
+// Flat lists: the entries of vertex x are at [x_start[x], x_start[x + 1]), in reading order.
+int adj_start[N + 1], adj[N];  // children (the edge into child c is edge_num[c])
+int trues_start[N + 1], falses_start[N + 1];
+int *trues, *falses;  // query numbers, one per occurrence in a list
+int used[N];          // discovery walk number; later 1 once entered
+int data[N], dlen;    // the vertices of the current discovery walk
 int cnt;
+int roots[N], root_count;   // the vertices from which components are walked
+int cycle_start[N + 1];     // root k's cycle: cycle[cycle_start[k] .. cycle_start[k + 1])
+int cycle[N];               // a cycle's vertices in edge direction, the root last
+unsigned char on_cycle[N];  // processed twice: once as the cycle is laid out, once walked
 
 int ans[N];
-// One entry per true-list occurrence on the current path: its depth, its vertex, and the
-// depth of the nearest entry below it of another vertex (-1 for none), so that a vertex in
-// both lists of a query skips its own occurrences at once.
-std::vector<std::tuple<int, int, int>> latest[N];
+// One entry per true-list occurrence on the current path: its depth, and the depth of the
+// nearest entry below it of another vertex (-1 for none), so that a vertex in both lists of a
+// query skips its own occurrences at once. A depth names the vertex at that path position, and
+// a cycle vertex stands on the path twice, one lap (cycle_len positions) apart: the entries at
+// the current vertex's depth, or at its depth one lap earlier, are its own. Each query's slots
+// begin with a sentinel {-1, -1} that stands for the empty stack; latest_top[i] is the index of
+// query i's top.
+struct Entry {
+    int depth, below;
+};
+Entry* latest;
+int latest_top[N];
+int cycle_len;  // the cycle length of the component being walked
 
-std::vector<int> roots;
 int rmq[RMQ_SIZE];
 int cur_len;
 // The walk's own stack (a chain or a cycle nests a million levels): the vertices on
-// it and the index of the next child of each.
+// it and the index in adj of the next child of each.
 int walk[N], walk_next[N];
 
 int m, q, t, u, v;
@@ -56,6 +79,14 @@ int m, q, t, u, v;
     std::exit(1);
 }
 
+// A read that stopped because it failed is no end of the input.
+void check_read() {
+    if (std::ferror(stdin)) {
+        int e = errno;
+        fail("cannot read the input: %s", std::strerror(e));
+    }
+}
+
 // Reads the next number as "%d" would, and stops where "%d" would leave x as it was or be
 // undefined: at the end of the input, at text that is not a number, and at a number beyond
 // 32 bits. The numeral is taken as text first so that its size is known before it is stored.
@@ -63,6 +94,7 @@ void read_number(int& x, const char* what) {
     const int width = 15;
     char numeral[width + 1];
     int got = std::scanf(" %15[-+0123456789]", numeral);
+    if (got != 1) check_read();
     if (got == EOF) fail("input ends before %s", what);
     if (got != 1) fail("not a number in place of %s", what);
     const char* s = numeral;
@@ -81,6 +113,7 @@ void read_number(int& x, const char* what) {
             if (value > 1LL << 32) value = 1LL << 32;
             longer = true;
         }
+        if (c == EOF) check_read();
         std::ungetc(c, stdin);
     }
     if (negative) value = -value;
@@ -119,6 +152,22 @@ int get_max(int t, int l, int r, int x, int y) {
     return a > b ? a : b;
 }
 
+// Turns counts (the count of vertex x at start[x + 1]) into the start of each vertex's entries.
+void prefix_sums(int* start) {
+    for (int x = 0; x < N; ++x) start[x + 1] += start[x];
+}
+
+// Lays the occurrences read (`read`, query i's at [from[i], from[i + 1])) out by vertex,
+// in reading order, as query numbers.
+int* lay_out(const std::vector<int>& read, const std::vector<int>& from, const int* start) {
+    int* out = new int[read.size()];
+    int* next = walk_next;  // free until the walk
+    for (int x = 0; x < N; ++x) next[x] = start[x];
+    for (int i = 0; i < q; ++i)
+        for (int k = from[i]; k < from[i + 1]; ++k) out[next[read[k]]++] = i;
+    return out;
+}
+
 void build(int x) {
     dlen = 0;
     ++cnt;
@@ -128,36 +177,42 @@ void build(int x) {
         x = p[x];
     }
     if (used[x] != cnt) return;
-    roots.push_back(x);
+    roots[root_count] = x;
+    int len = cycle_start[root_count];
     while (data[dlen - 1] != x) {
         int y = data[--dlen];
-        cycle[x].push_back({y, edge_num[y]});
+        cycle[len++] = y;
+        on_cycle[y] = 1;
     }
-    if (edge_num[x] != -1) cycle[x].push_back({x, edge_num[x]});
+    if (edge_num[x] != -1) {
+        cycle[len++] = x;
+        on_cycle[x] = 1;
+    }
+    cycle_start[++root_count] = len;
 }
 
 void process(int x) {
-    for (int i : trues[x]) {
-        auto& stack = latest[i];
-        int below = -1;
-        if (!stack.empty()) {
-            auto [depth, vertex, other] = stack.back();
-            below = vertex != x ? depth : other;
-        }
-        stack.emplace_back(cur_len, x, below);
+    // On the first lap this depth lies at or before the cycle's start, where no entry of a
+    // vertex of the component stands (the sentinel reads alike either way).
+    int earlier = on_cycle[x] ? cur_len - cycle_len : cur_len;
+    for (int k = trues_start[x]; k < trues_start[x + 1]; ++k) {
+        int i = trues[k];
+        Entry top = latest[latest_top[i]];
+        bool own = top.depth == cur_len || top.depth == earlier;
+        latest[++latest_top[i]] = {cur_len, own ? top.below : top.depth};
     }
-    for (int qnum : falses[x]) {
-        const auto& stack = latest[qnum];
-        if (stack.empty()) continue;
-        auto [depth, vertex, other] = stack.back();
+    for (int k = falses_start[x]; k < falses_start[x + 1]; ++k) {
+        int qnum = falses[k];
+        Entry top = latest[latest_top[qnum]];
         // Only another vertex's occurrence counts, never the vertex's own.
-        int from = vertex != x ? depth : other;
+        bool own = top.depth == cur_len || top.depth == earlier;
+        int from = own ? top.below : top.depth;
         if (from != -1) relax(ans[qnum], get_max(0, 0, PATH, from, cur_len));
     }
 }
 
 void unprocess(int x) {
-    for (int i : trues[x]) latest[i].pop_back();
+    for (int k = trues_start[x]; k < trues_start[x + 1]; ++k) --latest_top[trues[k]];
 }
 
 // Visits as the recursive walk would: enter, then per child write the edge's position and
@@ -168,18 +223,18 @@ void dfs(int x) {
     process(x);
     int top = 0;
     walk[top] = x;
-    walk_next[top++] = 0;
+    walk_next[top++] = adj_start[x];
     while (top > 0) {
         int y = walk[top - 1];
-        if (walk_next[top - 1] < static_cast<int>(adj[y].size())) {
-            auto [c, e] = adj[y][walk_next[top - 1]++];
-            update(0, 0, PATH, cur_len, e);
+        if (walk_next[top - 1] < adj_start[y + 1]) {
+            int c = adj[walk_next[top - 1]++];
+            update(0, 0, PATH, cur_len, edge_num[c]);
             ++cur_len;
             if (used[c] == 0) {
                 used[c] = 1;
                 process(c);
                 walk[top] = c;
-                walk_next[top++] = 0;
+                walk_next[top++] = adj_start[c];
             } else {
                 --cur_len;
             }
@@ -190,21 +245,25 @@ void dfs(int x) {
     }
 }
 
-void solve(int x) {
-    for (auto [c, e] : cycle[x]) {
-        update(0, 0, PATH, cur_len, e);
+void solve(int k) {
+    cycle_len = cycle_start[k + 1] - cycle_start[k];
+    for (int j = cycle_start[k]; j < cycle_start[k + 1]; ++j) {
+        update(0, 0, PATH, cur_len, edge_num[cycle[j]]);
         ++cur_len;
-        process(c);
+        process(cycle[j]);
     }
-    dfs(x);
-    for (auto [c, e] : cycle[x]) unprocess(c);
-    cur_len -= static_cast<int>(cycle[x].size());
+    dfs(roots[k]);
+    for (int j = cycle_start[k]; j < cycle_start[k + 1]; ++j) unprocess(cycle[j]);
+    cur_len -= cycle_len;
 }
 
 int main() {
     try {
         read_number(m, "the edge count");
         for (int x = 0; x < N; ++x) p[x] = edge_num[x] = -1;
+        // Every edge names a new head, so fewer than N edges are recorded before a second
+        // parent stops the run; the heads in edge order go to walk until the children are
+        // laid out.
         for (int j = 0; j < m; ++j) {
             read_vertex(u);
             read_vertex(v);
@@ -213,36 +272,78 @@ int main() {
             if (p[v] != -1) fail("p[v] == -1");
             p[v] = u;
             edge_num[v] = j;
-            adj[u].push_back({v, j});
+            walk[j] = v;
+            ++adj_start[u + 1];
         }
+        prefix_sums(adj_start);
+        for (int x = 0; x < N; ++x) walk_next[x] = adj_start[x];
+        for (int j = 0; j < m; ++j) adj[walk_next[p[walk[j]]]++] = walk[j];
 
         read_number(q, "the query count");
         if (q > N) fail("%d queries, more than %d", q, N);
+        std::vector<int> true_read, false_read;  // the vertices of the lists, in reading order
+        std::vector<int> true_from(q > 0 ? q + 1 : 1), false_from(q > 0 ? q + 1 : 1);
         for (int i = 0; i < q; ++i) {
             ans[i] = inf;
+            true_from[i] = static_cast<int>(true_read.size());
             read_number(t, "a list length");
             for (int k = 0; k < t; ++k) {
                 read_vertex(v);
-                trues[v - 1].push_back(i);
+                if (true_read.size() == static_cast<size_t>(MAX_ENTRIES))
+                    fail("more than %d entries in the true lists", MAX_ENTRIES);
+                true_read.push_back(v - 1);
+                ++trues_start[v];
             }
+            false_from[i] = static_cast<int>(false_read.size());
             read_number(t, "a list length");
             for (int k = 0; k < t; ++k) {
                 read_vertex(v);
-                falses[v - 1].push_back(i);
+                if (false_read.size() == static_cast<size_t>(MAX_ENTRIES))
+                    fail("more than %d entries in the false lists", MAX_ENTRIES);
+                false_read.push_back(v - 1);
+                ++falses_start[v];
             }
         }
+        if (q > 0) {
+            true_from[q] = static_cast<int>(true_read.size());
+            false_from[q] = static_cast<int>(false_read.size());
+        }
+        prefix_sums(trues_start);
+        prefix_sums(falses_start);
+        trues = lay_out(true_read, true_from, trues_start);
+        std::vector<int>().swap(true_read);
+        falses = lay_out(false_read, false_from, falses_start);
+        std::vector<int>().swap(false_read);
 
         for (int x = 0; x < N; ++x)
             if (p[x] == -1) p[x] = x;
         for (int x = 0; x < N; ++x)
             if (used[x] == 0) build(x);
 
+        // Query i's stack holds at most one entry per true-list occurrence, two for a vertex
+        // on a cycle; its slots follow its sentinel.
+        for (int x = 0; x < N; ++x)
+            for (int k = trues_start[x]; k < trues_start[x + 1]; ++k)
+                latest_top[trues[k]] += 1 + on_cycle[x];
+        int slots = 0;
+        for (int i = 0; i < q; ++i) {
+            int size = latest_top[i];
+            latest_top[i] = slots;
+            slots += 1 + size;
+        }
+        latest = new Entry[slots];
+        for (int i = 0; i < q; ++i) latest[latest_top[i]] = {-1, -1};
+
         for (int x = 0; x < N; ++x) used[x] = 0;
-        for (int root : roots) solve(root);
+        for (int k = 0; k < root_count; ++k) solve(k);
     } catch (const std::bad_alloc&) {
         fail("out of memory");
     }
 
     for (int i = 0; i < q; ++i) std::printf("%d\n", ans[i] == inf ? -1 : ans[i] + 1);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        int e = errno;
+        fail("cannot write the answer: %s", std::strerror(e));
+    }
     return 0;
 }

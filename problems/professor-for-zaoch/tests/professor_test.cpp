@@ -230,6 +230,8 @@ const std::vector<Expectation>& bad_input() {
         };
         return harness::with_battery(
             {
+                // An instance it answers, which the full-device row sends to /dev/full.
+                row("answered", "1\n1 2\n2\n1 1 1 2\n1 2 1 1\n", Outcome::answer("1\n-1\n")),
                 row("second_parent", "2\n1 2\n3 2\n1\n1 1 1 2\n", second_parent),
                 row("same_edge_twice", "2\n1 2\n1 2\n0\n", second_parent),
                 row("second_parent_of_a_loop", "2\n1 1\n2 1\n0\n", second_parent),
@@ -300,17 +302,18 @@ INSTANTIATE_TEST_SUITE_P(Table, BadInput, ::testing::ValuesIn(bad_input()),
                          harness::expectation_name);
 
 // Lists that need more memory than there is: the diagnostic, not a kill. The
-// same input answers when memory suffices.
+// same input answers when memory suffices. Six million entries want about 150 MiB
+// beside the fixed tables, which start in about 80 MiB of address space.
 TEST(BadInput, MemoryThatCannotBeHad) {
     Query query;
-    query.trues.assign(3000000, 7);
+    query.trues.assign(6000000, 7);
     query.falses = {7};
     harness::Job job;
     job.solver = kSolver;
     job.stdin_text = gen::format({}, {query});
     EXPECT_TRUE(harness::gives(harness::run(job), Outcome::answer("-1\n")));
     if (harness::sanitized()) GTEST_SKIP() << "address-space limits need a release build";
-    job.address_space_mib = 220;
+    job.address_space_mib = 120;
     EXPECT_TRUE(harness::gives(harness::run(job), Outcome::diagnostic("out of memory")));
 }
 
