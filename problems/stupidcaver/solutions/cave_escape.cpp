@@ -2,9 +2,16 @@
 // smaller than the distance from the nearest dangerous vertex to the target,
 // else -1. Two Dijkstra runs (all dangerous vertices as sources, then the start)
 // over one ordered set keyed by (distance, vertex).
-// O((n + m) log n) time; O(n + m) memory beside three tables of 200000 entries.
+// O((n + m) log n) time; 24 bytes per edge while reading, then 16, and 48 per vertex
+// of the set, beside three tables of 200000 entries.
+//
+// The neighbour lists are one flat array, each vertex's entries side by side in
+// reading order, laid out by a counting pass once the edges are read: Dijkstra
+// reads a vertex's neighbours from one place, and the set's nodes, allocated after
+// it, lie in a heap that growable lists have not broken up.
 #include <cctype>
 #include <cerrno>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,9 +23,11 @@
 const int N = 200000;
 const long long inf = 1000000000000000000LL;
 
-std::vector<std::pair<int, int>> adj[N];  // adj[u]: (neighbour, weight), both ends of every edge
-long long die[N];                         // distance from the nearest dangerous vertex
-long long d[N];                           // distance from the start
+// adj[adj_start[u] .. adj_start[u + 1]): (neighbour, weight), both ends of every edge
+long long adj_start[N + 1];
+std::vector<std::pair<int, int>> adj;
+long long die[N];  // distance from the nearest dangerous vertex
+long long d[N];    // distance from the start
 
 long long* cur_d;  // the table the running dijkstra fills; cmp orders by it
 
@@ -28,31 +37,50 @@ struct cmp {
     }
 };
 
-[[noreturn]] void fail(const char* what, long long a = 0, long long b = 0, long long c = 0) {
+[[noreturn]] __attribute__((format(printf, 1, 2))) void fail(const char* what, ...) {
     std::fprintf(stderr, "cave_escape: ");
-    std::fprintf(stderr, what, a, b, c);
+    va_list args;
+    va_start(args, what);
+    std::vfprintf(stderr, what, args);
+    va_end(args);
     std::fprintf(stderr, "\n");
     std::exit(1);
 }
 
+// A read that stopped because it failed is no end of the input.
+void check_read() {
+    if (std::ferror(stdin)) {
+        int e = errno;
+        fail("cannot read the input: %s", std::strerror(e));
+    }
+}
+
+// The number `what` (the i-th of `count` when count > 0) could not be read.
+[[noreturn]] void bad_number(bool ended, const char* what, long long i, long long count) {
+    if (ended && count == 0) fail("input ends before %s", what);
+    if (ended) fail("input ends before %s %lld of %lld", what, i, count);
+    if (count == 0) fail("%s is not an integer that fits in 32 bits", what);
+    fail("%s %lld of %lld is not an integer that fits in 32 bits", what, i, count);
+}
+
 // Reads the next number as a 32-bit integer. "%d" on a number beyond 32 bits
-// is undefined, so the number is taken as text and converted by strtol, whose
-// errno and the int range tell an overflow apart. A token is wholly the number.
-// One longer than the buffer is read on, its leading zeros dropped to make room,
-// so that any number of them reads as "%d" would. `what` is a format naming the
-// number for the diagnostic, with up to two arguments.
-int read_int(const char* what, long long a = 0, long long b = 0) {
+// is undefined, so the number is taken as text and converted only once its
+// value is known to fit. A token is wholly the number. One longer than the
+// buffer is read on, its leading zeros dropped to make room, so that any number
+// of them reads as "%d" would. `what` (with i and count, "edge 3 of 1000")
+// names the number for the diagnostic.
+int read_int(const char* what, long long i = 0, long long count = 0) {
     char text[64];
-    char message[160];
     int from = 0, to = 0;  // the word's extent, so that a zero byte in it is seen
     if (std::scanf(" %n%63s%n", &from, text, &to) != 1) {
-        std::snprintf(message, sizeof message, "input ends before %s", what);
-        fail(message, a, b);
+        check_read();
+        bad_number(true, what, i, count);
     }
     int len = to - from;
     bool whole = true;
     if (len == sizeof text - 1) {
-        for (int c; (c = std::getc(stdin)) != EOF && !std::isspace(c);) {
+        int c;
+        while ((c = std::getc(stdin)) != EOF && !std::isspace(c)) {
             if (len == sizeof text - 1) {
                 int sign = text[0] == '+' || text[0] == '-';
                 int zeros = sign;
@@ -67,21 +95,28 @@ int read_int(const char* what, long long a = 0, long long b = 0) {
             text[len++] = static_cast<char>(c);
             text[len] = '\0';
         }
+        if (c == EOF) check_read();
     }
-    errno = 0;
-    char* end = nullptr;
-    long value = std::strtol(text, &end, 10);
-    if (!whole || end != text + len || errno == ERANGE || value < -2147483647L - 1 ||
-        value > 2147483647L) {
-        std::snprintf(message, sizeof message, "%s is not an integer that fits in 32 bits", what);
-        fail(message, a, b);
+    // An optional sign, then digits to the end of the word; the value saturates
+    // just past 32 bits.
+    const char* s = text;
+    const char* end = text + len;
+    bool negative = *s == '-';
+    if (*s == '+' || *s == '-') ++s;
+    const char* digits = s;
+    long long value = 0;
+    for (; s != end && *s >= '0' && *s <= '9'; ++s) {
+        value = value * 10 + (*s - '0');
+        if (value > 2147483648LL) value = 2147483649LL;
     }
-    return static_cast<int>(value);
+    if (!whole || s != end || s == digits || value > (negative ? 2147483648LL : 2147483647LL))
+        bad_number(false, what, i, count);
+    return static_cast<int>(negative ? -value : value);
 }
 
-int read_vertex(int n, const char* what, long long a = 0, long long b = 0) {
-    int v = read_int(what, a, b);
-    if (v < 1 || v > n) fail("vertex %lld outside 1..%lld", v, n);
+int read_vertex(int n, const char* what, long long i = 0, long long count = 0) {
+    int v = read_int(what, i, count);
+    if (v < 1 || v > n) fail("vertex %d outside 1..%d", v, n);
     return v - 1;
 }
 
@@ -98,7 +133,8 @@ void dijkstra(long long* table, int n) {
     while (!cur.empty()) {
         int x = *cur.begin();
         cur.erase(cur.begin());
-        for (const auto& [y, w] : adj[x]) {
+        for (long long j = adj_start[x]; j < adj_start[x + 1]; ++j) {
+            auto [y, w] = adj[j];
             long long candidate = table[x] + w;
             if (table[y] > candidate) {
                 cur.erase(y);
@@ -109,36 +145,57 @@ void dijkstra(long long* table, int n) {
     }
 }
 
+struct Edge {
+    int u, v, w;
+};
+
 int main() {
     try {
         int n = read_int("n");
         int m = read_int("m");
         int k = read_int("k");
-        if (n < 1 || n > N) fail("n = %lld outside 1..%lld", n, N);
+        if (n < 1 || n > N) fail("n = %d outside 1..%d", n, N);
         for (int i = 0; i < n; ++i) {
             d[i] = inf;
             die[i] = inf;
         }
         // Counted from 0, so that a count of 2147483647 ends without overflow.
-        for (int i = 0; i < k; ++i)
-            die[read_vertex(n, "dangerous vertex %lld of %lld", i + 1LL, k)] = 0;
+        for (int i = 0; i < k; ++i) die[read_vertex(n, "dangerous vertex", i + 1LL, k)] = 0;
+        // The edges as read; each end's count goes to the entry after it.
+        std::vector<Edge> edges;
         for (int i = 0; i < m; ++i) {
-            int u = read_vertex(n, "edge %lld of %lld", i + 1LL, m);
-            int v = read_vertex(n, "edge %lld of %lld", i + 1LL, m);
-            int w = read_int("edge %lld of %lld", i + 1LL, m);
+            int u = read_vertex(n, "edge", i + 1LL, m);
+            int v = read_vertex(n, "edge", i + 1LL, m);
+            int w = read_int("edge", i + 1LL, m);
             // A negative edge lets its two ends lower each other without end.
-            if (w < 0) fail("edge %lld has negative weight %lld", i + 1LL, w);
-            adj[u].push_back({v, w});
-            adj[v].push_back({u, w});
+            if (w < 0) fail("edge %lld has negative weight %d", i + 1LL, w);
+            edges.push_back({u, v, w});
+            ++adj_start[u + 1];
+            ++adj_start[v + 1];
         }
+        for (int x = 0; x < n; ++x) adj_start[x + 1] += adj_start[x];
+        adj.resize(edges.size() * 2);
+        {
+            std::vector<long long> next(adj_start, adj_start + n);
+            for (const auto& [u, v, w] : edges) {
+                adj[next[u]++] = {v, w};
+                adj[next[v]++] = {u, w};
+            }
+        }
+        std::vector<Edge>().swap(edges);
         dijkstra(die, n);
         int s = read_vertex(n, "the start");
         int t = read_vertex(n, "the target");
+        check_read();  // the target's word may have been cut short by a failed read
         d[s] = 0;
         dijkstra(d, n);
         std::printf("%lld\n", d[t] < die[t] ? d[t] : -1LL);
     } catch (const std::bad_alloc&) {
         fail("out of memory");
+    }
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        int e = errno;
+        fail("cannot write the answer: %s", std::strerror(e));
     }
     return 0;
 }

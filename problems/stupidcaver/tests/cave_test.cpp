@@ -146,6 +146,8 @@ const std::vector<Expectation>& bad_input() {
             return Expectation{kSolver, name, input, Outcome::diagnostic(message)};
         };
         const std::vector<Expectation> rows = {
+            // The worked instance, which the full-device row sends to /dev/full.
+            {kSolver, "answered", "3 2 1\n3\n1 2 1\n2 3 5\n1 2\n", Outcome::answer("1\n")},
             bad("n_zero", "0 0 0\n1 1\n", "n = 0 outside 1..200000"),
             bad("n_negative", "-1 0 0\n1 1\n", "n = -1 outside 1..200000"),
             bad("n_beyond_table", "200001 0 0\n1 1\n", "n = 200001 outside 1..200000"),
