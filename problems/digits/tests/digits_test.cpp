@@ -4,6 +4,7 @@
 // large outputs and a seeded cross-check against the gcd of the lengths.
 #include "generators/digits.h"
 
+#include <cerrno>
 #include <numeric>
 #include <vector>
 
@@ -103,6 +104,13 @@ const std::vector<Expectation>& cases() {
             // 2^32 + 3 would turn into 3 if converted unchecked.
             row("d_wraps_to_digit", "4 6 4294967299\n", diag),
         };
+        // The full device: a million copies fail while they are written, not
+        // only at the last flush; an empty answer loses nothing.
+        harness::Staging full;
+        full.answer = harness::Place::FullDevice;
+        t.push_back({kSolver, "million_copies_to_full_device", "2000000 2000000 7\n",
+                     Outcome::diagnostic(harness::cannot_write(ENOSPC)), full});
+        t.push_back({kSolver, "nothing_to_full_device", "0 0 3\n", none, full});
         // The shared battery: n = 3, m = 1, d = 2 in several spellings; with
         // minus signs the gcd of -3 and -1 is -1.
         harness::BatteryOutcomes outcomes;

@@ -4,6 +4,8 @@
 // and the shared battery, then seeded cross-checks against exact arithmetic.
 #include "generators/factory.h"
 
+#include <cerrno>
+#include <utility>
 #include <vector>
 
 #include "harness.h"
@@ -147,6 +149,14 @@ const std::vector<Expectation>& bad_input() {
             t.push_back({s, "not_a_number_word", "1 nan\n", diag});
             t.push_back({s, "lone_sign", "3 -\n", diag});
             t.push_back({s, "hexadecimal", "0x10 5\n", diag});
+            // Both ways out check that the line got out.
+            for (const auto& [name, input] : {std::pair{"zero_to_full_device", "0 5\n"},
+                                              std::pair{"quotient_to_full_device", "3 6\n"}}) {
+                Expectation full{s, name, input,
+                                 Outcome::diagnostic(harness::cannot_write(ENOSPC))};
+                full.staging.answer = harness::Place::FullDevice;
+                t.push_back(full);
+            }
         }
         t.push_back({"factory_int64", "sum_zero_extremes",
                      "-9223372036854775807 9223372036854775807\n", diag});

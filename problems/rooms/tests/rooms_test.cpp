@@ -5,6 +5,7 @@
 // shared battery), then seeded cross-checks against a brute force over m.
 #include "generators/rooms.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <sstream>
 #include <vector>
@@ -179,12 +180,31 @@ void PrintTo(const ContractParam& p, std::ostream* os) {
 
 class Contract : public ::testing::TestWithParam<ContractParam> {};
 
+// What the solver writes to standard error on the case.
+std::string trace_lines(const std::string& solver, const Case& c) {
+    return solver == "rooms_bsearch" ? c.search_err : solver == "rooms_scan" ? c.scan_err : "";
+}
+
 TEST_P(Contract, PrintsTheAnswer) {
     const auto& [solver, c] = GetParam();
-    std::string err = solver == "rooms_bsearch" ? c.search_err
-                      : solver == "rooms_scan"  ? c.scan_err
-                                                : "";
+    const std::string err = trace_lines(solver, c);
     EXPECT_TRUE(harness::gives(run_stdin(solver, c.input), Outcome::answer(line(c.answer), err)));
+}
+
+// The answer sent to the full device: the trace lines come first, as they
+// stand above, then the one line that says the answer was lost; status 1.
+TEST_P(Contract, FullDeviceLeavesTheTraceThenTellsTheLoss) {
+    const auto& [solver, c] = GetParam();
+    const std::string err = trace_lines(solver, c);
+    harness::Job job;
+    job.solver = solver;
+    job.stdin_text = c.input;
+    job.staging.answer = harness::Place::FullDevice;
+    auto r = harness::run(job);
+    if (!r.skipped.empty()) GTEST_SKIP() << r.skipped;
+    ASSERT_TRUE(harness::ended_cleanly(r));
+    EXPECT_EQ(r.status, 1) << r.describe();
+    EXPECT_EQ(r.err, err + solver + ": " + harness::cannot_write(ENOSPC) + "\n") << r.describe();
 }
 
 std::vector<ContractParam> contract_params() {
