@@ -38,9 +38,13 @@ std::string shown(std::string_view t) {
     return r + "\"";
 }
 
+// The shortest text that reads back as x.
 std::string number(double x) {
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%.17g", x);
+    for (int digits = 1; digits <= 17; ++digits) {
+        std::snprintf(buf, sizeof buf, "%.*g", digits, x);
+        if (std::strtod(buf, nullptr) == x) break;
+    }
     return buf;
 }
 

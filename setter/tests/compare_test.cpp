@@ -1,0 +1,57 @@
+// The one output comparison: exact bytes, and the default validator's tokens
+// with and without a float tolerance.
+#include "compare/compare.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Compare, Rules) {
+    cmp::Rule bytes = cmp::Rule::bytes(), tokens = cmp::Rule::tokens(),
+              floats = cmp::Rule::floats(1e-6), exact_case = cmp::Rule::tokens();
+    exact_case.case_sensitive = true;
+    struct Case {
+        const char* name;
+        cmp::Rule rule;
+        std::string want, got;
+        std::string reason;  // empty: the same
+    } cases[] = {
+        {"bytes_same", bytes, "2\n", "2\n", ""},
+        {"bytes_no_line_end", bytes, "2\n", "2",
+         "byte 1 (line 1): the output ends where \"\\n\" stands"},
+        {"bytes_space", bytes, "2\n", "2 \n", "byte 1 (line 1): \"\\n\" expected, \" \\n\" given"},
+        {"bytes_second_line", bytes, "Drel\nOmvik\n", "Drel\nOmvi\n", "byte 9 (line 2): "},
+        {"tokens_spaces_and_case", tokens, "Drel\nOmvik\n", " drel  OMVIK", ""},
+        {"tokens_case_sensitive", exact_case, "Drel\n", "drel\n",
+         "token 1: \"Drel\" expected, \"drel\" given"},
+        {"tokens_short", tokens, "1 2\n", "1\n",
+         "the output ends after 1 tokens, 2 expected (next \"2\")"},
+        {"tokens_extra", tokens, "1\n", "1 2\n", "extra token 2: \"2\""},
+        {"tokens_no_tolerance", tokens, "1.0\n", "1\n", "token 1: \"1.0\" expected, \"1\" given"},
+        {"floats_digits", floats, "44.44655356128664891457", "44.4465535613\n", ""},
+        {"floats_relative", floats, "1000000.0", "1000000.9", ""},
+        {"floats_beyond", floats, "1000000", "1000002",
+         "token 1: \"1000002\" given, \"1000000\" expected: off by 2 (2e-06 relative)"},
+        {"floats_absolute_near_zero", floats, "0.0000000", "0.0000009", ""},
+        {"floats_minus_one", floats, "-1", "-1\n", ""},
+        {"floats_not_a_number", floats, "3.5", "abc",
+         "token 1: \"abc\" is not a number, \"3.5\" expected"},
+        {"floats_text_token", floats, "-1 x", "-1 y", "token 2: \"x\" expected, \"y\" given"},
+    };
+    for (const auto& c : cases) {
+        auto v = cmp::compare(c.want, c.got, c.rule);
+        EXPECT_EQ(v.same, c.reason.empty()) << c.name << ": " << v.reason;
+        EXPECT_EQ(v.reason.substr(0, c.reason.size()), c.reason) << c.name;
+    }
+}
+
+TEST(Compare, OneRulePerProblemAndItsValidatorFlags) {
+    EXPECT_EQ(cmp::rule_for("circles").validator_flags(),
+              (std::vector<std::string>{"float_tolerance", "1e-06"}));
+    EXPECT_EQ(cmp::rule_for("circles").describe(),
+              "tokens, numbers within 1e-06 absolute or relative");
+    EXPECT_EQ(cmp::rule_for("rooms").describe(), "exact bytes");
+    EXPECT_TRUE(cmp::rule_for("rooms").validator_flags().empty());
+}
+
+}  // namespace
