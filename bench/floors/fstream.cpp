@@ -1,5 +1,6 @@
 // Floor for extraction from a file stream opened on roses.in: reads every
 // number as a 32-bit integer and does nothing else; the sum goes to roses.out.
+// It reads roses.in whatever its arguments (the runner passes "roses").
 #include <fstream>
 
 std::ifstream in("roses.in");

@@ -1,0 +1,24 @@
+// The data files, the one record of a run that the plots and RESULTS.md are
+// written from: data/<problem>.tsv, one row per point (solver and shape name
+// the series), and data/run.tsv, what the run was measured on.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "facts.h"
+#include "results.h"
+
+namespace bench {
+
+void write_data(const std::string& dir, const std::string& problem,
+                const std::vector<const Result*>& results);
+void write_facts(const std::string& dir, const RunFacts& facts);
+
+// The results recorded in dir/data/ for these series, in their order; a
+// series without rows there has no result. Throws std::runtime_error on a
+// row it cannot read.
+std::vector<Result> read_data(const std::string& dir, const std::vector<Series>& series);
+RunFacts read_facts(const std::string& dir);
+
+}  // namespace bench

@@ -1,0 +1,159 @@
+#include "markdown.h"
+
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+
+#include "fit.h"
+#include "plot.h"
+#include "shapes.h"
+#include "text.h"
+
+namespace bench {
+namespace {
+
+const char* const columns_text =
+    "Columns: **CPU** is the median user + system time of the finished child (wait4), "
+    "**peak** its peak resident memory (ru_maxrss, the largest of the runs) at the largest "
+    "size, **floor** the CPU time of a program that only reads the same input the same way, "
+    "**ratio** CPU / floor at the largest size. **Exponent** is the least-squares slope of log "
+    "CPU time against log size over the largest (up to) four sizes that took at least 5 ms, "
+    "over all sizes for the constant-time solvers; in brackets the slope that the stated cost "
+    "has at the same sizes (n log n at 10⁷ gives 1.06); a fixed part of the work (a table "
+    "filled at start) lowers the fitted slope below the stated one. For the exhaustive solver "
+    "the size grows by one, not doubling: there the column gives the factor per added element. "
+    "⚠ marks a fitted exponent more than 0.3 from the stated one. An empty program of this "
+    "build peaks at about 1.5 MiB, one that loads the C++ streams at about 3.5 MiB.\n\n";
+
+const char* const level_text =
+    "**Level** is the CPU time that a careful implementation of the same problem reaches on "
+    "this input at this size on a machine of this kind: the mark the solver is held to (set in "
+    "the plan, `plan.cpp`, for the shapes that have one). **Against the level** is the "
+    "solver's CPU time relative to it: −30 % is 30 % faster than the level, +40 % slower.\n\n";
+
+std::string file_text(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void headline(std::ofstream& md, const std::vector<Result>& results) {
+    md << "## Headline: the fast solvers at their largest size\n\n"
+       << level_text
+       << "| solver | input | size | CPU | floor (reading style) | ratio | level | against the "
+          "level |\n|---|---|---:|---:|---|---:|---:|---:|\n";
+    for (const Result& r : results) {
+        const Series& s = *r.series;
+        const Point* p = r.largest();
+        if (!p || (!s.fast() && !s.level)) continue;
+        md << "| " << s.solver << " | " << s.shape << " | " << p->size << " | "
+           << seconds(p->run.cpu) << " | ";
+        if (p->floor && p->floor->ok)
+            md << seconds(p->floor->cpu) << " (" << md_escape(floor_of(s.floor).label) << ")";
+        else
+            md << "—";
+        md << " | " << ratio_text(*p) << " | ";
+        if (s.level && s.level->size == p->size)
+            md << seconds(s.level->seconds) << " | "
+               << fmt("%+.0f %%", 100 * (p->run.cpu / s.level->seconds - 1));
+        else
+            md << "— | —";
+        md << " |\n";
+    }
+    md << "\n";
+}
+
+void series_row(std::ofstream& md, const Result& r) {
+    const Series& s = *r.series;
+    md << "| " << s.solver << " | " << md_escape(s.facts->method) << " | "
+       << md_escape(s.facts->cost) << " | " << md_escape(s.facts->memory) << " | " << s.shape
+       << " | ";
+    const Point* p = r.largest();
+    if (!r.skipped.empty() || !p) {
+        std::string why = !r.skipped.empty() ? r.skipped
+                          : r.points.empty() ? "no sizes"
+                                             : "failed: " + r.points.back().run.failure;
+        md << md_escape(why) << " | | | | | |\n";
+        return;
+    }
+    size_t ok = 0;
+    for (const Point& q : r.points) ok += q.run.ok;
+    md << s.size_name << ": " << size_text(r.points.front().size) << " … " << size_text(p->size)
+       << " (" << ok << ")";
+    if (!r.points.back().run.ok) md << ", then failed: " << md_escape(r.points.back().run.failure);
+    md << " | " << seconds(p->run.cpu) << " | " << mib(p->run.peak_kib) << " | "
+       << (p->floor && p->floor->ok ? seconds(p->floor->cpu) : "—") << " | "
+       << (s.fast() ? ratio_text(*p) : "—") << " | " << fit_text(r) << " |\n";
+}
+
+void every_size(std::ofstream& md, const std::vector<const Result*>& rs) {
+    md << "<details><summary>Every size</summary>\n\n"
+       << "| solver | input | size | CPU | peak | floor | ratio | answer |\n"
+       << "|---|---|---:|---:|---:|---:|---:|---|\n";
+    for (const Result* r : rs) {
+        for (const Point& p : r->points) {
+            if (!p.run.ok) continue;
+            md << "| " << r->series->solver << " | " << r->series->shape << " | " << p.size << " | "
+               << seconds(p.run.cpu) << " | " << mib(p.run.peak_kib) << " | "
+               << (p.floor && p.floor->ok ? seconds(p.floor->cpu) : "—") << " | "
+               << (r->series->fast() ? ratio_text(p) : "—") << " | `" << p.run.answer << "` |\n";
+        }
+    }
+    md << "\n</details>\n\n";
+}
+
+void problem_section(std::ofstream& md, const std::string& notes_dir, const std::string& problem,
+                     const std::vector<const Result*>& rs) {
+    md << "## " << problem << "\n\n";
+    std::string note = constant_note(rs);
+    if (!note.empty()) md << note << "\n\n";
+    for (const Panel& p : panels(problem, rs))
+        md << "![" << p.title << "](plots/" << p.name << ".png)\n\n";
+    md << "Inputs:\n\n";
+    std::set<std::string> seen;
+    for (const Result* r : rs) {
+        const std::string& shape = r->series->shape;
+        if (seen.insert(shape).second && shapes().count(shape))
+            md << "- `" << shape << "`: " << shapes().at(shape).what << ".\n";
+    }
+    md << "\n| solver | method | stated time | stated memory | input | size parameter: sizes | "
+          "CPU at largest | peak at largest | floor | ratio | exponent (stated) |\n"
+          "|---|---|---|---|---|---|---:|---:|---:|---:|---|\n";
+    for (const Result* r : rs) series_row(md, *r);
+    std::string notes = file_text(notes_dir + "/" + problem + ".md");
+    if (!notes.empty()) md << "\nNotes:\n\n" << notes;
+    md << "\n";
+    every_size(md, rs);
+}
+
+}  // namespace
+
+void write_markdown(const std::string& out, const std::string& notes_dir,
+                    const std::vector<std::string>& problems, const RunFacts& f,
+                    const std::vector<Result>& results) {
+    std::string path = out + "/RESULTS.md";
+    std::ofstream md(path);
+    md << "# Benchmark results\n\n"
+       << "Written by `" << f.command << "`; see [README.md](README.md) "
+       << "for what is measured and how.\n\n"
+       << "| | |\n|---|---|\n"
+       << "| machine | " << f.machine << " |\n"
+       << "| system | " << f.system << " |\n"
+       << "| compiler | " << f.compiler << " |\n"
+       << "| build | " << f.build << " |\n"
+       << "| started | " << f.started << ", " << f.minutes << " minutes in all |\n"
+       << "| load average (1, 5, 15 min) | " << f.load_start << " at the start, " << f.load_end
+       << " at the end |\n"
+       << "| runs per point | " << f.runs << ", median of user + system CPU time |\n\n"
+       << columns_text;
+    headline(md, results);
+    for (const std::string& problem : problems) {
+        auto rs = of_problem(results, problem);
+        if (!rs.empty()) problem_section(md, notes_dir, problem, rs);
+    }
+    if (!md) throw std::runtime_error("cannot write " + path);
+}
+
+}  // namespace bench

@@ -1,0 +1,18 @@
+// RESULTS.md: the run's facts, the headline table of the fast solvers, then
+// per problem its plots, its inputs, its table, its notes (notes/<problem>.md
+// beside the plan) and every size.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "facts.h"
+#include "results.h"
+
+namespace bench {
+
+void write_markdown(const std::string& out, const std::string& notes_dir,
+                    const std::vector<std::string>& problems, const RunFacts& facts,
+                    const std::vector<Result>& results);
+
+}  // namespace bench
