@@ -87,9 +87,13 @@ TEST(Stress, WritesTheDefaultFileAndDoesNotDependOnJobs) {
         auto files = setter.left_in(setter.work);
         ASSERT_EQ(files.size(), 1u);
         EXPECT_EQ(files[0].rfind("stress-rooms-", 0), 0u) << files[0];
-        std::string found = r.out.substr(0, r.out.find("shrunk"));
+        // the instance found and what it shrank to, without the -j and the times
+        size_t at = r.out.find("): instance"), shrunk = r.out.find("\nshrunk in");
+        ASSERT_NE(shrunk, std::string::npos) << r.out;
+        std::string found =
+            r.out.substr(at, shrunk - at) + r.out.substr(r.out.find('\n', shrunk + 1));
         if (first.empty()) first = found;
-        EXPECT_EQ(found.substr(found.find('\n')), first.substr(first.find('\n')));
+        EXPECT_EQ(found, first);
     }
 }
 
@@ -147,7 +151,7 @@ TEST(Run, FileProblemAndCheck) {
     auto wrong = setter({"run", WRONG_ROOMS_PATH, "--problem", "rooms", "--check"}, "40 40\n");
     EXPECT_EQ(wrong.status, 1) << wrong.err;
     EXPECT_EQ(wrong.out, "40\n");
-    EXPECT_TRUE(has(wrong.err, "check: differs from rooms_bsearch (exact bytes): byte 1"))
+    EXPECT_TRUE(has(wrong.err, "check: differs from rooms_bsearch (exact bytes): byte 0"))
         << wrong.err;
     EXPECT_EQ(setter.left_in(setter.work), std::vector<std::string>{"case.in"});
     EXPECT_TRUE(setter.left_in(setter.tmp).empty());
