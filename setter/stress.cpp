@@ -113,14 +113,29 @@ struct Setup {
     double time_limit = 10;
 };
 
-// Why program k disagrees with program 0 on this instance, if it does.
-// Program 0's own failure (a signal, a time-out) counts as its disagreement.
-std::optional<std::string> disagreement(const Setup& s, const std::vector<proc::Result>& r,
-                                        size_t k) {
-    auto badly = [&](size_t i) -> std::optional<std::string> {
+std::string seconds(double x) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g s", x);
+    return buf;
+}
+
+// How program k disagrees with program 0 on an instance. The shrink keeps
+// the kind: a candidate on which the program fails another way (a refusal
+// that became a time-out) is not the same disagreement.
+struct Disagreement {
+    enum Kind { Answer, Status, Signal, TimeOut } kind;
+    std::string why;
+};
+
+// Whether program k disagrees with program 0 on this instance. Program 0's
+// own failure (a signal, a time-out) counts as its disagreement.
+std::optional<Disagreement> disagreement(const Setup& s, const std::vector<proc::Result>& r,
+                                         size_t k) {
+    using D = Disagreement;
+    auto badly = [&](size_t i) -> std::optional<D> {
         if (r[i].timed_out)
-            return "ran past the time limit of " + std::to_string(s.time_limit) + " s";
-        if (r[i].signal) return "ended by " + r[i].ending();
+            return D{D::TimeOut, "ran past the time limit of " + seconds(s.time_limit)};
+        if (r[i].signal) return D{D::Signal, "ended by " + r[i].ending()};
         return std::nullopt;
     };
     if (k == 0) return badly(0);
@@ -128,21 +143,21 @@ std::optional<std::string> disagreement(const Setup& s, const std::vector<proc::
     if (badly(0)) return std::nullopt;
     bool a0 = r[0].status == 0, ak = r[k].status == 0;
     if (a0 && !ak)
-        return "exit status " + std::to_string(r[k].status) + " where " + s.programs[0].name +
-               " answers";
+        return D{D::Status, "exit status " + std::to_string(r[k].status) + " where " +
+                                s.programs[0].name + " answers"};
     if (!a0 && ak)
-        return "answers where " + s.programs[0].name + " ends with exit status " +
-               std::to_string(r[0].status);
+        return D{D::Status, "answers where " + s.programs[0].name + " ends with exit status " +
+                                std::to_string(r[0].status)};
     if (!a0) return std::nullopt;
     auto want = answer_of(s.programs[0], r[0]), got = answer_of(s.programs[k], r[k]);
     if (!want || !got) {
         if (!want && !got) return std::nullopt;
-        return std::string(got ? s.programs[0].name : s.programs[k].name) + " wrote no " +
-               kOutputFile;
+        return D{D::Answer, std::string(got ? s.programs[0].name : s.programs[k].name) +
+                                " wrote no " + kOutputFile};
     }
     auto v = cmp::compare(*want, *got, s.rule);
     if (v.same) return std::nullopt;
-    return "a different answer: " + v.reason;
+    return D{D::Answer, "a different answer: " + v.reason};
 }
 
 struct Found {
@@ -153,7 +168,7 @@ struct Found {
     shrink::Draws draws;
     std::string text;
     size_t culprit = 0;  // the program that disagrees
-    std::string why;
+    Disagreement how;
 };
 
 // One instance from the shape: the size first, then the shape's own draws.
@@ -236,7 +251,7 @@ int stress_command(const StressOptions& o, const manifest::Manifest& m) {
     for (const auto* sh : s.shapes) shape_names += (shape_names.empty() ? "" : ", ") + sh->name;
     std::cout << "stress " << s.problem->name << ": " << names << "; shapes " << shape_names
               << "; seed " << seed << "; -j " << jobs << "; "
-              << (count ? std::to_string(count) + " instances" : std::to_string(budget) + " s")
+              << (count ? std::to_string(count) + " instances" : seconds(budget))
               << "; compared by " << s.rule.describe() << "\n"
               << std::flush;
 
@@ -279,11 +294,11 @@ int stress_command(const StressOptions& o, const manifest::Manifest& m) {
                 while (n > seen && !largest.compare_exchange_weak(seen, n)) {
                 }
                 for (size_t k = 0; k < s.programs.size(); ++k) {
-                    auto why = disagreement(s, r, k);
-                    if (!why) continue;
+                    auto how = disagreement(s, r, k);
+                    if (!how) continue;
                     std::lock_guard<std::mutex> g(lock);
                     if (!found || i < found->index)
-                        found = Found{i, sh, instance_seed, bound, n, src.draws(), text, k, *why};
+                        found = Found{i, sh, instance_seed, bound, n, src.draws(), text, k, *how};
                     stop = true;
                     break;
                 }
@@ -316,7 +331,7 @@ int stress_command(const StressOptions& o, const manifest::Manifest& m) {
     std::cout << "found after " << f.index + 1 << " instances (" << when << "): instance "
               << f.index << ", shape " << shape.name << ", instance seed " << f.seed << ", size "
               << f.size << " (bound " << f.bound << "), " << f.text.size() << " bytes\n  "
-              << s.programs[f.culprit].name << ": " << f.why << "\n";
+              << s.programs[f.culprit].name << ": " << f.how.why << "\n";
 
     // The shrink: the disagreeing program against the first (or the first alone).
     std::vector<size_t> pair = {0};
@@ -333,7 +348,8 @@ int stress_command(const StressOptions& o, const manifest::Manifest& m) {
         if (it != seen.end()) return it->second;
         ++runs;
         auto r = run_all(s, text, dir, pair);
-        bool fails = !interrupted && disagreement(s, r, f.culprit).has_value();
+        auto how = disagreement(s, r, f.culprit);
+        bool fails = !interrupted && how && how->kind == f.how.kind;
         seen.emplace(std::move(text), fails);
         return fails;
     };
@@ -367,7 +383,7 @@ int stress_command(const StressOptions& o, const manifest::Manifest& m) {
     for (size_t k = 0; k < s.programs.size(); ++k) {
         const auto& p = s.programs[k];
         std::cout << "\n" << p.name << ": " << r[k].ending();
-        if (auto why = disagreement(s, r, k)) std::cout << "; " << *why;
+        if (auto how = disagreement(s, r, k)) std::cout << "; " << how->why;
         std::cout << "\n" << shown(answer_of(p, r[k]));
         if (!r[k].err.empty()) std::cout << "standard error:\n" << shown(r[k].err, 600);
     }
