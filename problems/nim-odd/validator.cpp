@@ -165,7 +165,7 @@ long long read(Name name, long long lo, long long hi) {
 }  // namespace
 
 int main() {
-    const long long n = read(named("the count n"), 0, 2147483647);
+    const long long n = read(named("n"), 0, 2147483647);
     for (long long i = 1; i <= n; ++i)
         read([i] { return "integer " + std::to_string(i); }, -2147483648LL, 2147483647);
     expect_end();

@@ -169,7 +169,7 @@ long long read(Name name, long long lo, long long hi) {
 int main() {
     const long long MAX_LEN = 1000004;    // the last entry of the reference's tables
     const long long MAX_VALUE = 1000000;  // the last entry of the last-occurrence table
-    const long long n = read(named("the length n"), 0, MAX_LEN);
+    const long long n = read(named("n"), 0, MAX_LEN);
     for (long long i = 1; i <= n; ++i) read([i] { return "a" + std::to_string(i); }, 0, MAX_VALUE);
     expect_end();
     return 42;

@@ -1,0 +1,147 @@
+// Rooms: the input validator, run as a judge runs it. It accepts the worked
+// instances and every bound at its limit, and refuses each bound one past it,
+// each malformed number and text after s with one line naming the first
+// violation and its place. The refused rows are the files of ../invalid/.
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "harness.h"
+
+namespace {
+
+const std::string kValidator = "validators/rooms";
+const std::regex kMessage(R"(rooms: token \d+ \(line \d+, column \d+\): [^\n]+\n)");
+
+struct Row {
+    std::string name;
+    std::string input;
+    std::string refusal;  // "": valid; else the line after "rooms: "
+};
+
+void PrintTo(const Row& row, std::ostream* os) {
+    *os << row.name;
+}
+
+const std::vector<Row>& rows() {
+    static const std::vector<Row> table = {
+        // The worked instances.
+        {"worked_1_1", "1 1\n", ""},
+        {"worked_1_5", "1 5\n", ""},
+        {"worked_2_2", "2 2\n", ""},
+        {"worked_3_3", "3 3\n", ""},
+        {"worked_3_5", "3 5\n", ""},
+        {"worked_5_10", "5 10\n", ""},
+        {"worked_5_5", "5 5\n", ""},
+        {"worked_5_15", "5 15\n", ""},
+        {"worked_5_16", "5 16\n", ""},
+        {"worked_10_10", "10 10\n", ""},
+        // Each bound at its limit, and the layouts white space allows.
+        {"s_equal_to_n", "7 7\n", ""},
+        {"largest_s", "5 9223372036854775807\n", ""},
+        {"largest_searched_n", "1073741824 1073741824\n", ""},
+        {"above_search_at_top", "1073741825 576460753914036225\n", ""},
+        {"largest_n_at_top", "2147483647 2305843008139952128\n", ""},
+        {"largest_n_largest_s", "2147483647 9223372036854775807\n", ""},
+        {"on_two_lines", "5\n10\n", ""},
+        {"blanks_around", " \t5\t\t10 \n\n", ""},
+        {"no_final_line_end", "5 10", ""},
+        {"crlf_line_ends", "5\r\n10\r\n", ""},
+        // Each bound one past its limit.
+        {"n_zero", "0 5\n", "token 1 (line 1, column 1): n = 0 is below 1"},
+        {"n_negative", "-1 5\n", "token 1 (line 1, column 1): n = -1 is below 1"},
+        {"n_above_max", "2147483648 2147483648\n",
+         "token 1 (line 1, column 1): n = 2147483648 is above 2147483647"},
+        {"s_below_n", "5 4\n", "token 2 (line 1, column 3): s = 4 is below n = 5"},
+        {"s_above_max", "5 9223372036854775808\n",
+         "token 2 (line 1, column 3): s = 9223372036854775808 is above 9223372036854775807"},
+        {"s_below_min", "5 -9223372036854775809\n",
+         "token 2 (line 1, column 3): s = -9223372036854775809 is below -9223372036854775808"},
+        {"search_beyond_reach", "1073741825 576460753914036224\n",
+         "token 2 (line 1, column 12): s = 576460753914036224 is below T(n) = "
+         "576460753914036225 while n = 1073741825 is above 1073741824, the reach of the 32-bit "
+         "search"},
+        // Malformed numbers and what may not follow s.
+        {"empty", "", "token 1 (line 1, column 1): input ends before n"},
+        {"missing_s", "5\n", "token 2 (line 2, column 1): input ends before s"},
+        {"plus_sign", "+5 10\n", "token 1 (line 1, column 1): n: '+5' has a plus sign"},
+        {"leading_zero", "5 010\n", "token 2 (line 1, column 3): s: '010' has a leading zero"},
+        {"minus_zero", "-0 10\n", "token 1 (line 1, column 1): n: '-0' is minus zero"},
+        {"lone_minus", "5 -\n", "token 2 (line 1, column 3): s: '-' is not a decimal integer"},
+        {"fraction", "5 10.0\n", "token 2 (line 1, column 3): s: '10.0' is not a decimal integer"},
+        {"hexadecimal", "0x5 10\n",
+         "token 1 (line 1, column 1): n: '0x5' is not a decimal integer"},
+        {"glued_text", "5 10x\n", "token 2 (line 1, column 3): s: '10x' is not a decimal integer"},
+        {"text_after_s", "5 10 1\n",
+         "token 3 (line 1, column 6): '1' after the end of the instance"},
+        {"control_bytes", std::string("5 \x01\x00", 4),
+         "token 2 (line 1, column 3): s: '\\x01\\x00' is not a decimal integer"},
+        {"long_numeral", "5 " + std::string(100, '9') + "\n",
+         "token 2 (line 1, column 3): s = 99999999999999999999999999999999... (100 bytes) is "
+         "above 9223372036854775807"},
+    };
+    return table;
+}
+
+// The shared battery texts that are instances of this problem.
+const std::set<std::string> kValidBattery = {};
+
+::testing::AssertionResult judged(const std::string& input, const std::string& refusal) {
+    const harness::Run r = harness::run_stdin(kValidator, input);
+    if (auto clean = harness::ended_cleanly(r); !clean) return clean;
+    // Exit 42 and silence, or exit 43 and exactly the one line.
+    const bool ok =
+        r.out.empty() && (refusal.empty() ? r.status == 42 && r.err.empty()
+                                          : r.status == 43 && r.err == "rooms: " + refusal + "\n");
+    if (ok) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "expected " << (refusal.empty() ? "exit 42" : "exit 43, rooms: " + refusal) << "\n"
+           << r.describe();
+}
+
+class Validator : public ::testing::TestWithParam<Row> {};
+
+TEST_P(Validator, JudgesTheInstance) {
+    EXPECT_TRUE(judged(GetParam().input, GetParam().refusal));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Validator, ::testing::ValuesIn(rows()),
+                         [](const auto& info) { return info.param.name; });
+
+// The shared battery of malformed text: refused in one line, but for the
+// texts that happen to be instances.
+TEST(ValidatorBattery, JudgesEachText) {
+    for (const auto& bad : harness::malformed_battery()) {
+        const harness::Run r = harness::run_stdin(kValidator, bad.text);
+        ASSERT_TRUE(harness::ended_cleanly(r)) << bad.name;
+        if (kValidBattery.count(bad.name)) {
+            EXPECT_EQ(r.status, 42) << bad.name << "\n" << r.describe();
+        } else {
+            EXPECT_EQ(r.status, 43) << bad.name << "\n" << r.describe();
+            EXPECT_TRUE(std::regex_match(r.err, kMessage)) << bad.name << "\n" << r.describe();
+        }
+    }
+}
+
+// Every refused row is a file of ../invalid/ (the package's invalid input),
+// byte for byte, and every file there is a refused row.
+TEST(ValidatorInvalidFiles, AreTheRefusedRows) {
+    const auto dir = std::filesystem::path(__FILE__).parent_path().parent_path() / "invalid";
+    std::set<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        files.insert(entry.path().filename().string());
+    for (const auto& row : rows()) {
+        if (row.refusal.empty()) continue;
+        const std::string file = row.name + ".in";
+        std::ifstream f(dir / file, std::ios::binary);
+        std::ostringstream text;
+        text << f.rdbuf();
+        EXPECT_TRUE(files.erase(file)) << file << " is missing in " << dir;
+        EXPECT_TRUE(text.str() == row.input) << file << " differs from its row";
+    }
+    for (const auto& extra : files) ADD_FAILURE() << extra << " in " << dir << " is no refused row";
+}
+
+}  // namespace
