@@ -3,6 +3,8 @@
 // common prefix over polynomial hashes modulo 1000000007 and 1000000009, then
 // by the letter after it. O(n log n) time; about 260 MB of static tables.
 #include <cctype>
+#include <cerrno>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,24 +14,34 @@ const long long Q1 = 1000000007;
 const long long Q2 = 1000000009;
 const long long P = 239;
 
-char s[2 * maxn];      // the string, then a copy of it: shift i is s[i..i+n-1]
-int stp1[maxn + 1];    // P^i mod Q1
-int stp2[maxn + 1];    // P^i mod Q2
-int h1[2 * maxn + 1];  // h1[i]: sum of s[t]·P^(t-i), t = i..2n-1, mod Q1
-int h2[2 * maxn + 1];  // the same mod Q2
+static char s[2 * maxn];      // the string, then a copy of it: shift i is s[i..i+n-1]
+static int stp1[maxn + 1];    // P^i mod Q1
+static int stp2[maxn + 1];    // P^i mod Q2
+static int h1[2 * maxn + 1];  // h1[i]: sum of s[t]·P^(t-i), t = i..2n-1, mod Q1
+static int h2[2 * maxn + 1];  // the same mod Q2
 
-[[noreturn]] void fail(const char* what) {
-    std::fprintf(stderr, "shifts_hash_double: %s\n", what);
+[[noreturn]] __attribute__((format(printf, 1, 2))) static void fail(const char* what, ...) {
+    std::fprintf(stderr, "shifts_hash_double: ");
+    va_list args;
+    va_start(args, what);
+    std::vfprintf(stderr, what, args);
+    va_end(args);
+    std::fprintf(stderr, "\n");
     std::exit(1);
 }
 
 // One word, white space before it skipped. The width (maxn) keeps the word
 // inside the first half of s; a byte other than white space right after a full
-// half means the word was longer.
-int read_word() {
+// half means the word was longer. A read that failed, before the word or inside
+// it, is neither an empty input nor the word's end.
+static int read_word() {
     if (std::scanf("%10000000s", s) == 1) {
         int next = std::getchar();
         if (next != EOF && !std::isspace(next)) fail("word longer than 10000000 bytes");
+    }
+    if (std::ferror(stdin)) {
+        int e = errno;
+        fail("cannot read the input: %s", std::strerror(e));
     }
     return static_cast<int>(std::strlen(s));
 }
@@ -37,16 +49,19 @@ int read_word() {
 // The substrings of length len at l and r hash alike modulo q: the hash at x is
 // h[x] - h[x+len]·P^len, and the difference of the two is a multiple of q
 // (a remainder of 0, whatever its sign). Residues lie strictly between -q and
-// q, so each difference of two fits 32 bits, and the whole sum 64.
-bool eq_mod(const int* h, const int* stp, long long q, int l, int r, int len) {
+// q, so each difference of two fits 32 bits, and the whole sum 64. The modulus
+// is a constant of each instance, so the remainder is a multiplication rather
+// than a division.
+template <long long q>
+static bool eq_mod(const int* h, const int* stp, int l, int r, int len) {
     long long d = static_cast<long long>(h[l] - h[r]) +
                   static_cast<long long>(h[r + len] - h[l + len]) * stp[len];
     return d % q == 0;
 }
 
 // Q2 is tested only when Q1 already agrees.
-bool eq(int l, int r, int len) {
-    return eq_mod(h1, stp1, Q1, l, r, len) && eq_mod(h2, stp2, Q2, l, r, len);
+static bool eq(int l, int r, int len) {
+    return eq_mod<Q1>(h1, stp1, l, r, len) && eq_mod<Q2>(h2, stp2, l, r, len);
 }
 
 int main() {
@@ -83,5 +98,9 @@ int main() {
         }
     }
     std::printf("%d\n", cnt);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        int e = errno;
+        fail("cannot write the answer: %s", std::strerror(e));
+    }
     return 0;
 }

@@ -32,21 +32,21 @@ static_assert(PATH <= RMQ_SIZE / 2, "the range-maximum tree is too small for the
 // true-list entry) is indexed by 32-bit integers.
 const int MAX_ENTRIES = (INT_MAX - N) / 2;
 
-int p[N];         // parent; a parentless vertex becomes its own parent
-int edge_num[N];  // number of the edge that gave the parent, -1 for none
+static int p[N];         // parent; a parentless vertex becomes its own parent
+static int edge_num[N];  // number of the edge that gave the parent, -1 for none
 // Flat lists: the entries of vertex x are at [x_start[x], x_start[x + 1]), in reading order.
-int adj_start[N + 1], adj[N];  // children (the edge into child c is edge_num[c])
-int trues_start[N + 1], falses_start[N + 1];
-int *trues, *falses;  // query numbers, one per occurrence in a list
-int used[N];          // discovery walk number; later 1 once entered
-int data[N], dlen;    // the vertices of the current discovery walk
-int cnt;
-int roots[N], root_count;   // the vertices from which components are walked
-int cycle_start[N + 1];     // root k's cycle: cycle[cycle_start[k] .. cycle_start[k + 1])
-int cycle[N];               // a cycle's vertices in edge direction, the root last
-unsigned char on_cycle[N];  // processed twice: once as the cycle is laid out, once walked
+static int adj_start[N + 1], adj[N];  // children (the edge into child c is edge_num[c])
+static int trues_start[N + 1], falses_start[N + 1];
+static int *trues, *falses;  // query numbers, one per occurrence in a list
+static int used[N];          // discovery walk number; later 1 once entered
+static int data[N], dlen;    // the vertices of the current discovery walk
+static int cnt;
+static int roots[N], root_count;   // the vertices from which components are walked
+static int cycle_start[N + 1];     // root k's cycle: cycle[cycle_start[k] .. cycle_start[k + 1])
+static int cycle[N];               // a cycle's vertices in edge direction, the root last
+static unsigned char on_cycle[N];  // processed twice: once as the cycle is laid out, once walked
 
-int ans[N];
+static int ans[N];
 // One entry per true-list occurrence on the current path: its depth, and the depth of the
 // nearest entry below it of another vertex (-1 for none), so that a vertex in both lists of a
 // query skips its own occurrences at once. A depth names the vertex at that path position, and
@@ -57,19 +57,19 @@ int ans[N];
 struct Entry {
     int depth, below;
 };
-Entry* latest;
-int latest_top[N];
-int cycle_len;  // the cycle length of the component being walked
+static Entry* latest;
+static int latest_top[N];
+static int cycle_len;  // the cycle length of the component being walked
 
-int rmq[RMQ_SIZE];
-int cur_len;
+static int rmq[RMQ_SIZE];
+static int cur_len;
 // The walk's own stack (a chain or a cycle nests a million levels): the vertices on
 // it and the index in adj of the next child of each.
-int walk[N], walk_next[N];
+static int walk[N], walk_next[N];
 
-int m, q, t, u, v;
+static int m, q, t, u, v;
 
-[[noreturn]] __attribute__((format(printf, 1, 2))) void fail(const char* what, ...) {
+[[noreturn]] __attribute__((format(printf, 1, 2))) static void fail(const char* what, ...) {
     std::fprintf(stderr, "professor_solver: ");
     va_list args;
     va_start(args, what);
@@ -80,7 +80,7 @@ int m, q, t, u, v;
 }
 
 // A read that stopped because it failed is no end of the input.
-void check_read() {
+static void check_read() {
     if (std::ferror(stdin)) {
         int e = errno;
         fail("cannot read the input: %s", std::strerror(e));
@@ -90,7 +90,7 @@ void check_read() {
 // Reads the next number as "%d" would, and stops where "%d" would leave x as it was or be
 // undefined: at the end of the input, at text that is not a number, and at a number beyond
 // 32 bits. The numeral is taken as text first so that its size is known before it is stored.
-void read_number(int& x, const char* what) {
+static void read_number(int& x, const char* what) {
     const int width = 15;
     char numeral[width + 1];
     int got = std::scanf(" %15[-+0123456789]", numeral);
@@ -122,16 +122,16 @@ void read_number(int& x, const char* what) {
     x = static_cast<int>(value);
 }
 
-void read_vertex(int& x) {
+static void read_vertex(int& x) {
     read_number(x, "a vertex");
     if (x < 1 || x > N) fail("vertex %d outside 1..%d", x, N);
 }
 
-void relax(int& a, int b) {
+static void relax(int& a, int b) {
     if (b < a) a = b;
 }
 
-void update(int t, int l, int r, int x, int y) {
+static void update(int t, int l, int r, int x, int y) {
     if (x < l || x >= r) return;
     if (r == l + 1) {
         rmq[t] = y;
@@ -143,7 +143,7 @@ void update(int t, int l, int r, int x, int y) {
     rmq[t] = rmq[2 * t + 1] > rmq[2 * t + 2] ? rmq[2 * t + 1] : rmq[2 * t + 2];
 }
 
-int get_max(int t, int l, int r, int x, int y) {
+static int get_max(int t, int l, int r, int x, int y) {
     if (r <= x || y <= l) return -inf;
     if (x <= l && r <= y) return rmq[t];
     int mid = (l + r) / 2;
@@ -153,13 +153,13 @@ int get_max(int t, int l, int r, int x, int y) {
 }
 
 // Turns counts (the count of vertex x at start[x + 1]) into the start of each vertex's entries.
-void prefix_sums(int* start) {
+static void prefix_sums(int* start) {
     for (int x = 0; x < N; ++x) start[x + 1] += start[x];
 }
 
 // Lays the occurrences read (`read`, query i's at [from[i], from[i + 1])) out by vertex,
 // in reading order, as query numbers.
-int* lay_out(const std::vector<int>& read, const std::vector<int>& from, const int* start) {
+static int* lay_out(const std::vector<int>& read, const std::vector<int>& from, const int* start) {
     int* out = new int[read.size()];
     int* next = walk_next;  // free until the walk
     for (int x = 0; x < N; ++x) next[x] = start[x];
@@ -168,7 +168,7 @@ int* lay_out(const std::vector<int>& read, const std::vector<int>& from, const i
     return out;
 }
 
-void build(int x) {
+static void build(int x) {
     dlen = 0;
     ++cnt;
     while (used[x] == 0) {
@@ -191,7 +191,7 @@ void build(int x) {
     cycle_start[++root_count] = len;
 }
 
-void process(int x) {
+static void process(int x) {
     // On the first lap this depth lies at or before the cycle's start, where no entry of a
     // vertex of the component stands (the sentinel reads alike either way).
     int earlier = on_cycle[x] ? cur_len - cycle_len : cur_len;
@@ -211,13 +211,13 @@ void process(int x) {
     }
 }
 
-void unprocess(int x) {
+static void unprocess(int x) {
     for (int k = trues_start[x]; k < trues_start[x + 1]; ++k) --latest_top[trues[k]];
 }
 
 // Visits as the recursive walk would: enter, then per child write the edge's position and
 // enter the child unless it was entered already, and leave.
-void dfs(int x) {
+static void dfs(int x) {
     if (used[x] != 0) return;
     used[x] = 1;
     process(x);
@@ -245,7 +245,7 @@ void dfs(int x) {
     }
 }
 
-void solve(int k) {
+static void solve(int k) {
     cycle_len = cycle_start[k + 1] - cycle_start[k];
     for (int j = cycle_start[k]; j < cycle_start[k + 1]; ++j) {
         update(0, 0, PATH, cur_len, edge_num[cycle[j]]);

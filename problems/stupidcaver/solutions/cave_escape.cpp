@@ -24,10 +24,10 @@ const int N = 200000;
 const long long inf = 1000000000000000000LL;
 
 // adj[adj_start[u] .. adj_start[u + 1]): (neighbour, weight), both ends of every edge
-long long adj_start[N + 1];
-std::vector<std::pair<int, int>> adj;
-long long die[N];  // distance from the nearest dangerous vertex
-long long d[N];    // distance from the start
+static long long adj_start[N + 1];
+static std::vector<std::pair<int, int>> adj;
+static long long die[N];  // distance from the nearest dangerous vertex
+static long long d[N];    // distance from the start
 
 long long* cur_d;  // the table the running dijkstra fills; cmp orders by it
 
@@ -37,7 +37,7 @@ struct cmp {
     }
 };
 
-[[noreturn]] __attribute__((format(printf, 1, 2))) void fail(const char* what, ...) {
+[[noreturn]] __attribute__((format(printf, 1, 2))) static void fail(const char* what, ...) {
     std::fprintf(stderr, "cave_escape: ");
     va_list args;
     va_start(args, what);
@@ -48,7 +48,7 @@ struct cmp {
 }
 
 // A read that stopped because it failed is no end of the input.
-void check_read() {
+static void check_read() {
     if (std::ferror(stdin)) {
         int e = errno;
         fail("cannot read the input: %s", std::strerror(e));
@@ -56,7 +56,7 @@ void check_read() {
 }
 
 // The number `what` (the i-th of `count` when count > 0) could not be read.
-[[noreturn]] void bad_number(bool ended, const char* what, long long i, long long count) {
+[[noreturn]] static void bad_number(bool ended, const char* what, long long i, long long count) {
     if (ended && count == 0) fail("input ends before %s", what);
     if (ended) fail("input ends before %s %lld of %lld", what, i, count);
     if (count == 0) fail("%s is not an integer that fits in 32 bits", what);
@@ -69,7 +69,7 @@ void check_read() {
 // buffer is read on, its leading zeros dropped to make room, so that any number
 // of them reads as "%d" would. `what` (with i and count, "edge 3 of 1000")
 // names the number for the diagnostic.
-int read_int(const char* what, long long i = 0, long long count = 0) {
+static int read_int(const char* what, long long i = 0, long long count = 0) {
     char text[64];
     int from = 0, to = 0;  // the word's extent, so that a zero byte in it is seen
     if (std::scanf(" %n%63s%n", &from, text, &to) != 1) {
@@ -114,7 +114,7 @@ int read_int(const char* what, long long i = 0, long long count = 0) {
     return static_cast<int>(negative ? -value : value);
 }
 
-int read_vertex(int n, const char* what, long long i = 0, long long count = 0) {
+static int read_vertex(int n, const char* what, long long i = 0, long long count = 0) {
     int v = read_int(what, i, count);
     if (v < 1 || v > n) fail("vertex %d outside 1..%d", v, n);
     return v - 1;
@@ -123,7 +123,7 @@ int read_vertex(int n, const char* what, long long i = 0, long long count = 0) {
 // Fills `table`, pre-set to 0 at the sources and inf elsewhere, with the
 // distance from the nearest source. A vertex's key must never change while it
 // is in the set, so it leaves the set before its distance is lowered.
-void dijkstra(long long* table, int n) {
+static void dijkstra(long long* table, int n) {
     cur_d = table;
     std::set<int, cmp> cur;
     for (int i = 0; i < n; ++i)
