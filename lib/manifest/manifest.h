@@ -1,0 +1,65 @@
+// The solver manifest, <build>/solvers.json: the problems in the build's one
+// order and each solver's facts as its add_solver line declares them (input
+// mode, reference, expected verdict classes, method, cost, tool settings).
+// CMake writes it at configure time; setter and the bench read it here.
+#pragma once
+
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace manifest {
+
+// A manifest that cannot be found, read or understood; the message says why.
+struct Error : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct Solver {
+    std::string name;
+    std::string source, binary;  // absolute paths
+    std::string input;           // "stdin", or "files": roses.in in, roses.out out
+    bool reference = false;
+    // Expected verdict class -> its reason: "accepted", or one or more of
+    // "wrong_answer", "time_limit_exceeded", "run_time_error".
+    std::map<std::string, std::string> classes;
+    std::string method, cost, memory;
+    std::map<std::string, std::string> settings;  // free-form tool settings
+
+    bool files() const { return input == "files"; }
+    bool accepted() const { return classes.count("accepted") > 0; }
+    // The setting of that key, or `fallback` when the solver sets none.
+    std::string setting(const std::string& key, const std::string& fallback = "") const;
+};
+
+struct Problem {
+    std::string name;       // the folder name, also the tests' label
+    std::string dir;        // its folder
+    std::string reference;  // the reference solver's name
+    std::string validator;  // the input validator's binary, "" while there is none
+    std::vector<Solver> solvers;
+
+    const Solver* solver(const std::string& name) const;  // null when not one of them
+    const Solver& reference_solver() const;
+    bool files() const { return reference_solver().files(); }  // its solvers read roses.in
+};
+
+struct Manifest {
+    std::string path;  // the file it was read from
+    std::string source_dir, bin_dir;
+    std::vector<Problem> problems;  // in the build's order
+
+    const Problem* problem(const std::string& name) const;  // null when not one of them
+    std::vector<std::string> problem_names() const;
+};
+
+// Reads and checks a manifest file.
+Manifest read(const std::string& path);
+
+// Where the manifest is: `given` when not empty (a --manifest option), else
+// $SOLVERS_MANIFEST when set, else solvers.json in the parent of the running
+// executable's directory (bin/../solvers.json in a build tree).
+std::string locate(const std::string& given = "");
+
+}  // namespace manifest

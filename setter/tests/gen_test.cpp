@@ -1,0 +1,307 @@
+// The random source, the generator shapes and `setter gen` / `setter list`:
+// golden bytes of a few instances (a generator that depends on the platform
+// changes them), every shape replayed from its recorded draws, every shape
+// valid whatever its draws are (the problem's validator accepts the instance
+// and its reference solver answers it), and the usage errors.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "generators/random.h"
+#include "generators/shapes.h"
+#include "manifest/manifest.h"
+#include "process/process.h"
+
+namespace {
+
+const manifest::Manifest& build_manifest() {
+    static const manifest::Manifest m = manifest::read(MANIFEST_PATH);
+    return m;
+}
+
+uint64_t fnv1a(const std::string& s) {
+    uint64_t h = 1469598103934665603ULL;
+    for (unsigned char c : s) h = (h ^ c) * 1099511628211ULL;
+    return h;
+}
+
+proc::Result setter(const std::vector<std::string>& args) {
+    proc::Spec spec;
+    spec.program = SETTER_PATH;
+    spec.args = args;
+    spec.wall_limit = 300;
+    return proc::run(spec);
+}
+
+// ---------------------------------------------------------------------------
+// The source: ranks toward the simplest value, and replay.
+
+TEST(Source, RanksGoTowardTheSimplestValue) {
+    struct Case {
+        int64_t lo, hi;
+        std::vector<int64_t> by_rank;  // the values of ranks 0, 1, 2, ...
+    } cases[] = {
+        {-2, 2, {0, 1, -1, 2, -2}},
+        {-1, 3, {0, 1, -1, 2, 3}},
+        {-3, 1, {0, 1, -1, -2, -3}},
+        {0, 3, {0, 1, 2, 3}},
+        {5, 8, {5, 6, 7, 8}},
+        {-8, -5, {-5, -6, -7, -8}},
+        {'a', 'e', {'a', 'b', 'c', 'd', 'e'}},
+        {INT64_MIN, INT64_MAX, {0, 1, -1, 2, -2}},
+    };
+    for (const auto& c : cases) {
+        for (size_t r = 0; r < c.by_rank.size(); ++r) {
+            EXPECT_EQ(gen::detail::value_of(c.lo, c.hi, r), c.by_rank[r]) << c.lo << ".." << c.hi;
+            EXPECT_EQ(gen::detail::rank_of(c.lo, c.hi, c.by_rank[r]), r) << c.lo << ".." << c.hi;
+        }
+    }
+    // The ends of the widest range, and ranks and values inverse over it.
+    EXPECT_EQ(gen::detail::value_of(INT64_MIN, INT64_MAX, UINT64_MAX), INT64_MIN);
+    EXPECT_EQ(gen::detail::value_of(INT64_MIN, INT64_MAX, UINT64_MAX - 1), -INT64_MAX);
+    EXPECT_EQ(gen::detail::value_of(INT64_MIN, INT64_MAX, UINT64_MAX - 2), INT64_MAX);
+    gen::Source src(5);
+    for (int i = 0; i < 1000; ++i) {
+        int64_t lo = src.range(INT64_MIN / 2, 10), hi = src.range(lo, INT64_MAX);
+        int64_t v = src.range(lo, hi);
+        EXPECT_EQ(gen::detail::value_of(lo, hi, gen::detail::rank_of(lo, hi, v)), v);
+    }
+}
+
+TEST(Source, ReplaysClampsAndRunsOutIntoZeros) {
+    gen::Source live(42);
+    std::vector<int64_t> values;
+    for (int i = 0; i < 50; ++i) values.push_back(live.range(-1000, 1000));
+    values.push_back(static_cast<int64_t>(live.below(7)));
+    values.push_back(live.chance(1, 3));
+    std::vector<int> order = {0, 1, 2, 3, 4, 5, 6, 7};
+    live.shuffle(order);
+    EXPECT_EQ(live.draws().size(), 50u + 2 + 7);
+
+    gen::Source again = gen::Source::replay(live.draws());
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(again.range(-1000, 1000), values[i]);
+    EXPECT_EQ(static_cast<int64_t>(again.below(7)), values[50]);
+    EXPECT_EQ(again.chance(1, 3), values[51] != 0);
+    std::vector<int> order2 = {0, 1, 2, 3, 4, 5, 6, 7};
+    again.shuffle(order2);
+    EXPECT_EQ(order2, order);
+    EXPECT_EQ(again.draws(), live.draws());
+
+    // Past the range's last rank a draw is the last; past the end, 0.
+    gen::Source clamped = gen::Source::replay({100, 100, 100});
+    EXPECT_EQ(clamped.range(-2, 2), -2);
+    EXPECT_EQ(clamped.below(3), 2u);
+    EXPECT_EQ(clamped.range(10, 12), 12);
+    EXPECT_EQ(clamped.range(-5, 5), 0);
+    std::vector<int> same = {1, 2, 3};
+    clamped.shuffle(same);  // rank 0: nothing moves
+    EXPECT_EQ(same, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(clamped.draws(), (std::vector<uint64_t>{4, 2, 2, 0, 0, 0}));
+}
+
+// ---------------------------------------------------------------------------
+// setter gen: fixed bytes for fixed arguments.
+
+TEST(Gen, GoldenBytes) {
+    struct Case {
+        std::vector<std::string> args;
+        size_t length;
+        uint64_t hash;
+    } cases[] = {
+        {{"rooms", "--shape", "boundary", "--size", "1000000", "--seed", "7"},
+         21,
+         0x9ef43f59fd18782cULL},
+        {{"subsequence-counting", "--size", "40", "--seed", "3"}, 282, 0x31f6527cb067e479ULL},
+        {{"min-cyclcic-shifts-number", "--shape", "blocks", "--size", "60", "--seed", "5"},
+         61,
+         0x51f200a515cacf38ULL},
+        {{"min-cyclcic-shifts-number", "--shape", "thue-morse", "--size", "5000"},
+         4097,
+         0x2cc0c673c68211cbULL},
+        {{"professor-for-zaoch", "--size", "30", "--seed", "2"}, 1526, 0xb9b93c752f4b2898ULL},
+        {{"stupidcaver", "--size", "25", "--seed", "9"}, 817, 0xe66daed51982e9abULL},
+        {{"circles", "--shape", "near-inner", "--size", "1000000", "--seed", "4"},
+         30,
+         0xaf5c51ae1d912f27ULL},
+        {{"circles", "--shape", "descartes", "--size", "100000", "--seed", "8"},
+         25,
+         0xe28adb1810ae42f8ULL},
+        {{"factory", "--shape", "wide", "--size", "3037000499", "--seed", "6"},
+         22,
+         0x3c031c0c816c72b0ULL},
+        {{"nim-odd", "--size", "30", "--seed", "1"}, 328, 0x656ddb0c569444caULL},
+        {{"digits", "--shape", "with-gcd", "--size", "1000000000000", "--seed", "12"},
+         34,
+         0xb723cbb8a1cef69eULL},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"gen"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        auto r = setter(args);
+        ASSERT_EQ(r.status, 0) << c.args[0] << "\n" << r.err;
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.out.size(), c.length) << c.args[0] << " " << c.args[2];
+        EXPECT_EQ(fnv1a(r.out), c.hash)
+            << c.args[0] << " " << c.args[2] << ": " << std::hex << fnv1a(r.out) << "\n"
+            << r.out.substr(0, 200);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Every shape, problem by problem.
+
+class Shapes : public ::testing::TestWithParam<std::string> {};
+
+// A draw sequence replayed gives the instance it was recorded from, and
+// records itself again (the shrinker's candidates are replays).
+TEST_P(Shapes, ReplayGivesTheSameInstance) {
+    for (const auto& shape : gen::shapes(GetParam()))
+        for (int64_t size : {1, 2, 7, 60, 1000})
+            for (uint64_t seed = 1; seed <= 3; ++seed) {
+                if (size > shape.max_size) continue;
+                gen::Source live(seed);
+                std::string text = shape.make(live, size);
+                gen::Source again = gen::Source::replay(live.draws());
+                EXPECT_EQ(shape.make(again, size), text) << shape.name << " " << size;
+                EXPECT_EQ(again.draws(), live.draws()) << shape.name << " " << size;
+            }
+}
+
+// Whatever the draws (all 0, all at the top of their ranges, a recorded
+// sequence cut short), the instance is valid: the problem's validator takes
+// it and its reference solver answers it.
+TEST_P(Shapes, AnyDrawsGiveAValidInstance) {
+    const manifest::Problem* problem = build_manifest().problem(GetParam());
+    ASSERT_TRUE(problem) << GetParam() << " is not in the manifest";
+    const manifest::Solver& ref = problem->reference_solver();
+    auto check = [&](const gen::Shape& shape, int64_t size, const std::string& draws,
+                     const std::string& text) {
+        std::string what = shape.name + ", size " + std::to_string(size) + ", draws " + draws;
+        if (!problem->validator.empty()) {
+            proc::Spec v;
+            v.program = problem->validator;
+            v.stdin_text = text;
+            v.env = proc::sanitizer_env();
+            auto r = proc::run(v);
+            EXPECT_EQ(r.status, 42) << what << ": " << r.err << text.substr(0, 300);
+        }
+        proc::Spec s;
+        s.program = ref.binary;
+        s.env = proc::sanitizer_env();
+        if (ref.files()) {
+            s.files = {{"roses.in", text}};
+            s.read_back = {"roses.out"};
+        } else {
+            s.stdin_text = text;
+        }
+        auto r = proc::run(s);
+        EXPECT_TRUE(r.exited_zero()) << what << ": " << ref.name << " " << r.ending() << "\n"
+                                     << r.err << text.substr(0, 300);
+    };
+    for (const auto& shape : gen::shapes(GetParam())) {
+        for (int64_t size : {int64_t{1}, int64_t{2}, int64_t{7}, int64_t{60}, shape.max_size}) {
+            gen::Source zeros = gen::Source::replay({});
+            check(shape, size, "all 0", shape.make(zeros, size));
+            gen::Source tops = gen::Source::replay(std::vector<uint64_t>(64, UINT64_MAX));
+            check(shape, size, "all at the top", shape.make(tops, size));
+            if (size == shape.max_size) continue;  // the large ones once each
+            gen::Source live(size);
+            shape.make(live, size);
+            const size_t drawn = live.draws().size();
+            for (size_t keep : {drawn / 2, std::min<size_t>(drawn, 1)}) {
+                std::vector<uint64_t> cut(live.draws().begin(), live.draws().begin() + keep);
+                gen::Source replayed = gen::Source::replay(cut);
+                check(shape, size, "cut to " + std::to_string(keep), shape.make(replayed, size));
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachProblem, Shapes, ::testing::ValuesIn(gen::problems_with_shapes()),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             for (auto& c : name)
+                                 if (c == '-') c = '_';
+                             return name;
+                         });
+
+TEST(Shapes, EveryProblemOfTheManifestHasShapes) {
+    for (const auto& p : build_manifest().problems)
+        EXPECT_FALSE(gen::shapes(p.name).empty()) << p.name;
+    EXPECT_EQ(gen::problems_with_shapes().size(), build_manifest().problems.size());
+}
+
+// ---------------------------------------------------------------------------
+// setter list, and the usage errors of gen and list.
+
+TEST(List, NamesEverySolverWithItsClassAndEveryShape) {
+    for (const auto& p : build_manifest().problems) {
+        auto r = setter({"list", p.name});
+        ASSERT_EQ(r.status, 0) << r.err;
+        for (const auto& s : p.solvers) {
+            EXPECT_NE(r.out.find("  " + s.name), std::string::npos) << s.name;
+            for (const auto& [c, why] : s.classes)
+                EXPECT_NE(r.out.find("class   " + c + ": " + why), std::string::npos) << s.name;
+        }
+        for (const auto& sh : gen::shapes(p.name))
+            EXPECT_NE(r.out.find("  " + sh.name + " (size 1.."), std::string::npos) << sh.name;
+    }
+    auto all = setter({"list"});
+    ASSERT_EQ(all.status, 0) << all.err;
+    size_t at = 0;  // one line each, in the manifest's order
+    for (const auto& p : build_manifest().problems) {
+        at = all.out.find(p.name + "  ", at);
+        ASSERT_NE(at, std::string::npos) << p.name << "\n" << all.out;
+    }
+}
+
+TEST(Usage, BadNamesListTheValidOnesWithStatus2) {
+    proc::Scratch dir("setter-gen-test");
+    std::string not_json = dir.path() + "/not.json", empty = dir.path() + "/empty.json";
+    std::ofstream(not_json) << "{";
+    std::ofstream(empty) << "{}";
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{"gen", "nope"},
+         "no problem named 'nope' with generator shapes; the problems are: circles, digits, "},
+        {{"gen", "rooms", "--shape", "nope"},
+         "no shape named 'nope' for rooms; the shapes are: random, boundary, "},
+        {{"gen", "rooms", "--size", "0"}, "--size 0 outside 1..2147483647 for the shape random"},
+        {{"gen", "rooms", "--shape", "boundary", "--size", "1073741825"},
+         "--size 1073741825 outside 1..1073741824 for the shape boundary"},
+        {{"gen", "rooms", "--seed", "x"}, "--seed"},
+        {{"gen"}, "PROBLEM is required"},
+        {{"list", "nope"}, "no problem named 'nope'; the problems are: subsequence-counting, "},
+        {{"list", "--manifest", dir.path() + "/missing.json"}, "cannot read the manifest"},
+        {{"list", "--manifest", not_json}, "not.json: not JSON"},
+        {{"list", "--manifest", empty}, "empty.json: no \"source_dir\""},
+        {{"nope"}, "no command named 'nope'; the commands are: list, gen, run, stress"},
+        {{}, "A subcommand is required"},
+    };
+    for (const auto& c : cases) {
+        auto r = setter(c.args);
+        std::string line;
+        for (const auto& a : c.args) line += a + " ";
+        EXPECT_EQ(r.status, 2) << line << "\n" << r.err;
+        EXPECT_EQ(r.err.rfind("setter: ", 0), 0u) << line << "\n" << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << line << "\n" << r.err;
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << line << ": one line\n" << r.err;
+        EXPECT_EQ(r.out, "") << line;
+    }
+}
+
+TEST(Usage, HelpOnEverySubcommand) {
+    for (const char* sub : {"list", "gen", "run", "stress"}) {
+        auto r = setter({sub, "--help"});
+        EXPECT_EQ(r.status, 0) << sub;
+        EXPECT_NE(r.out.find(std::string("Usage: setter ") + sub), std::string::npos) << r.out;
+    }
+}
+
+}  // namespace
