@@ -4,9 +4,9 @@
 // least 64-bit value by -1, each malformed number and text after d with one
 // line naming the first violation and its place. The refused rows are the
 // files of ../invalid/.
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -15,7 +15,6 @@
 namespace {
 
 const std::string kValidator = "validators/digits";
-const std::regex kMessage(R"(digits: token \d+ \(line \d+, column \d+\): [^\n]+\n)");
 
 struct Row {
     std::string name;
@@ -25,6 +24,17 @@ struct Row {
 
 void PrintTo(const Row& row, std::ostream* os) {
     *os << row.name;
+}
+
+// One line "digits: token N (line L, column C): what".
+bool is_message(const std::string& err) {
+    const std::string head = "digits: token ";
+    if (err.compare(0, head.size(), head) != 0 || err.find('\n') != err.size() - 1) return false;
+    long long token = 0, line = 0, column = 0;
+    int used = 0;
+    return std::sscanf(err.c_str() + head.size(), "%lld (line %lld, column %lld): %n", &token,
+                       &line, &column, &used) == 3 &&
+           used > 0 && head.size() + used + 1 < err.size();
 }
 
 const std::vector<Row>& rows() {
@@ -112,7 +122,7 @@ TEST(ValidatorBattery, JudgesEachText) {
             EXPECT_EQ(r.status, 42) << bad.name << "\n" << r.describe();
         } else {
             EXPECT_EQ(r.status, 43) << bad.name << "\n" << r.describe();
-            EXPECT_TRUE(std::regex_match(r.err, kMessage)) << bad.name << "\n" << r.describe();
+            EXPECT_TRUE(is_message(r.err)) << bad.name << "\n" << r.describe();
         }
     }
 }

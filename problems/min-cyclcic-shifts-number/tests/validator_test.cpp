@@ -4,9 +4,9 @@
 // too long and anything but white space after its line, with one line naming
 // the first violation's line and column. The refused rows are the files of
 // ../invalid/.
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -15,7 +15,6 @@
 namespace {
 
 const std::string kValidator = "validators/min-cyclcic-shifts-number";
-const std::regex kMessage(R"(min-cyclcic-shifts-number: line \d+, column \d+: [^\n]+\n)");
 
 struct Row {
     std::string name;
@@ -25,6 +24,17 @@ struct Row {
 
 void PrintTo(const Row& row, std::ostream* os) {
     *os << row.name;
+}
+
+// One line "min-cyclcic-shifts-number: line L, column C: what".
+bool is_message(const std::string& err) {
+    const std::string head = "min-cyclcic-shifts-number: line ";
+    if (err.compare(0, head.size(), head) != 0 || err.find('\n') != err.size() - 1) return false;
+    long long line = 0, column = 0;
+    int used = 0;
+    return std::sscanf(err.c_str() + head.size(), "%lld, column %lld: %n", &line, &column, &used) ==
+               2 &&
+           used > 0 && head.size() + used + 1 < err.size();
 }
 
 const std::vector<Row>& rows() {
@@ -112,7 +122,7 @@ TEST(ValidatorBattery, JudgesEachText) {
             EXPECT_EQ(r.status, 42) << bad.name << "\n" << r.describe();
         } else {
             EXPECT_EQ(r.status, 43) << bad.name << "\n" << r.describe();
-            EXPECT_TRUE(std::regex_match(r.err, kMessage)) << bad.name << "\n" << r.describe();
+            EXPECT_TRUE(is_message(r.err)) << bad.name << "\n" << r.describe();
         }
     }
 }
