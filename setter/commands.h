@@ -15,5 +15,7 @@ void add_list_command(CLI::App& app, const ManifestSource& manifest);
 void add_gen_command(CLI::App& app);
 void add_run_command(CLI::App& app, const ManifestSource& manifest);
 void add_stress_command(CLI::App& app, const ManifestSource& manifest);
+void add_export_command(CLI::App& app, const ManifestSource& manifest);
+void add_verify_command(CLI::App& app);
 
 }  // namespace setter

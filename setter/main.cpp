@@ -32,6 +32,8 @@ int main(int argc, char** argv) {
     setter::add_gen_command(app);
     setter::add_run_command(app, manifest);
     setter::add_stress_command(app, manifest);
+    setter::add_export_command(app, manifest);
+    setter::add_verify_command(app);
 
     try {
         app.parse(argc, argv);

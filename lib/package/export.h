@@ -1,0 +1,30 @@
+// Writes a problem's judge package: its test plan turned into validated cases
+// with the reference's answers, the limits measured on the accepted solvers,
+// the statement, the validator and every solver's source in the folder of its
+// class, then a .zip of the folder's contents beside it. Everything is written
+// into temporary folders and renamed into place once all problems are done.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "manifest/manifest.h"
+#include "package.h"
+
+namespace package {
+
+struct ExportOptions {
+    std::vector<std::string> problems;  // empty: every problem of the manifest
+    std::string out;                    // the folder the packages go into
+    Format format = Format::V2025_09;
+    std::string plan;             // a plan file in place of the problem's tests.plan (one problem)
+    int jobs = 0;                 // 0: half the cores
+    std::ostream* log = nullptr;  // progress lines; null: none
+};
+
+// Throws package::Error (one line) when a package cannot be made; then
+// nothing of it is left in `out`.
+void export_packages(const manifest::Manifest& m, const ExportOptions& options);
+
+}  // namespace package

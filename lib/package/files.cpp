@@ -1,0 +1,130 @@
+#include "files.h"
+
+#include <stdlib.h>
+#include <zip.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "package.h"
+
+namespace fs = std::filesystem;
+
+namespace package {
+
+std::string read_text(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw Error("cannot read " + path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void write_text(const std::string& path, const std::string& text) {
+    std::error_code ec;
+    fs::create_directories(fs::path(path).parent_path(), ec);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    if (!out) throw Error("cannot write " + path);
+}
+
+TempDir::TempDir(const std::string& parent, const std::string& stem) {
+    std::error_code ec;
+    fs::create_directories(parent, ec);
+    std::string tmpl = (fs::path(parent) / ("." + stem + ".XXXXXX")).string();
+    if (!mkdtemp(tmpl.data())) throw Error("cannot make a temporary folder in " + parent);
+    path_ = tmpl;
+}
+
+TempDir::~TempDir() {
+    if (path_.empty()) return;
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+}
+
+std::vector<std::string> files_under(const std::string& dir) {
+    std::vector<std::string> files;
+    for (const auto& e : fs::recursive_directory_iterator(dir))
+        if (e.is_regular_file()) files.push_back(fs::relative(e.path(), dir).string());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+void zip_folder(const std::string& dir, const std::string& zip_path) {
+    int err = 0;
+    zip_t* z = zip_open(zip_path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+    if (!z) throw Error("cannot create " + zip_path);
+    for (const auto& rel : files_under(dir)) {
+        std::string full = (fs::path(dir) / rel).string();
+        zip_source_t* src = zip_source_file(z, full.c_str(), 0, -1);
+        if (!src || zip_file_add(z, rel.c_str(), src, ZIP_FL_ENC_UTF_8) < 0) {
+            if (src) zip_source_free(src);
+            std::string why = zip_strerror(z);
+            zip_discard(z);
+            throw Error("cannot add " + rel + " to " + zip_path + ": " + why);
+        }
+    }
+    if (zip_close(z) != 0) {
+        std::string why = zip_strerror(z);
+        zip_discard(z);
+        throw Error("cannot write " + zip_path + ": " + why);
+    }
+}
+
+void for_each_zip_entry(const std::string& zip_path,
+                        const std::function<void(const std::string&, const std::string&)>& fn) {
+    int err = 0;
+    zip_t* z = zip_open(zip_path.c_str(), ZIP_RDONLY, &err);
+    if (!z) throw Error(zip_path + ": not a zip that can be read");
+    struct Closer {
+        zip_t* z;
+        ~Closer() { zip_discard(z); }
+    } closer{z};
+    zip_int64_t n = zip_get_num_entries(z, 0);
+    for (zip_int64_t i = 0; i < n; ++i) {
+        zip_stat_t st;
+        if (zip_stat_index(z, static_cast<zip_uint64_t>(i), 0, &st) != 0)
+            throw Error(zip_path + ": cannot read entry " + std::to_string(i));
+        std::string name = st.name;
+        if (!name.empty() && name.back() == '/') continue;
+        zip_file_t* f = zip_fopen_index(z, static_cast<zip_uint64_t>(i), 0);
+        if (!f) throw Error(zip_path + ": cannot open " + name);
+        std::string text(static_cast<size_t>(st.size), '\0');
+        zip_int64_t got = zip_fread(f, text.data(), st.size);
+        zip_fclose(f);
+        if (got != static_cast<zip_int64_t>(st.size))
+            throw Error(zip_path + ": cannot read " + name);
+        fn(name, text);
+    }
+}
+
+bool zip_has_entry(const std::string& zip_path, const std::string& name) {
+    int err = 0;
+    zip_t* z = zip_open(zip_path.c_str(), ZIP_RDONLY, &err);
+    if (!z) return false;
+    bool found = zip_name_locate(z, name.c_str(), 0) >= 0;
+    zip_discard(z);
+    return found;
+}
+
+void replace_with(const std::string& from, const std::string& to) {
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(to))) {
+        // Out of the way first, so that `to` is never half the old, half the new.
+        std::string old = to + ".old";
+        fs::remove_all(old, ec);
+        fs::rename(to, old, ec);
+        if (ec) throw Error("cannot move " + to + " aside: " + ec.message());
+        fs::rename(from, to, ec);
+        if (ec) throw Error("cannot put " + to + " in place: " + ec.message());
+        fs::remove_all(old, ec);
+        return;
+    }
+    fs::rename(from, to, ec);
+    if (ec) throw Error("cannot put " + to + " in place: " + ec.message());
+}
+
+}  // namespace package

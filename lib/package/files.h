@@ -1,0 +1,45 @@
+// File helpers of the package writer and verifier: whole files, the zip of a
+// folder, the markers that tell a folder or zip written by this tool.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace package {
+
+std::string read_text(const std::string& path);                     // throws package::Error
+void write_text(const std::string& path, const std::string& text);  // makes the folders
+
+// A folder of its own under `parent` (made first), named .<stem>.<random>;
+// removed with everything in it when the object goes, unless released.
+class TempDir {
+  public:
+    TempDir(const std::string& parent, const std::string& stem);
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::string& path() const { return path_; }
+    void release() { path_.clear(); }
+
+  private:
+    std::string path_;
+};
+
+// Every file under `dir`, as paths relative to it, sorted.
+std::vector<std::string> files_under(const std::string& dir);
+
+// Writes `zip_path` holding the contents of `dir` (not the folder itself).
+void zip_folder(const std::string& dir, const std::string& zip_path);
+
+// Calls fn(name, contents) for every file entry of the zip, in its order.
+void for_each_zip_entry(const std::string& zip_path,
+                        const std::function<void(const std::string&, const std::string&)>& fn);
+
+// Whether the zip holds an entry of that name (false when it is no zip).
+bool zip_has_entry(const std::string& zip_path, const std::string& name);
+
+// Puts `from` at `to`, replacing what is there (a folder or a file).
+void replace_with(const std::string& from, const std::string& to);
+
+}  // namespace package

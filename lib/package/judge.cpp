@@ -1,0 +1,180 @@
+#include "judge.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace package {
+
+namespace {
+
+const char* kReport = ".setter-measure";
+
+// setter-measure, beside the running program.
+const std::string& measure_helper() {
+    static const std::string path = [] {
+        std::error_code ec;
+        auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+        std::string p = (exe.parent_path() / "setter-measure").string();
+        if (ec || access(p.c_str(), X_OK) != 0)
+            throw Error("no setter-measure beside " + exe.string() + " (it measures each run)");
+        return p;
+    }();
+    return path;
+}
+
+}  // namespace
+
+CaseRun run_case(const std::string& program, bool files, const std::string& input,
+                 const RunLimits& limits) {
+    proc::Spec spec;
+    spec.program = measure_helper();
+    spec.args = {kReport, program};
+    spec.argv0 = "setter-measure";
+    spec.scratch = true;  // a working folder of this run alone, as a judge gives it
+    spec.cpu_limit = limits.cpu_cap;
+    spec.address_space_mib = limits.memory_mib;
+    spec.wall_limit = limits.wall_limit > 0 ? limits.wall_limit
+                      : limits.cpu_cap > 0  ? 3 * std::ceil(limits.cpu_cap) + 10
+                                            : 300;
+    spec.output_limit_mib = 256;
+    if (files)
+        spec.files = {{"roses.in", input}};
+    else
+        spec.stdin_text = input;
+    spec.read_back = {kReport};
+    if (files) spec.read_back.push_back("roses.out");
+    CaseRun run;
+    run.result = proc::run(spec);
+    proc::Result& r = run.result;
+    // The program's own figures, not those of the process between.
+    if (const auto& report = r.files[kReport]) {
+        long kib = 0;
+        double user = 0, sys = 0;
+        if (std::sscanf(report->c_str(), "%ld %lf %lf", &kib, &user, &sys) == 3) {
+            r.peak_kib = kib;
+            r.cpu_seconds = user + sys;
+            if (limits.cpu_cap > 0 && r.signal == SIGKILL &&
+                r.cpu_seconds >= std::ceil(limits.cpu_cap))
+                r.cpu_exceeded = true;
+        }
+    }
+    if (files) {
+        const auto& out = r.files["roses.out"];
+        run.output_missing = !out.has_value();
+        run.output = out.value_or("");
+    } else {
+        run.output = r.out;
+    }
+    return run;
+}
+
+Judged judge(const CaseRun& run, double time_limit, const std::string& answer,
+             const cmp::Rule& rule) {
+    const proc::Result& r = run.result;
+    if (r.cpu_exceeded || r.timed_out || r.cpu_seconds > time_limit)
+        return {Verdict::TLE, r.cpu_exceeded || r.timed_out
+                                  ? "stopped at " + seconds_text(r.cpu_seconds) + " of CPU time"
+                                  : seconds_text(r.cpu_seconds) + " of CPU time"};
+    if (r.signal != 0 || r.status != 0) {
+        std::string why = r.ending();
+        auto nl = r.err.find('\n');
+        std::string first = r.err.substr(0, nl);
+        if (!first.empty()) why += ": " + first.substr(0, 160);
+        return {Verdict::RTE, why};
+    }
+    if (run.output_missing) return {Verdict::WA, "no roses.out"};
+    cmp::Verdict v = cmp::compare(answer, run.output, rule);
+    if (!v.same) return {Verdict::WA, v.reason};
+    return {};
+}
+
+void parallel_for(size_t n, int jobs, const std::function<void(size_t)>& fn) {
+    std::atomic<size_t> next{0};
+    std::atomic<bool> failed{false};
+    std::exception_ptr first;
+    std::mutex m;
+    auto work = [&] {
+        for (;;) {
+            size_t i = next++;
+            if (i >= n || failed) return;
+            try {
+                fn(i);
+            } catch (...) {
+                std::lock_guard<std::mutex> lock(m);
+                if (!first) first = std::current_exception();
+                failed = true;
+            }
+        }
+    };
+    std::vector<std::thread> threads;
+    size_t count = std::min(n, static_cast<size_t>(std::max(1, jobs)));
+    for (size_t t = 0; t < count; ++t) threads.emplace_back(work);
+    for (auto& t : threads) t.join();
+    if (first) std::rethrow_exception(first);
+}
+
+int default_jobs() {
+    unsigned n = std::thread::hardware_concurrency();
+    return std::max(1, static_cast<int>(n / 2));
+}
+
+bool sanitized_build() {
+#ifdef PACKAGE_SANITIZED
+    return true;
+#else
+    return false;
+#endif
+}
+
+cmp::Rule package_rule(const std::string& problem) {
+    cmp::Rule r = cmp::rule_for(problem);
+    if (r.mode == cmp::Rule::Mode::Bytes) return cmp::Rule::tokens();
+    return r;
+}
+
+cmp::Rule rule_from_flags(const std::vector<std::string>& flags) {
+    cmp::Rule r = cmp::Rule::tokens();
+    for (size_t i = 0; i < flags.size(); ++i) {
+        const std::string& f = flags[i];
+        auto value = [&]() {
+            if (i + 1 >= flags.size()) throw Error("output validator flag " + f + " wants a value");
+            const std::string& v = flags[++i];
+            char* end = nullptr;
+            double x = std::strtod(v.c_str(), &end);
+            if (end != v.c_str() + v.size() || !(x >= 0))
+                throw Error("output validator flag " + f + ": \"" + v + "\" is not a tolerance");
+            return x;
+        };
+        if (f == "case_sensitive") {
+            r.case_sensitive = true;
+        } else if (f == "space_change_sensitive") {
+            r.space_change_sensitive = true;
+        } else if (f == "float_tolerance") {
+            r.float_absolute_tolerance = r.float_relative_tolerance = value();
+        } else if (f == "float_absolute_tolerance") {
+            r.float_absolute_tolerance = value();
+        } else if (f == "float_relative_tolerance") {
+            r.float_relative_tolerance = value();
+        } else {
+            throw Error("unknown output validator flag \"" + f + "\"");
+        }
+    }
+    return r;
+}
+
+std::string seconds_text(double s) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.3f s", s);
+    return buf;
+}
+
+}  // namespace package

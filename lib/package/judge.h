@@ -1,0 +1,62 @@
+// Runs a submission on one case the way a judge does (CPU-time and
+// address-space limits on the child, CPU time measured) and gives its verdict.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "compare/compare.h"
+#include "package.h"
+#include "process/process.h"
+
+namespace package {
+
+struct CaseRun {
+    proc::Result result;
+    std::string output;  // standard output, or roses.out for a file program ("" when absent)
+    bool output_missing = false;
+};
+
+struct RunLimits {
+    double cpu_cap = 0;   // RLIMIT_CPU in seconds (rounded up to whole seconds); 0: none
+    long memory_mib = 0;  // RLIMIT_AS in MiB; 0: none
+    double wall_limit =
+        0;  // the run is killed after this many seconds of wall time; 0: 3 x cap + 10
+};
+
+// `files`: the program reads roses.in and writes roses.out in a fresh working
+// folder of its own, which is what a judge's run wrapper gives it.
+CaseRun run_case(const std::string& program, bool files, const std::string& input,
+                 const RunLimits& limits);
+
+struct Judged {
+    Verdict verdict = Verdict::AC;
+    std::string reason;  // why it is not AC
+};
+
+// TLE when the CPU time passes the limit (or the run was stopped by its cap),
+// else RTE when it ended by a signal or with a non-zero status, else the
+// comparison of its output with the answer.
+Judged judge(const CaseRun& run, double time_limit, const std::string& answer,
+             const cmp::Rule& rule);
+
+// Runs fn(0) .. fn(n - 1) on `jobs` threads; the first exception thrown is
+// rethrown once all have stopped (the others are then skipped).
+void parallel_for(size_t n, int jobs, const std::function<void(size_t)>& fn);
+
+// Half the cores: CPU time stays robust to the load.
+int default_jobs();
+
+// Whether the solvers were built with sanitizers (their address space cannot be limited).
+bool sanitized_build();
+
+// The package's output comparison: the problem's rule, in the judges' token
+// form (exact bytes is not a rule a package can state).
+cmp::Rule package_rule(const std::string& problem);
+
+// The rule the default output validator applies with these flags.
+cmp::Rule rule_from_flags(const std::vector<std::string>& flags);
+
+std::string seconds_text(double s);  // "0.123 s"
+
+}  // namespace package

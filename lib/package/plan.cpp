@@ -1,0 +1,236 @@
+#include "plan.h"
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "generators/random.h"
+#include "generators/shapes.h"
+#include "package.h"
+
+namespace fs = std::filesystem;
+
+namespace package {
+namespace {
+
+// Splits a line into words at blanks; a word starting with '"' runs to the
+// closing quote (escapes kept, unescaped later). Sets `open_quote` when the
+// line ends inside a quoted word.
+std::vector<std::string> words(const std::string& line, bool& open_quote) {
+    std::vector<std::string> out;
+    open_quote = false;
+    size_t i = 0;
+    while (i < line.size()) {
+        if (line[i] == ' ' || line[i] == '\t') {
+            ++i;
+            continue;
+        }
+        size_t j = i;
+        if (line[i] == '"') {
+            ++j;
+            while (j < line.size() && line[j] != '"') j += line[j] == '\\' ? 2 : 1;
+            if (j >= line.size()) {
+                open_quote = true;
+                return out;
+            }
+            ++j;
+        } else {
+            while (j < line.size() && line[j] != ' ' && line[j] != '\t') ++j;
+        }
+        out.push_back(line.substr(i, j - i));
+        i = j;
+    }
+    return out;
+}
+
+int hex_digit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// The text between the quotes with \n \t \r \\ \" \xHH replaced; throws on
+// any other escape.
+std::string unescape(const std::string& quoted, const std::string& where) {
+    std::string s = quoted.substr(1, quoted.size() - 2), out;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] != '\\') {
+            out += s[i];
+            continue;
+        }
+        char e = ++i < s.size() ? s[i] : '\0';
+        switch (e) {
+            case 'n':
+                out += '\n';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case '\\':
+                out += '\\';
+                break;
+            case '"':
+                out += '"';
+                break;
+            case 'x': {
+                int hi = i + 1 < s.size() ? hex_digit(s[i + 1]) : -1;
+                int lo = i + 2 < s.size() ? hex_digit(s[i + 2]) : -1;
+                if (hi < 0 || lo < 0) throw Error(where + ": \\x wants two hex digits");
+                out += static_cast<char>(hi * 16 + lo);
+                i += 2;
+                break;
+            }
+            default:
+                throw Error(where + ": unknown escape \\" + std::string(1, e) +
+                            " (known: \\n \\t \\r \\\\ \\\" \\xHH)");
+        }
+    }
+    return out;
+}
+
+bool is_name(const std::string& s) {
+    if (s.empty()) return false;
+    for (char c : s)
+        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-')) return false;
+    return true;
+}
+
+// A decimal number without sign; false if it is not one or does not fit.
+bool parse_unsigned(const std::string& s, uint64_t& v) {
+    if (s.empty() || s.size() > 20) return false;
+    v = 0;
+    for (char c : s) {
+        if (c < '0' || c > '9') return false;
+        uint64_t d = static_cast<uint64_t>(c - '0');
+        if (v > (UINT64_MAX - d) / 10) return false;
+        v = v * 10 + d;
+    }
+    return true;
+}
+
+std::string shape_names(const std::string& problem) {
+    std::string names;
+    for (const auto& s : gen::shapes(problem)) names += (names.empty() ? "" : ", ") + s.name;
+    return names.empty() ? "none" : names;
+}
+
+}  // namespace
+
+std::string PlanCase::source_line() const {
+    switch (source) {
+        case Source::Gen:
+            return "gen " + shape + " " + std::to_string(size) + " " + std::to_string(seed);
+        case Source::File:
+            return "file " + path;
+        case Source::Text:
+            return "text (" + std::to_string(text.size()) + " bytes)";
+    }
+    return "";
+}
+
+std::vector<PlanCase> read_plan(const std::string& file, const std::string& problem,
+                                const std::string& problem_dir) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw Error(file + ": cannot read the test plan");
+    std::vector<PlanCase> cases;
+    std::set<std::string> names;
+    std::string line, description;
+    for (int number = 1; std::getline(in, line); ++number) {
+        std::string where = file + ":" + std::to_string(number);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        size_t first = line.find_first_not_of(" \t");
+        if (first == std::string::npos) {
+            description.clear();  // a blank line parts a comment from what follows
+            continue;
+        }
+        if (line[first] == '#') {
+            std::string text = line.substr(first + 1);
+            if (!text.empty() && text[0] == ' ') text.erase(0, 1);
+            description += (description.empty() ? "" : "\n") + text;
+            continue;
+        }
+        bool open_quote = false;
+        auto w = words(line, open_quote);
+        if (open_quote) throw Error(where + ": the quoted text has no closing \"");
+        if (w.size() < 3)
+            throw Error(where + ": wants <group> <name> gen|file|text ..., got \"" +
+                        line.substr(first) + "\"");
+        PlanCase c;
+        c.where = where;
+        c.group = w[0];
+        c.name = w[1];
+        c.description = description;
+        description.clear();
+        if (c.group != "sample" && c.group != "secret")
+            throw Error(where + ": unknown group \"" + c.group + "\" (sample or secret)");
+        if (!is_name(c.name))
+            throw Error(where + ": the case name \"" + c.name + "\" is not [a-z0-9-]+");
+        if (!names.insert(c.name).second)
+            throw Error(where + ": a second case named \"" + c.name + "\"");
+        const std::string& kind = w[2];
+        if (kind == "gen") {
+            if (w.size() != 6) throw Error(where + ": wants gen SHAPE SIZE SEED");
+            c.source = PlanCase::Source::Gen;
+            c.shape = w[3];
+            const gen::Shape* shape = gen::find_shape(problem, c.shape);
+            if (!shape)
+                throw Error(where + ": unknown shape \"" + c.shape + "\" (shapes of " + problem +
+                            ": " + shape_names(problem) + ")");
+            uint64_t size = 0;
+            if (!parse_unsigned(w[4], size) || size < 1 ||
+                size > static_cast<uint64_t>(shape->max_size))
+                throw Error(where + ": the size \"" + w[4] + "\" is not in 1.." +
+                            std::to_string(shape->max_size) + " (shape " + c.shape + ")");
+            c.size = static_cast<int64_t>(size);
+            if (!parse_unsigned(w[5], c.seed))
+                throw Error(where + ": the seed \"" + w[5] + "\" is not a 64-bit unsigned number");
+        } else if (kind == "file") {
+            if (w.size() != 4) throw Error(where + ": wants file PATH");
+            c.source = PlanCase::Source::File;
+            c.path = w[3];
+            fs::path p = fs::path(problem_dir) / c.path;
+            std::error_code ec;
+            if (!fs::is_regular_file(p, ec)) throw Error(where + ": no file " + p.string());
+        } else if (kind == "text") {
+            if (w.size() != 4 || w[3].size() < 2 || w[3].front() != '"')
+                throw Error(where + ": wants text \"...\" (one quoted text, nothing after it)");
+            c.source = PlanCase::Source::Text;
+            c.text = unescape(w[3], where);
+        } else {
+            throw Error(where + ": unknown source \"" + kind + "\" (gen, file or text)");
+        }
+        cases.push_back(std::move(c));
+    }
+    if (cases.empty()) throw Error(file + ": the test plan holds no case");
+    return cases;
+}
+
+std::string case_input(const PlanCase& c, const std::string& problem,
+                       const std::string& problem_dir) {
+    switch (c.source) {
+        case PlanCase::Source::Gen: {
+            const gen::Shape* shape = gen::find_shape(problem, c.shape);
+            if (!shape) throw Error(c.where + ": unknown shape \"" + c.shape + "\"");
+            gen::Source src(c.seed);
+            return shape->make(src, c.size);
+        }
+        case PlanCase::Source::File: {
+            std::string p = (fs::path(problem_dir) / c.path).string();
+            std::ifstream in(p, std::ios::binary);
+            if (!in) throw Error(c.where + ": cannot read " + p);
+            std::ostringstream text;
+            text << in.rdbuf();
+            return text.str();
+        }
+        case PlanCase::Source::Text:
+            return c.text;
+    }
+    return "";
+}
+
+}  // namespace package

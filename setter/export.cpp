@@ -1,0 +1,65 @@
+// setter export: the judge packages of the problems (lib/package does the work).
+#include "package/export.h"
+
+#include <iostream>
+#include <memory>
+
+#include "commands.h"
+#include "programs.h"
+
+namespace setter {
+namespace {
+
+struct ExportArgs {
+    std::vector<std::string> problems;
+    std::string out, format = "2025-09", plan;
+    bool quick = false;
+    int jobs = 0;
+};
+
+int export_command(const ExportArgs& a, const manifest::Manifest& m) {
+    package::ExportOptions o;
+    o.problems = a.problems;
+    o.out = a.out;
+    auto format = package::parse_format(a.format);
+    if (!format) throw UsageError("--format: legacy or 2025-09, not '" + a.format + "'");
+    o.format = *format;
+    o.plan = a.plan;
+    if (a.quick) {
+        if (!o.plan.empty()) throw UsageError("--quick and --plan: give one of them");
+        if (a.problems.size() != 1) throw UsageError("--quick: name exactly one problem");
+        const auto& p = find_problem(m, a.problems[0]);
+        o.plan = p.dir + "/tests.quick.plan";
+    }
+    if (a.jobs < 0) throw UsageError("-j must be positive");
+    o.jobs = a.jobs;
+    o.log = &std::cerr;
+    try {
+        package::export_packages(m, o);
+    } catch (const package::Error& e) {
+        throw UsageError(e.what());
+    }
+    return 0;
+}
+
+}  // namespace
+
+void add_export_command(CLI::App& app, const ManifestSource& manifest) {
+    auto a = std::make_shared<ExportArgs>();
+    auto* sub = app.add_subcommand(
+        "export",
+        "Write judge packages (a folder and a .zip of it per problem): the test plan's cases "
+        "validated, answered by the reference and agreed on by every accepted solver, limits "
+        "measured, statement, validator and the solvers sorted by class");
+    sub->add_option("PROBLEM", a->problems, "The problems (default: all)");
+    sub->add_option("--out", a->out, "The folder the packages go into")->required();
+    sub->add_option("--format", a->format, "legacy or 2025-09 (default 2025-09)");
+    sub->add_option("--plan", a->plan,
+                    "A test plan file in place of problems/<problem>/tests.plan (one problem)");
+    sub->add_flag("--quick", a->quick,
+                  "The problem's tests.quick.plan in place of its tests.plan (one problem)");
+    sub->add_option("-j,--jobs", a->jobs, "Parallel runs (default: half the cores)");
+    sub->callback([a, manifest] { throw CLI::RuntimeError(export_command(*a, manifest())); });
+}
+
+}  // namespace setter
