@@ -45,6 +45,7 @@ struct StressOptions {
     std::string out;
     double time_limit = 0;
     long shrink_limit = 3000;
+    double shrink_time = 120;
 };
 
 // Instances of one shape per doubling of the size bound.
@@ -331,45 +332,64 @@ int stress_command(const StressOptions& o, const manifest::Manifest& m) {
     std::cout << "found after " << f.index + 1 << " instances (" << when << "): instance "
               << f.index << ", shape " << shape.name << ", instance seed " << f.seed << ", size "
               << f.size << " (bound " << f.bound << "), " << f.text.size() << " bytes\n  "
-              << s.programs[f.culprit].name << ": " << f.how.why << "\n";
+              << s.programs[f.culprit].name << ": " << f.how.why << "\nshrinking ...\n"
+              << std::flush;
 
     // The shrink: the disagreeing program against the first (or the first alone).
     std::vector<size_t> pair = {0};
     if (f.culprit != 0) pair.push_back(f.culprit);
     const std::string& dir = dirs[0]->path();
-    std::unordered_map<std::string, bool> seen;
+    // Candidates already run, by the hash and length of their text (an
+    // instance can be megabytes), with the runs of those that still fail.
+    std::unordered_map<std::string, std::optional<std::vector<proc::Result>>> seen;
+    auto key = [](const std::string& text) {
+        return hex(fnv1a(text), 16) + ":" + std::to_string(text.size());
+    };
     long runs = 0;
     auto shrink_start = std::chrono::steady_clock::now();
+    auto shrinking = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - shrink_start)
+            .count();
+    };
     shrink::Test test = [&](const shrink::Draws& d, shrink::Draws& used) {
         gen::Source src = gen::Source::replay(d);
         std::string text = make(shape, src, f.bound, nullptr);
         used = src.draws();
-        auto it = seen.find(text);
-        if (it != seen.end()) return it->second;
+        auto it = seen.find(key(text));
+        if (it != seen.end()) return it->second.has_value();
         ++runs;
         auto r = run_all(s, text, dir, pair);
         auto how = disagreement(s, r, f.culprit);
         bool fails = !interrupted && how && how->kind == f.how.kind;
-        seen.emplace(std::move(text), fails);
+        seen[key(text)] = fails ? std::optional(std::move(r)) : std::nullopt;
         return fails;
     };
-    auto out_of_budget = [&] { return runs >= o.shrink_limit || interrupted; };
+    auto out_of_budget = [&] {
+        return runs >= o.shrink_limit || shrinking() >= o.shrink_time || interrupted;
+    };
     shrink::Result sr = shrink::shrink(f.draws, test, out_of_budget);
-    const double shrink_time =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - shrink_start).count();
+    const double shrink_time = shrinking();
 
     gen::Source src = gen::Source::replay(sr.draws);
     int64_t n = 0;
     std::string smallest = make(shape, src, f.bound, &n);
-    auto r = run_all(s, smallest, dir, everyone);
+    // Every program on it; after an interrupt, only the pair's runs kept from the shrink.
+    std::vector<proc::Result> r;
+    if (!interrupted) r = run_all(s, smallest, dir, everyone);
+    if (interrupted) {
+        auto it = seen.find(key(smallest));
+        if (it != seen.end() && it->second) r = *it->second;
+        r.resize(s.programs.size());
+    }
 
     std::snprintf(when, sizeof when, "%.2f s", shrink_time);
     std::cout << "shrunk in " << when << ": " << sr.tried << " candidates replayed, " << runs
               << " of them run, " << sr.steps.size() << " kept";
     if (sr.stopped_early)
-        std::cout << (interrupted ? "; interrupted before a fixed point"
-                                  : "; stopped early at the bound of " +
-                                        std::to_string(o.shrink_limit) + " candidate runs");
+        std::cout << (interrupted
+                          ? "; interrupted before a fixed point"
+                          : "; stopped early at the bound of " + std::to_string(o.shrink_limit) +
+                                " candidate runs or " + seconds(o.shrink_time));
     std::cout << "\n  draws " << f.draws.size() << " -> " << sr.draws.size() << ", size " << f.size
               << " -> " << n << ", " << f.text.size() << " -> " << smallest.size() << " bytes\n";
     for (const auto& step : sr.steps) std::cout << "  " << step << "\n";
@@ -382,6 +402,10 @@ int stress_command(const StressOptions& o, const manifest::Manifest& m) {
               << shown(smallest);
     for (size_t k = 0; k < s.programs.size(); ++k) {
         const auto& p = s.programs[k];
+        if (r[k].status == -1 && !r[k].signal && !r[k].timed_out) {
+            std::cout << "\n" << p.name << ": not run again (interrupted)\n";
+            continue;
+        }
         std::cout << "\n" << p.name << ": " << r[k].ending();
         if (auto how = disagreement(s, r, k)) std::cout << "; " << how->why;
         std::cout << "\n" << shown(answer_of(p, r[k]));
@@ -426,7 +450,9 @@ void add_stress_command(CLI::App& app, const ManifestSource& manifest) {
     sub->add_option("--time-limit", o->time_limit,
                     "Seconds of wall time a run may take before it counts as a disagreement");
     sub->add_option("--shrink-limit", o->shrink_limit,
-                    "The most candidate instances run while shrinking");
+                    "The most candidate instances run while shrinking (default 3000)");
+    sub->add_option("--shrink-time", o->shrink_time,
+                    "The most seconds spent shrinking (default 120)");
     sub->callback([o, manifest] { throw CLI::RuntimeError(stress_command(*o, manifest())); });
 }
 
