@@ -2,6 +2,7 @@
 # The sources are the files git tracks or would track (so build and scratch
 # folders, which .gitignore names, are left out); outside a git checkout, every
 # C++ file below the project's own folders.
+cmake_policy(SET CMP0007 NEW)
 find_program(GIT git)
 set(sources "")
 if(GIT AND EXISTS ${ROOT}/.git)
