@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -101,6 +100,48 @@ void check_text_file(const fs::path& root, const std::string& rel, Report& r) {
     if (t.rfind("\xEF\xBB\xBF", 0) == 0) r.fail(rel + ": starts with a byte-order mark");
     if (t.find('\r') != std::string::npos) r.fail(rel + ": carriage returns (the format wants LF)");
     if (!t.empty() && t.back() != '\n') r.fail(rel + ": does not end with a newline");
+}
+
+// Every character of `s` is one of `allowed`, where "a-z" stands for a range.
+bool only(const std::string& s, const std::string& allowed) {
+    if (s.empty()) return false;
+    for (char c : s) {
+        bool ok = false;
+        for (size_t i = 0; i < allowed.size() && !ok; ++i) {
+            if (i + 2 < allowed.size() && allowed[i + 1] == '-') {
+                ok = c >= allowed[i] && c <= allowed[i + 2];
+                i += 2;
+            } else {
+                ok = c == allowed[i];
+            }
+        }
+        if (!ok) return false;
+    }
+    return true;
+}
+
+bool is_uuid(const std::string& s) {
+    if (s.size() != 36) return false;
+    for (size_t i = 0; i < s.size(); ++i) {
+        bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+        if (dash ? s[i] != '-' : !only(std::string(1, s[i]), "0-9a-fA-F")) return false;
+    }
+    return true;
+}
+
+// problem.en.md and the like: problem[.<two letters>].<extension>, the
+// language required in 2025-09.
+bool is_statement(const std::string& f, Format format) {
+    static const std::set<std::string> v2025 = {"md", "tex", "pdf"};
+    static const std::set<std::string> legacy = {"tex", "pdf", "html", "txt", "md"};
+    if (f.rfind("problem.", 0) != 0) return false;
+    std::string rest = f.substr(8);
+    size_t dot = rest.find('.');
+    std::string lang = dot == std::string::npos ? "" : rest.substr(0, dot);
+    std::string ext = dot == std::string::npos ? rest : rest.substr(dot + 1);
+    bool has_lang = lang.size() == 2 && only(lang, "a-z");
+    if (format == Format::V2025_09) return has_lang && v2025.count(ext);
+    return (has_lang || dot == std::string::npos) && legacy.count(ext);
 }
 
 std::string find_program(const std::string& name) {
@@ -231,11 +272,7 @@ Format check_problem_yaml(const fs::path& root, const YAML::Node& y, Limits& lim
             if (!y[key]) r.fail(std::string("problem.yaml: no ") + key + " (required in 2025-09)");
     }
     if (y["uuid"]) {
-        static const std::regex uuid(
-            "[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-"
-            "[0-9a-fA-F]{12}");
-        if (!std::regex_match(y["uuid"].as<std::string>(), uuid))
-            r.fail("problem.yaml: uuid is not a UUID");
+        if (!is_uuid(y["uuid"].as<std::string>())) r.fail("problem.yaml: uuid is not a UUID");
     }
     if (y["license"]) {
         static const std::set<std::string> licenses = {
@@ -334,12 +371,10 @@ std::vector<TestCase> read_group(const fs::path& root, const std::string& group,
             }
         }
     }
-    static const std::regex name("[A-Za-z0-9_.-]+");
     std::set<std::string> ins, anss;
     for (const auto& e : fs::directory_iterator(dir)) {
         std::string f = e.path().filename().string();
-        if (!std::regex_match(f, name))
-            r.fail("data/" + group + "/" + f + ": not a valid file name");
+        if (!only(f, "A-Za-z0-9_.-")) r.fail("data/" + group + "/" + f + ": not a valid file name");
         if (e.path().extension() == ".in") ins.insert(e.path().stem().string());
         if (e.path().extension() == ".ans") anss.insert(e.path().stem().string());
     }
@@ -463,8 +498,7 @@ VerifyResult verify_folder(const fs::path& root, const VerifyOptions& o) {
     std::string folder = fs::absolute(root).lexically_normal().filename().string();
     if (folder.empty())
         folder = fs::absolute(root).lexically_normal().parent_path().filename().string();
-    static const std::regex lower("[a-z0-9]+");
-    if (!std::regex_match(folder, lower))
+    if (!only(folder, "a-z0-9"))
         r.fail("the folder name \"" + folder + "\" is not lowercase letters and digits only");
 
     YAML::Node y, marker;
@@ -487,9 +521,7 @@ VerifyResult verify_folder(const fs::path& root, const VerifyOptions& o) {
     if (fs::is_directory(st_dir, ec))
         for (const auto& e : fs::directory_iterator(st_dir)) {
             std::string f = e.path().filename().string();
-            static const std::regex v2025("problem\\.[a-z]{2}\\.(md|tex|pdf)");
-            static const std::regex legacy("problem(\\.[a-z]{2})?\\.(tex|pdf|html|txt|md)");
-            if (std::regex_match(f, format == Format::V2025_09 ? v2025 : legacy)) {
+            if (is_statement(f, format)) {
                 statement = true;
                 if (e.path().extension() != ".pdf")
                     check_text_file(root, fs::relative(e.path(), root).string(), r);
