@@ -76,7 +76,7 @@ std::vector<Result> read_data(const std::string& dir, const std::vector<Series>&
     std::map<std::string, std::vector<std::vector<std::string>>> rows;  // problem -> rows
     std::vector<Result> results;
     for (const Series& s : series) {
-        const std::string& problem = s.facts->problem;
+        const std::string& problem = s.problem;
         if (!rows.count(problem)) {
             auto& list = rows[problem];
             std::ifstream in(dir + "/data/" + problem + ".tsv");

@@ -21,7 +21,7 @@
 #include <string>
 
 #include "data.h"
-#include "manifest.h"
+#include "manifest/manifest.h"
 #include "markdown.h"
 #include "plan.h"
 #include "plot.h"
@@ -48,7 +48,8 @@ std::string own_dir() {
 }
 
 // Plots and RESULTS.md from out/data.
-int write_all(const Options& o, const Manifest& manifest, const std::vector<Series>& series) {
+int write_all(const Options& o, const std::vector<std::string>& problems,
+              const std::vector<Series>& series) {
     std::vector<Result> results = read_data(o.out, series);
     if (results.empty()) {
         std::fprintf(stderr, "bench_driver: no data in %s/data\n", o.out.c_str());
@@ -57,16 +58,17 @@ int write_all(const Options& o, const Manifest& manifest, const std::vector<Seri
     bool ok = true;
     if (o.plots) {
         mkdir((o.out + "/plots").c_str(), 0755);
-        for (const std::string& problem : manifest.problems) {
+        for (const std::string& problem : problems) {
             auto rs = of_problem(results, problem);
             if (!rs.empty()) ok = write_plots(o.out, o.run.work, problem, rs) && ok;
         }
     }
-    write_markdown(o.out, BENCH_NOTES_DIR, manifest.problems, read_facts(o.out), results);
+    write_markdown(o.out, BENCH_NOTES_DIR, problems, read_facts(o.out), results, o.plots);
     return ok ? 0 : 1;
 }
 
-int run_all(const Options& o, const Manifest& manifest, const std::vector<Series>& series) {
+int run_all(const Options& o, const std::vector<std::string>& problems,
+            const std::vector<Series>& series) {
     RunFacts facts = machine_facts();
     facts.command = o.run.quick ? "bench/run --quick" : "bench/run";
     facts.runs = std::to_string(o.run.runs);
@@ -79,15 +81,21 @@ int run_all(const Options& o, const Manifest& manifest, const std::vector<Series
 
     std::regex only(o.only.empty() ? ".*" : o.only);
     Runner runner(o.run);
-    for (const std::string& problem : manifest.problems) {
+    std::vector<std::string> failed;  // series that did not run or stopped on a failure
+    for (const std::string& problem : problems) {
         std::vector<Result> rs;
         for (const Series& s : series) {
-            if (s.facts->problem != problem || !std::regex_search(s.solver, only)) continue;
+            if (s.problem != problem || !std::regex_search(s.solver, only)) continue;
             std::fprintf(stderr, "%s %s (%s)\n", problem.c_str(), s.solver.c_str(),
                          s.shape.c_str());
             rs.push_back(runner.run(s));
-            if (!rs.back().skipped.empty())
-                std::fprintf(stderr, "  skipped: %s\n", rs.back().skipped.c_str());
+            const Result& r = rs.back();
+            if (!r.skipped.empty()) std::fprintf(stderr, "  skipped: %s\n", r.skipped.c_str());
+            std::string why = !r.skipped.empty() ? r.skipped
+                              : !r.points.empty() && !r.points.back().run.ok
+                                  ? r.points.back().run.failure
+                                  : "";
+            if (!why.empty()) failed.push_back(s.solver + " (" + s.shape + "): " + why);
         }
         std::vector<const Result*> ptrs;
         for (const Result& r : rs) ptrs.push_back(&r);
@@ -99,9 +107,14 @@ int run_all(const Options& o, const Manifest& manifest, const std::vector<Series
     facts.minutes = m;
     facts.load_end = load_average();
     write_facts(o.out, facts);
-    int status = write_all(o, manifest, series);
+    int status = write_all(o, problems, series);
     std::fprintf(stderr, "done in %.1f minutes: %s/RESULTS.md\n", minutes, o.out.c_str());
-    return status;
+    if (failed.empty()) return status;
+    std::fprintf(stderr,
+                 "bench_driver: %zu series did not run to the end (shown so in RESULTS.md):\n",
+                 failed.size());
+    for (const std::string& f : failed) std::fprintf(stderr, "  %s\n", f.c_str());
+    return 1;
 }
 
 const char* const usage =
@@ -156,16 +169,13 @@ int main(int argc, char** argv) {
         std::fputs(usage, stderr);
         return 2;
     }
-    if (o.manifest.empty()) {
-        const char* env = std::getenv("SOLVERS_MANIFEST");
-        o.manifest = env && *env ? env : o.run.tools + "/../solvers.json";
-    }
     try {
-        Manifest manifest = read_manifest(o.manifest);
-        std::vector<Series> series = plan(manifest);
+        manifest::Manifest m = manifest::read(manifest::locate(o.manifest));
+        std::vector<Series> series = plan(m);
         mkdir(o.out.c_str(), 0755);
         mkdir(o.run.work.c_str(), 0755);
-        return o.command == "run" ? run_all(o, manifest, series) : write_all(o, manifest, series);
+        return o.command == "run" ? run_all(o, m.problem_names(), series)
+                                  : write_all(o, m.problem_names(), series);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bench_driver: %s\n", e.what());
         return 1;

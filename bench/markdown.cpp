@@ -105,12 +105,13 @@ void every_size(std::ofstream& md, const std::vector<const Result*>& rs) {
 }
 
 void problem_section(std::ofstream& md, const std::string& notes_dir, const std::string& problem,
-                     const std::vector<const Result*>& rs) {
+                     const std::vector<const Result*>& rs, bool plots) {
     md << "## " << problem << "\n\n";
     std::string note = constant_note(rs);
     if (!note.empty()) md << note << "\n\n";
-    for (const Panel& p : panels(problem, rs))
-        md << "![" << p.title << "](plots/" << p.name << ".png)\n\n";
+    if (plots)
+        for (const Panel& p : panels(problem, rs))
+            md << "![" << p.title << "](plots/" << p.name << ".png)\n\n";
     md << "Inputs:\n\n";
     std::set<std::string> seen;
     for (const Result* r : rs) {
@@ -132,7 +133,7 @@ void problem_section(std::ofstream& md, const std::string& notes_dir, const std:
 
 void write_markdown(const std::string& out, const std::string& notes_dir,
                     const std::vector<std::string>& problems, const RunFacts& f,
-                    const std::vector<Result>& results) {
+                    const std::vector<Result>& results, bool plots) {
     std::string path = out + "/RESULTS.md";
     std::ofstream md(path);
     md << "# Benchmark results\n\n"
@@ -151,7 +152,7 @@ void write_markdown(const std::string& out, const std::string& notes_dir,
     headline(md, results);
     for (const std::string& problem : problems) {
         auto rs = of_problem(results, problem);
-        if (!rs.empty()) problem_section(md, notes_dir, problem, rs);
+        if (!rs.empty()) problem_section(md, notes_dir, problem, rs, plots);
     }
     if (!md) throw std::runtime_error("cannot write " + path);
 }

@@ -11,8 +11,9 @@
 
 namespace bench {
 
+// With `plots` false (bench/run --no-plots) the page links no plot.
 void write_markdown(const std::string& out, const std::string& notes_dir,
                     const std::vector<std::string>& problems, const RunFacts& facts,
-                    const std::vector<Result>& results);
+                    const std::vector<Result>& results, bool plots);
 
 }  // namespace bench

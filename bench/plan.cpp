@@ -158,18 +158,21 @@ const Floor& floor_of(const std::string& key) {
     return it->second;
 }
 
-std::vector<Series> plan(const Manifest& manifest) {
+std::vector<Series> plan(const manifest::Manifest& m) {
     const std::vector<Series> all = rows();
     std::vector<Series> out;
-    for (const Solver& s : manifest.solvers) {
-        bool any = false;
-        for (const Series& r : all) {
-            if (r.solver != s.name) continue;
-            out.push_back(r);
-            out.back().facts = &s;
-            any = true;
+    for (const manifest::Problem& p : m.problems) {
+        for (const manifest::Solver& s : p.solvers) {
+            bool any = false;
+            for (const Series& r : all) {
+                if (r.solver != s.name) continue;
+                out.push_back(r);
+                out.back().problem = p.name;
+                out.back().facts = &s;
+                any = true;
+            }
+            if (!any) out.push_back({.solver = s.name, .problem = p.name, .facts = &s});
         }
-        if (!any) out.push_back({.solver = s.name, .facts = &s});
     }
     return out;
 }

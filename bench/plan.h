@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "cost.h"
-#include "manifest.h"
+#include "manifest/manifest.h"
 
 namespace bench {
 
@@ -30,11 +30,12 @@ struct Series {
     std::string size_name = "n";        // what the size is, for the tables
     std::string plot = {};              // the plot it is drawn in; "" the problem's one plot
     std::optional<Level> level = {};    // the level set for this shape, if any
-    const Solver* facts = nullptr;      // the manifest's entry
+    std::string problem = {};           // from the manifest: the solver's problem
+    const manifest::Solver* facts = nullptr;  // and its entry
 
     // A solver the manifest expects to exceed the time limit is measured only
     // up to where a run takes about two seconds.
-    bool slow() const { return facts->too_slow(); }
+    bool slow() const { return facts->classes.count("time_limit_exceeded") > 0; }
     // The fast ones are set against the floor of their reading.
     bool fast() const { return !floor.empty() && !slow(); }
 };
@@ -52,6 +53,6 @@ const Floor& floor_of(const std::string& key);
 // manifest's order. A solver the plan has no series for gets one with an
 // empty shape (reported, not run); a series naming a solver the manifest
 // lacks (a build of some problems only) is left out.
-std::vector<Series> plan(const Manifest& manifest);
+std::vector<Series> plan(const manifest::Manifest& m);
 
 }  // namespace bench

@@ -104,6 +104,7 @@ std::vector<Panel> panels(const std::string& problem, const std::vector<const Re
 std::string constant_note(const std::vector<const Result*>& results) {
     double lo = 1e9, hi = 0;
     for (const Result* r : results) {
+        if (!ran(r)) continue;
         if (r->series->cost != Cost::Constant) return "";
         for (const Point& p : r->points)
             if (p.run.ok) lo = std::min(lo, p.run.cpu), hi = std::max(hi, p.run.cpu);

@@ -44,7 +44,7 @@ inline std::vector<const Result*> of_problem(const std::vector<Result>& all,
                                              const std::string& problem) {
     std::vector<const Result*> rs;
     for (const Result& r : all)
-        if (r.series->facts->problem == problem) rs.push_back(&r);
+        if (r.series->problem == problem) rs.push_back(&r);
     return rs;
 }
 

@@ -109,7 +109,7 @@ Measure Runner::measure(const std::string& input, bool files, const std::string&
 
 // A floor reads the input the way the solver does: roses.in for a file solver.
 Measure Runner::floor(const Series& s, const std::string& input) {
-    bool files = s.facts->files;
+    bool files = s.facts->files();
     std::string id = s.floor + " " + input;
     auto it = floors_.find(id);
     if (it != floors_.end()) return it->second;
@@ -144,7 +144,7 @@ Result Runner::run(const Series& s) {
             if (last.run.cpu > 30) break;  // a fast series gone wrong
         }
         const std::string& path = input(s.shape, n);
-        Point pt{n, measure(path, s.facts->files, s.facts->binary, {}), std::nullopt};
+        Point pt{n, measure(path, s.facts->files(), s.facts->binary, {}), std::nullopt};
         if (!s.floor.empty() && pt.run.ok) pt.floor = floor(s, path);
         report(s, pt);
         r.points.push_back(pt);
