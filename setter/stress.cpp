@@ -106,6 +106,14 @@ int64_t bound_for(long g, int64_t cap) {
     return std::min<int64_t>(cap, int64_t{1} << e);
 }
 
+// The longest text the g-th instance of a shape may have, growing with the
+// size bound: a shape whose instance is long whatever its size (one fixed
+// word) waits for its turn, so that a short disagreement is found first.
+size_t length_budget(long g) {
+    int e = static_cast<int>(std::min<long>(g / kPerDoubling, 40));
+    return size_t{256} << e;
+}
+
 struct Setup {
     const manifest::Problem* problem = nullptr;
     std::vector<Program> programs;  // the first is the one the others are held against
@@ -113,6 +121,12 @@ struct Setup {
     cmp::Rule rule;
     double time_limit = 10;
 };
+
+// The time limit is on CPU time, as the judges count it, so that a loaded
+// machine does not make a time-out; a run is killed only at this much wall time.
+double wall_guard(double cpu_limit) {
+    return 2 * cpu_limit + 1;
+}
 
 std::string seconds(double x) {
     char buf[32];
@@ -135,7 +149,11 @@ std::optional<Disagreement> disagreement(const Setup& s, const std::vector<proc:
     using D = Disagreement;
     auto badly = [&](size_t i) -> std::optional<D> {
         if (r[i].timed_out)
-            return D{D::TimeOut, "ran past the time limit of " + seconds(s.time_limit)};
+            return D{D::TimeOut, "still running at " + seconds(wall_guard(s.time_limit)) +
+                                     " of wall time, killed"};
+        if (r[i].cpu_seconds > s.time_limit)
+            return D{D::TimeOut, "took " + seconds(r[i].cpu_seconds) + " of CPU time, past the " +
+                                     "time limit of " + seconds(s.time_limit)};
         if (r[i].signal) return D{D::Signal, "ended by " + r[i].ending()};
         return std::nullopt;
     };
@@ -182,7 +200,7 @@ std::string make(const gen::Shape& shape, gen::Source& src, int64_t bound, int64
 std::vector<proc::Result> run_all(const Setup& s, const std::string& text, const std::string& dir,
                                   const std::vector<size_t>& which) {
     std::vector<proc::Result> r(s.programs.size());
-    for (size_t k : which) r[k] = run_on(s.programs[k], text, dir, s.time_limit);
+    for (size_t k : which) r[k] = run_on(s.programs[k], text, dir, wall_guard(s.time_limit));
     return r;
 }
 
@@ -268,7 +286,7 @@ int stress_command(const StressOptions& o, const manifest::Manifest& m) {
     auto elapsed = [&] {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     };
-    std::atomic<long> next{0}, done{0};
+    std::atomic<long> next{0}, done{0}, skipped{0};
     std::atomic<bool> stop{false};
     std::atomic<int64_t> largest{0};
     std::mutex lock;
@@ -288,6 +306,10 @@ int stress_command(const StressOptions& o, const manifest::Manifest& m) {
                 gen::Source src(instance_seed);
                 int64_t n = 0;
                 std::string text = make(shape, src, bound, &n);
+                if (text.size() > length_budget(i / static_cast<long>(s.shapes.size()))) {
+                    ++skipped;
+                    continue;
+                }
                 auto r = run_all(s, text, dirs[static_cast<size_t>(w)]->path(), everyone);
                 if (interrupted) break;
                 ++done;
@@ -321,7 +343,11 @@ int stress_command(const StressOptions& o, const manifest::Manifest& m) {
         std::snprintf(rate, sizeof rate, "%.1f s, %.0f instances/s", search_time,
                       static_cast<double>(done) / std::max(search_time, 1e-9));
         std::cout << (interrupted ? "interrupted: " : "") << "no disagreement in " << done.load()
-                  << " instances (" << rate << "), sizes up to " << largest.load() << "\n";
+                  << " instances (" << rate << "), sizes up to " << largest.load();
+        if (skipped)
+            std::cout << "; " << skipped.load()
+                      << " more made and skipped, too long for their turn";
+        std::cout << "\n";
         return interrupted ? 130 : 0;
     }
 
@@ -411,6 +437,9 @@ int stress_command(const StressOptions& o, const manifest::Manifest& m) {
         std::cout << "\n" << shown(answer_of(p, r[k]));
         if (!r[k].err.empty()) std::cout << "standard error:\n" << shown(r[k].err, 600);
     }
+    if (!interrupted && !disagreement(s, r, f.culprit))
+        std::cout << "\n(on this last run " << s.programs[f.culprit].name
+                  << " agreed: a time-out or a crash may depend on the machine and its load)\n";
     std::cout << "\nseed " << seed << ", instance " << f.index << " (seed " << f.seed << ", shape "
               << shape.name << ")\nrerun: setter run " << s.programs[f.culprit].name << " " << path
               << " --problem " << s.problem->name << " --check\n"
@@ -448,7 +477,8 @@ void add_stress_command(CLI::App& app, const ManifestSource& manifest) {
     sub->add_option("--out", o->out,
                     "Where to write the smallest input (default: stress-PROBLEM-HASH.in)");
     sub->add_option("--time-limit", o->time_limit,
-                    "Seconds of wall time a run may take before it counts as a disagreement");
+                    "Seconds of CPU time a run may take (default 10); one still running at twice "
+                    "that and a second more of wall time is killed");
     sub->add_option("--shrink-limit", o->shrink_limit,
                     "The most candidate instances run while shrinking (default 3000)");
     sub->add_option("--shrink-time", o->shrink_time,
