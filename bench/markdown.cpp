@@ -32,6 +32,17 @@ const char* const level_text =
     "the plan, `plan.cpp`, for the shapes that have one). **Against the level** is the "
     "solver's CPU time relative to it: −30 % is 30 % faster than the level, +40 % slower.\n\n";
 
+const char* const stress_text =
+    "## setter stress: instances per second\n\n"
+    "`bench/stress_throughput`: `setter stress` on tiny rooms instances (rooms_bsearch "
+    "against rooms_formula, n ≤ 10, so two runs per instance) beside the bare loop that only "
+    "starts rooms_bsearch on one instance (fork, exec, wait: `bench_spawn`), with one worker and "
+    "with every core. Times are wall time; **µs per run** is the wall time over the runs, "
+    "**× bare** setter's µs per run over the bare loop's at the same `-j`. Above 1 is what "
+    "setter adds to each run (making the instance, reading back and comparing the answers); "
+    "below 1, setter starts a run more cheaply than the bare loop's fork (its runner, "
+    "`lib/process`, uses vfork).\n\n";
+
 std::string file_text(const std::string& path) {
     std::ifstream in(path);
     std::stringstream s;
@@ -154,6 +165,8 @@ void write_markdown(const std::string& out, const std::string& notes_dir,
         auto rs = of_problem(results, problem);
         if (!rs.empty()) problem_section(md, notes_dir, problem, rs, plots);
     }
+    std::string stress = file_text(out + "/data/stress-throughput.md");
+    if (!stress.empty()) md << stress_text << stress << "\n";
     if (!md) throw std::runtime_error("cannot write " + path);
 }
 

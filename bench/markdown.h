@@ -1,6 +1,7 @@
 // RESULTS.md: the run's facts, the headline table of the fast solvers, then
 // per problem its plots, its inputs, its table, its notes (notes/<problem>.md
-// beside the plan) and every size.
+// beside the plan) and every size; last, where the run measured it
+// (data/stress-throughput.md), the throughput of setter stress.
 #pragma once
 
 #include <string>
