@@ -361,7 +361,8 @@ void run_too_slow(const manifest::Problem& p, const std::vector<Case>& cases, Fi
                     fixed(needed, 2) + " s (" + fixed(kTimeLimitToTle, 1) + " x the " +
                     fixed(f.time_limit, 1) + " s limit); its slowest is " +
                     (slowest_case[s].empty() ? "none" : slowest_case[s]) + " at " +
-                    fixed(slowest[s], 3) + " s: the plan misses a case that shows it too slow");
+                    fixed(slowest[s], 3) + " s: the plan misses a case that shows it too slow (" +
+                    slow[s]->classes.at("time_limit_exceeded") + ")");
     }
 }
 
