@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "files.h"
+#include "generators/battery.h"
 #include "judge.h"
 #include "plan.h"
 #include "statement.h"
@@ -190,7 +191,7 @@ std::vector<InvalidCase> make_invalid(const manifest::Problem& p, std::vector<st
                 out.push_back({fs::path(rel).stem().string(), read_text((dir / rel).string()),
                                "invalid/" + rel});
     size_t own = out.size();
-    for (const auto& bad : malformed_battery()) {
+    for (const auto& bad : gen::malformed_battery()) {
         std::string name = "malformed-" + bad.name;
         std::replace(name.begin(), name.end(), '_', '-');
         out.push_back({name, bad.text, "the shared malformed battery (" + bad.name + ")"});

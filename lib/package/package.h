@@ -50,11 +50,4 @@ inline const char* marker_file() {
     return ".setter-package.yaml";
 }
 
-// The shared malformed battery: texts no problem's contract describes in whole.
-struct BadText {
-    std::string name;
-    std::string text;
-};
-const std::vector<BadText>& malformed_battery();
-
 }  // namespace package
