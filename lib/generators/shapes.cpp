@@ -388,14 +388,18 @@ std::vector<Shape> factory_shapes() {
              return f::format(a, b);
          }},
         {"wide",
-         "a uniform over 1..size, b uniform up to the largest that keeps a·b and a + b within "
-         "64 bits: quotients beyond 2^53, where the double solver's rounding can move the "
-         "answer by one",
+         "a uniform over 1..size, b of a uniform bit width up to the largest b that keeps a·b "
+         "and a + b within 64 bits: products of every magnitude, beyond 2^53 too, where the "
+         "double solver's rounding can move the answer by one",
          kFactoryValue,
          [](Source& src, int64_t size) {
              long long a = src.range(1, size);
-             long long b = src.range(1, (kInt64Max - a) / a);
-             return f::format(a, b);
+             long long most = (kInt64Max - a) / a;
+             int width = 64 - __builtin_clzll(static_cast<unsigned long long>(most));
+             int w = static_cast<int>(src.range(1, width));
+             long long lo = 1LL << (w - 1);
+             long long hi = w == 63 ? most : std::min(most, (1LL << w) - 1);
+             return f::format(a, src.range(lo, hi));
          }},
     };
 }
