@@ -85,6 +85,12 @@ std::string fixed(double x, int digits) {
     return buf;
 }
 
+std::string short_number(double x) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.2g", x);
+    return buf;
+}
+
 std::string mib(long kib) {
     return fixed(static_cast<double>(kib) / 1024.0, 1) + " MiB";
 }
@@ -496,7 +502,7 @@ std::string readme(const manifest::Problem& p, const Statement& st, Format forma
     if (rule.has_float_tolerance())
         r += " Over every case the accepted solvers' numbers differ from the reference's by at "
              "most " +
-             fixed(f.spread_abs, 12) + " absolute and " + fixed(f.spread_rel, 12) +
+             short_number(f.spread_abs) + " absolute and " + short_number(f.spread_rel) +
              " relative; the tolerance leaves a wide margin over that.";
     r += "\n\n## Submissions\n\n| file | classes | why |\n|---|---|---|\n";
     for (const auto& s : p.solvers) {
