@@ -87,16 +87,32 @@ static void check_read() {
     }
 }
 
+// Whether the last word read went on past its numeral. No numeral starts with what follows
+// one inside a word, so the next number cannot be read.
+static bool word_goes_on;
+
 // Reads the next number as "%d" would, and stops where "%d" would leave x as it was or be
 // undefined: at the end of the input, at text that is not a number, and at a number beyond
-// 32 bits. The numeral is taken as text first so that its size is known before it is stored.
+// 32 bits. The number is the leading signs and digits of the next word, taken as text first
+// so that its size is known before it is stored.
 static void read_number(int& x, const char* what) {
     const int width = 15;
-    char numeral[width + 1];
-    int got = std::scanf(" %15[-+0123456789]", numeral);
-    if (got != 1) check_read();
-    if (got == EOF) fail("input ends before %s", what);
-    if (got != 1) fail("not a number in place of %s", what);
+    char word[width + 1];
+    if (word_goes_on) fail("not a number in place of %s", what);
+    // The bytes past the word's end keep this filling, so its last zero byte marks the end
+    // even where the word holds zero bytes of its own.
+    std::memset(word, 1, sizeof word);
+    if (std::scanf("%15s", word) != 1) {
+        check_read();
+        fail("input ends before %s", what);
+    }
+    int len = width, k = 0;
+    while (word[len] != '\0') --len;
+    while (k < len && (word[k] == '-' || word[k] == '+' || (word[k] >= '0' && word[k] <= '9'))) ++k;
+    if (k == 0) fail("not a number in place of %s", what);
+    word_goes_on = k < len;
+    word[k] = '\0';
+    const char* numeral = word;
     const char* s = numeral;
     bool negative = *s == '-';
     if (*s == '-' || *s == '+') ++s;
@@ -105,7 +121,7 @@ static void read_number(int& x, const char* what) {
     for (; *s >= '0' && *s <= '9'; ++s) value = value * 10 + (*s - '0');
     if (s == digits || *s != '\0') fail("not a number in place of %s: %s", what, numeral);
     bool longer = false;
-    if (s - numeral == width) {
+    if (k == width) {
         // The numeral may go on past the buffer; its value saturates just past 32 bits.
         int c;
         while ((c = std::getchar()) >= '0' && c <= '9') {
@@ -304,6 +320,7 @@ int main() {
                 ++falses_start[v];
             }
         }
+        check_read();  // the last word may have been cut short by a failed read
         if (q > 0) {
             true_from[q] = static_cast<int>(true_read.size());
             false_from[q] = static_cast<int>(false_read.size());

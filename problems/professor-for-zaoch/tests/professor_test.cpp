@@ -286,6 +286,11 @@ const std::vector<Expectation>& bad_input() {
                         "the edge count does not fit in 32 bits: -00000000000000...")),
                 row("letters_after_digits", "1\n1 2x\n0\n",
                     Outcome::diagnostic("not a number in place of the query count")),
+                // A zero byte ends a numeral as a letter does, inside a word or after it.
+                row("zero_byte_after_digits", std::string("1\n1 2\0003\n0\n", 10),
+                    Outcome::diagnostic("not a number in place of the query count")),
+                row("zero_byte_after_the_last_number", std::string("1\n1 2\n1\n1 1 1 2\0x", 17),
+                    Outcome::answer("1\n")),
             },
             battery);
     }();

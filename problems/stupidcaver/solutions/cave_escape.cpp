@@ -71,12 +71,18 @@ static void check_read() {
 // names the number for the diagnostic.
 static int read_int(const char* what, long long i = 0, long long count = 0) {
     char text[64];
-    int from = 0, to = 0;  // the word's extent, so that a zero byte in it is seen
-    if (std::scanf(" %n%63s%n", &from, text, &to) != 1) {
+    // The bytes past the word's end keep this filling, so its last zero byte marks the
+    // end even where the word holds zero bytes of its own.
+    std::memset(text, 1, sizeof text);
+    if (std::scanf("%63s", text) != 1) {
         check_read();
         bad_number(true, what, i, count);
     }
-    int len = to - from;
+    int len = static_cast<int>(std::strlen(text));
+    if (std::memchr(text + len + 1, '\0', sizeof text - len - 1) != nullptr) {
+        len = sizeof text - 1;
+        while (text[len] != '\0') --len;
+    }
     bool whole = true;
     if (len == sizeof text - 1) {
         int c;
