@@ -693,10 +693,21 @@ void export_packages(const manifest::Manifest& m, const ExportOptions& options) 
     }
     if (!o.plan.empty() && problems.size() != 1)
         throw Error("--plan: name exactly one problem to export with it");
+    std::error_code ec;
+    if (fs::is_regular_file(fs::path(o.out) / marker_file(), ec))
+        throw Error(o.out + " is a package; --out names the folder the packages go into");
     for (const auto* p : problems) check_target(o.out, slug(p->name));
 
+    // An output folder made here goes again when the export fails.
+    bool made = !fs::exists(o.out, ec);
     std::vector<Built> built;
-    for (const auto* p : problems) built.push_back(build_one(*p, o));
+    try {
+        for (const auto* p : problems) built.push_back(build_one(*p, o));
+    } catch (...) {
+        built.clear();
+        if (made) fs::remove(o.out, ec);  // only when empty
+        throw;
+    }
     // All made: now into place, each folder and zip replacing the old one.
     for (auto& b : built) {
         fs::path out(o.out);

@@ -192,6 +192,7 @@ TEST(Package, BadInputStopsWithOneLineAndWritesNothing) {
          "no case makes the time_limit_exceeded rooms_scan"},
         {"foreign_folder", kFactoryPlan, "foreign-folder", "is not a package written by setter"},
         {"foreign_zip", kFactoryPlan, "foreign-zip", "is not a package zip written by setter"},
+        {"out_is_a_package", kFactoryPlan, "out-is-a-package", "is a package; --out names"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -210,6 +211,9 @@ TEST(Package, BadInputStopsWithOneLineAndWritesNothing) {
             problem = "factory";
         } else if (problem == "foreign-folder") {
             write(out / "factory" / "notes.txt", "mine\n");
+            problem = "factory";
+        } else if (problem == "out-is-a-package") {
+            write(out / ".setter-package.yaml", "written_by: setter export\n");
             problem = "factory";
         } else if (problem == "foreign-zip") {
             write(out / "factory.zip", "not a zip\n");
