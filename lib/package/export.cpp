@@ -650,7 +650,10 @@ Built build_one(const manifest::Problem& p, const ExportOptions& o) {
     std::vector<Case> cases = make_cases(p, plan, o);
     std::vector<std::string> skipped;
     std::vector<InvalidCase> invalid = make_invalid(p, skipped, o);
-    say(o, p.name + ": " + std::to_string(cases.size()) + " cases valid, " +
+    size_t samples = 0;
+    for (const auto& c : cases) samples += c.plan.group == "sample";
+    say(o, p.name + ": " + std::to_string(samples) + " sample and " +
+               std::to_string(cases.size() - samples) + " secret cases valid, " +
                std::to_string(invalid.size()) + " invalid inputs rejected");
     Figures f;
     run_accepted(p, cases, rule, f, o);
