@@ -659,8 +659,9 @@ Built build_one(const manifest::Problem& p, const ExportOptions& o) {
     run_accepted(p, cases, rule, f, o);
     say(o, p.name + ": " + std::to_string(f.accepted) + " accepted solvers agree; slowest " +
                fixed(f.slowest, 3) + " s (" + f.slowest_solver + ", " + f.slowest_case +
-               "), peak " + mib(f.peak_kib) + ": limits " + fixed(f.time_limit, 1) + " s, " +
-               std::to_string(f.memory_mib) + " MiB");
+               "), peak " + mib(f.peak_kib) + " (" + f.peak_solver + ", " + f.peak_case +
+               "): limits " + fixed(f.time_limit, 1) + " s, " + std::to_string(f.memory_mib) +
+               " MiB");
     run_too_slow(p, cases, f, o);
     for (const auto& [s, at] : f.tle_shown) say(o, p.name + ": " + s + " too slow on " + at);
 
