@@ -6,8 +6,10 @@
 #include "process.h"
 
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <poll.h>
 #include <sys/mman.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -19,6 +21,7 @@
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <stdexcept>
@@ -98,6 +101,40 @@ void empty_directory(const std::string& path) {
         fs::remove_all(it->path(), ec);
 }
 
+// Takes from the calling process, and from the program it executes, the
+// capability that lets root write where the permission bits forbid it, so that
+// a read-only directory holds for root too. A no-op for other users. System
+// calls only: it runs in the child between vfork and exec.
+bool drop_permission_override() {
+    if (geteuid() != 0) return true;
+    // The bounding set limits what root gets back at exec; the current sets
+    // are cut as well.
+    if (prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0) != 0) return false;
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2]{};
+    if (syscall(SYS_capget, &header, data) != 0) return false;
+    const uint32_t bit = 1u << CAP_DAC_OVERRIDE;  // below 32: in the first word
+    data[0].effective &= ~bit;
+    data[0].permitted &= ~bit;
+    data[0].inheritable &= ~bit;
+    return syscall(SYS_capset, &header, data) == 0;
+}
+
+// A directory made read-only for a run, its mode given back when this goes.
+struct ReadOnly {
+    std::string path;
+    mode_t mode = 0;
+    explicit ReadOnly(const std::string& p) : path(p) {
+        struct stat st {};
+        if (stat(path.c_str(), &st) != 0) fail("cannot stat " + path);
+        mode = st.st_mode & 07777;
+        if (chmod(path.c_str(), 0555) != 0) fail("cannot make " + path + " read-only");
+    }
+    ~ReadOnly() { chmod(path.c_str(), mode); }
+    ReadOnly(const ReadOnly&) = delete;
+    ReadOnly& operator=(const ReadOnly&) = delete;
+};
+
 // Everything the child needs, prepared before it exists.
 struct Plan {
     const char* program;
@@ -107,7 +144,8 @@ struct Plan {
     const char* dir;  // nullptr: stay
     rlimit cpu, as, fsize;
     bool set_cpu, set_as, set_fsize;
-    sigset_t mask;  // the parent's signal mask, restored just before exec
+    bool drop_override;  // go without the capability that overrides permissions
+    sigset_t mask;       // the parent's signal mask, restored just before exec
     volatile int* exec_errno;
 };
 
@@ -127,6 +165,7 @@ bool place(int fd, int target) {
               (!p.set_cpu || setrlimit(RLIMIT_CPU, &p.cpu) == 0) &&
               (!p.set_as || setrlimit(RLIMIT_AS, &p.as) == 0) &&
               (!p.set_fsize || setrlimit(RLIMIT_FSIZE, &p.fsize) == 0) &&
+              (!p.drop_override || drop_permission_override()) &&
               sigprocmask(SIG_SETMASK, &p.mask, nullptr) == 0;
     if (ok) execve(p.program, p.argv, p.envp);
     *p.exec_errno = errno ? errno : EINVAL;
@@ -244,14 +283,19 @@ Result run(const Spec& spec) {
     std::string dir = spec.dir;
     if (!dir.empty()) {
         empty_directory(dir);
-    } else if (spec.scratch || !spec.files.empty() || !spec.directories.empty() ||
-               !spec.read_back.empty()) {
+    } else if (spec.scratch || spec.read_only_dir || !spec.files.empty() ||
+               !spec.directories.empty() || !spec.links.empty() || !spec.read_back.empty()) {
         own.emplace();
         dir = own->path();
     }
     for (const auto& [name, text] : spec.files) write_file(dir + "/" + name, text);
     for (const auto& name : spec.directories)
         if (mkdir((dir + "/" + name).c_str(), 0755) != 0) fail("cannot make " + name);
+    for (const auto& [name, target] : spec.links)
+        if (symlink(target.c_str(), (dir + "/" + name).c_str()) != 0)
+            fail("cannot link " + name + " to " + target);
+    std::optional<ReadOnly> read_only;
+    if (spec.read_only_dir) read_only.emplace(dir);
 
     // Standard input, output and error.
     Fd in;
@@ -266,7 +310,13 @@ Result run(const Spec& spec) {
         write_all(in.fd, spec.stdin_text, "standard input");
         if (lseek(in.fd, 0, SEEK_SET) != 0) fail("lseek");
     }
-    Fd out(memory_file("stdout")), err(memory_file("stderr"));
+    Fd out, err(memory_file("stderr"));
+    if (!spec.stdout_path.empty()) {
+        out.fd = open(spec.stdout_path.c_str(), O_WRONLY | O_CLOEXEC);
+        if (out.fd < 0) fail("cannot open " + spec.stdout_path + " as standard output");
+    } else {
+        out.fd = memory_file("stdout");
+    }
 
     // Arguments and environment.
     std::vector<std::string> words;
@@ -315,6 +365,7 @@ Result run(const Spec& spec) {
         plan.fsize = limit_of(bytes, bytes);
         plan.set_fsize = true;
     }
+    plan.drop_override = spec.read_only_dir;
     plan.exec_errno = &exec_errno;
 
     Result r;
@@ -354,10 +405,48 @@ Result run(const Spec& spec) {
         r.cpu_exceeded = r.signal == SIGXCPU || (plan.set_cpu && r.signal == SIGKILL &&
                                                  r.cpu_seconds >= double(plan.cpu.rlim_cur));
     }
-    r.out = read_whole(out.fd).value_or("");
+    if (spec.stdout_path.empty()) r.out = read_whole(out.fd).value_or("");
     r.err = read_whole(err.fd).value_or("");
+    read_only.reset();
     for (const auto& name : spec.read_back) r.files[name] = read_file(dir + "/" + name);
     return r;
+}
+
+namespace {
+
+// Tries, in a child, to create a file in a read-only scratch directory.
+std::string probe_read_only_dir() {
+    Scratch dir("read-only-probe");
+    const std::string file = dir.path() + "/probe";
+    ReadOnly read_only(dir.path());
+    pid_t pid = fork();
+    if (pid == 0) {
+        if (!drop_permission_override()) _exit(2);
+        int fd = open(file.c_str(), O_WRONLY | O_CREAT, 0644);
+        _exit(fd < 0 && errno == EACCES ? 0 : 1);
+    }
+    if (pid < 0) return "cannot fork the probe of a read-only directory";
+    int st = 0;
+    while (waitpid(pid, &st, 0) < 0 && errno == EINTR) {
+    }
+    if (WIFEXITED(st) && WEXITSTATUS(st) == 0) return "";
+    if (WIFEXITED(st) && WEXITSTATUS(st) == 2)
+        return "running as root without the right to drop CAP_DAC_OVERRIDE, so a read-only "
+               "directory would not hold";
+    return "a read-only directory does not keep this user from creating files in it";
+}
+
+}  // namespace
+
+const std::string& read_only_dir_unavailable() {
+    static const std::string reason = []() -> std::string {
+        try {
+            return probe_read_only_dir();
+        } catch (const std::exception& e) {
+            return std::string("no probe of a read-only directory: ") + e.what();
+        }
+    }();
+    return reason;
 }
 
 }  // namespace proc

@@ -23,18 +23,26 @@ struct Spec {
     std::string stdin_text;           // standard input, unless one of the two below is set
     std::string stdin_path;           // standard input read from this file (opened as is)
     bool stdin_is_directory = false;  // standard input is a directory: open, but no read works
+    std::string stdout_path;          // standard output written to this file, opened as it is
+                                      // (the full device, say); then Result::out stays empty
 
     // The working directory. With `dir` set the run happens there, in a
     // directory the caller owns, which is emptied before the run (a parallel
-    // worker reuses one). Otherwise a run that names files, directories or read-backs,
-    // or sets `scratch`, gets a fresh scratch directory, removed afterwards;
-    // any other run keeps the caller's working directory.
+    // worker reuses one). Otherwise a run that names files, directories, links or
+    // read-backs, or sets `scratch` or `read_only_dir`, gets a fresh scratch
+    // directory, removed afterwards; any other run keeps the caller's working directory.
     std::string dir;
     bool scratch = false;
     std::vector<std::pair<std::string, std::string>> files;  // written into the directory first
     std::vector<std::string>
-        directories;                     // created there first (a name that is there, but no file)
-    std::vector<std::string> read_back;  // files read back after the run
+        directories;  // created there first (a name that is there, but no file)
+    std::vector<std::pair<std::string, std::string>> links;  // symbolic links made there first:
+                                                             // name, target
+    std::vector<std::string> read_back;  // files read back after the run (regular files only)
+    // The directory takes no new file during the run (mode 0555, restored after
+    // it). As root the program runs without the capability that overrides the
+    // permission bits; read_only_dir_unavailable() says where that cannot hold.
+    bool read_only_dir = false;
 
     std::vector<std::pair<std::string, std::string>> env;  // added to the inherited environment
 
@@ -64,6 +72,11 @@ struct Result {
 // Runs the program and waits for it. Throws std::runtime_error when it could
 // not be started at all (no such file, not executable, no scratch directory).
 Result run(const Spec& spec);
+
+// Why a read-only working directory would not keep a run from creating files
+// in it here (root without the right to drop that capability, or a file
+// system that ignores the mode); empty where it holds. Tried once.
+const std::string& read_only_dir_unavailable();
 
 // Kills the process groups of every run in progress (the caller's own
 // interrupt: the children have groups of their own, so a Ctrl-C at the
