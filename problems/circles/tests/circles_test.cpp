@@ -9,12 +9,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <functional>
-#include <map>
-#include <sstream>
 #include <vector>
 
 #include "harness.h"
@@ -23,6 +21,7 @@
 namespace {
 
 using ::gen::Rng;
+using harness::Expectation;
 using harness::Outcome;
 using harness::run_stdin;
 namespace gen = ::gen::circles;
@@ -93,70 +92,27 @@ int digits_of(const std::string& solver) {
     return solver == "circles_area" ? 20 : 10;
 }
 
-// One printed item against the expectation: the exact digit count after the
-// point, and the value within the tolerance.
-::testing::AssertionResult item_matches(const std::string& text, const Line& want, int digits) {
-    if (want.none) {
-        if (text == "-1") return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "printed \"" << text << "\", not -1";
+// The expectation as the solver prints it: each number with its digits after
+// the point, or -1; circles_coords ends each with a line end. The numbers are
+// compared within max(1e-12 |v|, half a unit of the last printed digit).
+Outcome outcome(const std::string& solver, const Expect& want) {
+    const int digits = digits_of(solver);
+    std::string text;
+    for (const Line& l : want.lines) {
+        char item[128];
+        std::snprintf(item, sizeof item, "%.*Lf", digits, l.value);
+        text += l.none ? "-1" : item;
+        if (solver == "circles_coords") text += "\n";
     }
-    size_t i = 0;
-    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
-    size_t point = i;
-    bool shape = point > 0 && point < text.size() && text[point] == '.';
-    for (i = point + 1; shape && i < text.size(); ++i)
-        shape = std::isdigit(static_cast<unsigned char>(text[i]));
-    if (!shape || text.size() - point - 1 != static_cast<size_t>(digits))
-        return ::testing::AssertionFailure()
-               << "printed \"" << text << "\", not a number with " << digits << " digits";
-    long double got = std::strtold(text.c_str(), nullptr);
-    long double tolerance =
-        std::max(1e-12L * std::fabs(want.value), 0.5L * std::pow(10.0L, -digits));
-    if (std::fabs(got - want.value) <= tolerance) return ::testing::AssertionSuccess();
-    std::ostringstream msg;
-    msg.precision(21);
-    msg << "printed " << text << ", expected " << want.value << " within " << tolerance;
-    return ::testing::AssertionFailure() << msg.str();
+    const Outcome o =
+        !want.diagnostic ? Outcome::answer(text) : Outcome::diagnostic_after(text, want.message);
+    return o.within({1e-12, 0.5 * std::pow(10.0, -digits)});
 }
 
 // The run printed exactly the expected items in the solver's format, then
 // ended as expected.
 ::testing::AssertionResult prints(const harness::Run& run, const Expect& want) {
-    if (want.lines.empty() && want.diagnostic)
-        return harness::gives(
-            run, want.message.empty() ? Outcome::diagnostic() : Outcome::diagnostic(want.message));
-    auto fail = [&run]() { return ::testing::AssertionFailure() << run.describe() << "\n"; };
-    std::vector<std::string> items;
-    if (run.solver == "circles_area") {
-        if (run.out.find('\n') != std::string::npos) return fail() << "a line end was printed";
-        if (!run.out.empty()) items.push_back(run.out);
-    } else {
-        std::string rest = run.out;
-        for (size_t end; !rest.empty(); rest.erase(0, end + 1)) {
-            end = rest.find('\n');
-            if (end == std::string::npos) return fail() << "the last line has no line end";
-            items.push_back(rest.substr(0, end));
-        }
-    }
-    if (items.size() != want.lines.size())
-        return fail() << items.size() << " items printed, " << want.lines.size() << " expected";
-    for (size_t i = 0; i < items.size(); ++i) {
-        auto m = item_matches(items[i], want.lines[i], digits_of(run.solver));
-        if (!m) return fail() << "item " << i + 1 << ": " << m.message();
-    }
-    if (run.signal != 0 || run.timed_out) return fail() << "did not end by itself";
-    if (!want.diagnostic) {
-        if (run.status != 0 || !run.err.empty()) return fail() << "expected status 0, no message";
-        return ::testing::AssertionSuccess();
-    }
-    std::string prefix = run.solver + ": ";
-    bool one_line = run.err.size() > prefix.size() + 1 && run.err.rfind(prefix, 0) == 0 &&
-                    run.err.find('\n') == run.err.size() - 1;
-    if (run.status != 1 || !one_line)
-        return fail() << "expected status 1 and one line \"" << prefix << "...\"";
-    if (!want.message.empty() && run.err != prefix + want.message + "\n")
-        return fail() << "expected the message \"" << prefix << want.message << "\"";
-    return ::testing::AssertionSuccess();
+    return harness::gives(run, outcome(run.solver, want));
 }
 
 // ---------------------------------------------------------------------------
@@ -206,56 +162,42 @@ const std::vector<Case>& contract_cases() {
     return cases;
 }
 
-struct ContractParam {
-    std::string solver;
-    Case c;
-};
-
-void PrintTo(const ContractParam& p, std::ostream* os) {
-    *os << p.solver << " on " << p.c.name;
-}
-
-class Contract : public ::testing::TestWithParam<ContractParam> {};
+class Contract : public ::testing::TestWithParam<Expectation> {};
 
 TEST_P(Contract, PrintsTheArea) {
-    const auto& [solver, c] = GetParam();
-    EXPECT_TRUE(prints(run_stdin(solver, c.input), answer({c.area})));
+    const auto& e = GetParam();
+    EXPECT_TRUE(harness::gives(harness::run_expectation(e), e.outcome));
 }
 
-std::vector<ContractParam> contract_params() {
-    std::vector<ContractParam> params;
-    for (const auto& s : kSolvers)
-        for (const auto& c : contract_cases()) params.push_back({s, c});
-    return params;
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, Contract, ::testing::ValuesIn(contract_params()),
-                         [](const auto& info) {
-                             return info.param.solver + "_" + info.param.c.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Table, Contract,
+    ::testing::ValuesIn(harness::every_solver(
+        kSolvers, contract_cases(),
+        [](const std::string& s, const Case& c) {
+            return Expectation{s, c.name, c.input, outcome(s, answer({c.area}))};
+        })),
+    harness::expectation_name);
 
 // ---------------------------------------------------------------------------
 // Each solver's own rules: its inner-radius query, its reading, its bad input
 // and the shared battery.
-
-struct Expectation {
-    std::string solver;
-    std::string name;
-    std::string input;
-    Expect expect;
-    harness::Staging staging = {};  // the input or the answer as something else than a file
-};
 
 const Line kUnitInner = num(2 / std::sqrt(3.0L) - 1);
 
 const std::vector<Expectation>& own_rules() {
     static const std::vector<Expectation> table = [] {
         std::vector<Expectation> t;
-        auto area = [&t](std::string name, std::string input, Expect e) {
-            t.push_back({"circles_area", std::move(name), std::move(input), std::move(e)});
+        auto row = [&t](const std::string& solver, std::string name, std::string input,
+                        const Expect& e, const harness::Staging& staging = {}) {
+            t.push_back({solver, std::move(name), std::move(input), outcome(solver, e), staging});
         };
-        auto coords = [&t](std::string name, std::string input, Expect e) {
-            t.push_back({"circles_coords", std::move(name), std::move(input), std::move(e)});
+        auto area = [&row](std::string name, std::string input, Expect e,
+                           const harness::Staging& staging = {}) {
+            row("circles_area", std::move(name), std::move(input), e, staging);
+        };
+        auto coords = [&row](std::string name, std::string input, Expect e,
+                             const harness::Staging& staging = {}) {
+            row("circles_coords", std::move(name), std::move(input), e, staging);
         };
         const Line a123 = num(figure_area(1, 2, 3)), a111 = num(figure_area(1, 1, 1));
 
@@ -282,10 +224,9 @@ const std::vector<Expectation>& own_rules() {
         const std::string lost = harness::cannot_write(ENOSPC);
         harness::Staging full;
         full.answer = harness::Place::FullDevice;
-        t.push_back({"circles_area", "query_to_full_device", "I 1 1 1\n", diag_saying(lost), full});
-        t.push_back({"circles_area", "five_to_full_device", "5\n", diag_saying(lost), full});
-        t.push_back(
-            {"circles_area", "minus_one_to_full_device", "4 1 1 1 1\n", diag_saying(lost), full});
+        area("query_to_full_device", "I 1 1 1\n", diag_saying(lost), full);
+        area("five_to_full_device", "5\n", diag_saying(lost), full);
+        area("minus_one_to_full_device", "4 1 1 1 1\n", diag_saying(lost), full);
 
         // circles_coords: reads every radius, then a token; one beginning with
         // "I" asks for the inner radius of the three largest.
@@ -315,18 +256,16 @@ const std::vector<Expectation>& own_rules() {
         coords("query_after_none", "0 I", diag({num(0)}));
         coords("query_after_two", "2\n2 1\nI\n", diag({num(5 * PI)}));
         coords("query_after_five", "5\n1 1 1 1 1\nI\n", diag({kNone}));
-        t.push_back(
-            {"circles_coords", "query_to_full_device", "3 1 1 1 I\n", diag_saying(lost), full});
-        t.push_back(
-            {"circles_coords", "minus_one_to_full_device", "4 1 1 1 1\n", diag_saying(lost), full});
+        coords("query_to_full_device", "3 1 1 1 I\n", diag_saying(lost), full);
+        coords("minus_one_to_full_device", "4 1 1 1 1\n", diag_saying(lost), full);
         // A diagnostic after the answer line stays what it was; the line is lost.
-        t.push_back({"circles_coords", "query_after_none_to_full_device", "0 I",
-                     diag_saying("inner-radius query after 0 radii, needs three"), full});
+        coords("query_after_none_to_full_device", "0 I",
+               diag_saying("inner-radius query after 0 radii, needs three"), full);
 
         // Both: input outside the contract ends in the diagnostic.
         for (const char* s : {"circles_area", "circles_coords"}) {
-            auto bad = [&t, s](std::string name, std::string input) {
-                t.push_back({s, std::move(name), std::move(input), diag()});
+            auto bad = [&row, s](std::string name, std::string input) {
+                row(s, std::move(name), std::move(input), diag());
             };
             bad("only_white_space", " \t\n\n");
             bad("negative_count", "-1\n");
@@ -368,53 +307,35 @@ const std::vector<Expectation>& own_rules() {
 // The shared battery: numbers with leading zeros, plus signs or white space
 // around them still give "3 circles of radii 1, 2, 1". circles_area counts a
 // first token without digits as 0 circles; circles_coords cannot read it.
-const std::map<std::string, std::map<std::string, Expect>>& battery_outcomes() {
-    static const std::map<std::string, std::map<std::string, Expect>> table = [] {
-        std::map<std::string, std::map<std::string, Expect>> t;
+const harness::BatteryOutcomes& battery_outcomes() {
+    static const harness::BatteryOutcomes table = [] {
+        harness::BatteryOutcomes t;
         for (const auto& s : kSolvers) {
-            for (const auto& bad : harness::malformed_battery()) t[s].emplace(bad.name, diag());
+            for (const auto& bad : harness::malformed_battery())
+                t[s].emplace(bad.name, outcome(s, diag()));
             for (const char* ok : {"leading_zeros", "plus_signs", "space_around"})
-                t[s][ok] = answer({num(figure_area(2, 1, 1))});
+                t[s][ok] = outcome(s, answer({num(figure_area(2, 1, 1))}));
         }
-        for (const char* zero : {"not_text", "letters"}) t["circles_area"][zero] = answer({num(0)});
+        for (const char* zero : {"not_text", "letters"})
+            t["circles_area"][zero] = outcome("circles_area", answer({num(0)}));
         return t;
     }();
     return table;
-}
-
-void PrintTo(const Expectation& e, std::ostream* os) {
-    *os << e.solver << " on " << e.name;
 }
 
 class OwnRules : public ::testing::TestWithParam<Expectation> {};
 
 TEST_P(OwnRules, GivesItsOutcome) {
     const auto& e = GetParam();
-    harness::Job job;
-    job.solver = e.solver;
-    job.stdin_text = e.input;
-    job.staging = e.staging;
-    EXPECT_TRUE(prints(harness::run(job), e.expect));
+    EXPECT_TRUE(harness::gives(harness::run_expectation(e), e.outcome));
 }
 
 // The rows of the shared battery, then its full-device and input-directory
 // rows, on an instance both answer.
-std::vector<Expectation> own_rules_params() {
-    std::vector<Expectation> params = own_rules();
-    for (const auto& [solver, outcomes] : battery_outcomes()) {
-        for (const auto& bad : harness::malformed_battery())
-            params.push_back({solver, "battery_" + bad.name, bad.text, outcomes.at(bad.name)});
-        for (const auto& row : harness::device_rows(solver, "3\n1 2 3\n"))
-            params.push_back({solver, row.name, row.input.value_or(""),
-                              diag_saying(row.outcome.err), row.staging});
-    }
-    return params;
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, OwnRules, ::testing::ValuesIn(own_rules_params()),
-                         [](const auto& info) {
-                             return info.param.solver + "_" + info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Table, OwnRules,
+                         ::testing::ValuesIn(harness::with_battery(own_rules(), battery_outcomes(),
+                                                                   "3\n1 2 3\n")),
+                         harness::expectation_name);
 
 // ---------------------------------------------------------------------------
 // circles_area's query: the bisection keeps the lower end, and takes the radii
@@ -612,8 +533,7 @@ TEST(CrossCheck, AreasAgreeWithTheGeometry) {
                 ASSERT_TRUE(prints(c, answer({want}))) << "2^" << e << ", seed " << seed;
                 // And the two against each other, at the coarser format.
                 Line other = num(std::strtold(a.out.c_str(), nullptr));
-                ASSERT_TRUE(item_matches(c.out.substr(0, c.out.size() - 1), other, 10))
-                    << gen::instance(radii);
+                ASSERT_TRUE(prints(c, answer({other}))) << gen::instance(radii);
             }
 }
 

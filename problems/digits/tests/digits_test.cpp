@@ -131,8 +131,7 @@ TEST_P(Table, GivesItsOutcome) {
     EXPECT_TRUE(harness::gives(harness::run_expectation(e), e.outcome));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Table, ::testing::ValuesIn(cases()),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, Table, ::testing::ValuesIn(cases()), harness::expectation_name);
 
 // The cap: a gcd of MAX_D or more writes exactly MAX_D copies.
 TEST(Large, CappedAtAMillionCopies) {

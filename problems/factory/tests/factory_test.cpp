@@ -58,16 +58,16 @@ const std::vector<harness::Case>& contract_cases() {
     return cases;
 }
 
-class Contract : public ::testing::TestWithParam<harness::SolverCase> {};
+class Contract : public ::testing::TestWithParam<harness::Expectation> {};
 
 TEST_P(Contract, PrintsTheQuotient) {
-    const auto& [solver, c] = GetParam();
-    EXPECT_TRUE(harness::gives(run_stdin(solver, c.input), Outcome::answer(c.output)));
+    const auto& e = GetParam();
+    EXPECT_TRUE(harness::gives(harness::run_expectation(e), e.outcome));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Contract,
                          ::testing::ValuesIn(harness::every_solver(kSolvers, contract_cases())),
-                         harness::solver_case_name);
+                         harness::expectation_name);
 
 // ---------------------------------------------------------------------------
 // Per-solver outcomes: where the two differ on purpose, bad input and the

@@ -152,17 +152,17 @@ const std::vector<Case>& contract_cases() {
     return cases;
 }
 
-class Contract : public ::testing::TestWithParam<harness::SolverCase> {};
+class Contract : public ::testing::TestWithParam<harness::Expectation> {};
 
 TEST_P(Contract, PrintsTheCount) {
-    const auto& [solver, c] = GetParam();
-    EXPECT_TRUE(harness::gives(run_stdin(solver, c.input), Outcome::answer(c.output)));
+    const auto& e = GetParam();
+    EXPECT_TRUE(harness::gives(harness::run_expectation(e), e.outcome));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Contract,
                          ::testing::ValuesIn(harness::every_solver(solver_names(),
                                                                    contract_cases())),
-                         harness::solver_case_name);
+                         harness::expectation_name);
 
 // ---------------------------------------------------------------------------
 // Per-solver outcomes: the documented differences, bad input and the shared

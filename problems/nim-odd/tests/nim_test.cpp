@@ -83,8 +83,7 @@ TEST_P(Table, GivesItsOutcome) {
     EXPECT_TRUE(harness::gives(harness::run_expectation(e), e.outcome));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Table, ::testing::ValuesIn(cases()),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, Table, ::testing::ValuesIn(cases()), harness::expectation_name);
 
 std::string names_for(const std::vector<long long>& values) {
     size_t odd = 0;

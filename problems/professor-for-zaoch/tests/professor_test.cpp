@@ -90,16 +90,16 @@ const std::vector<harness::Case>& contract_cases() {
     return cases;
 }
 
-class Contract : public ::testing::TestWithParam<harness::SolverCase> {};
+class Contract : public ::testing::TestWithParam<harness::Expectation> {};
 
 TEST_P(Contract, PrintsTheAnswers) {
-    const auto& [solver, c] = GetParam();
-    EXPECT_TRUE(harness::gives(run_stdin(solver, c.input), Outcome::answer(c.output)));
+    const auto& e = GetParam();
+    EXPECT_TRUE(harness::gives(harness::run_expectation(e), e.outcome));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Contract,
                          ::testing::ValuesIn(harness::every_solver({kSolver}, contract_cases())),
-                         harness::solver_case_name);
+                         harness::expectation_name);
 
 // ---------------------------------------------------------------------------
 // A vertex in both lists of a query is never answered from its own true-list
@@ -121,16 +121,16 @@ const std::vector<harness::Case>& same_vertex_cases() {
     return cases;
 }
 
-class SameVertex : public ::testing::TestWithParam<harness::SolverCase> {};
+class SameVertex : public ::testing::TestWithParam<harness::Expectation> {};
 
 TEST_P(SameVertex, CountsOnlyOtherVertices) {
-    const auto& [solver, c] = GetParam();
-    EXPECT_TRUE(harness::gives(run_stdin(solver, c.input), Outcome::answer(c.output)));
+    const auto& e = GetParam();
+    EXPECT_TRUE(harness::gives(harness::run_expectation(e), e.outcome));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SameVertex,
                          ::testing::ValuesIn(harness::every_solver({kSolver}, same_vertex_cases())),
-                         harness::solver_case_name);
+                         harness::expectation_name);
 
 // A vertex named 200000 times in both lists, many such queries: each false-list
 // occurrence skips the vertex's own entries at once.

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -169,56 +170,45 @@ bool covers(const std::string& solver, const Case& c) {
     return true;
 }
 
-struct ContractParam {
-    std::string solver;
-    Case c;
-};
-
-void PrintTo(const ContractParam& p, std::ostream* os) {
-    *os << p.solver << " on " << p.c.name;
-}
-
-class Contract : public ::testing::TestWithParam<ContractParam> {};
-
 // What the solver writes to standard error on the case.
 std::string trace_lines(const std::string& solver, const Case& c) {
     return solver == "rooms_bsearch" ? c.search_err : solver == "rooms_scan" ? c.scan_err : "";
 }
 
+// Each case for the solvers whose limits cover it: the answer, and the trace
+// lines on standard error.
+std::vector<Expectation> contract_params() {
+    return harness::every_solver(
+        kSolvers, contract_cases(),
+        [](const std::string& s, const Case& c) -> std::optional<Expectation> {
+            if (!covers(s, c)) return std::nullopt;
+            return Expectation{s, c.name, c.input,
+                               Outcome::answer(line(c.answer), trace_lines(s, c))};
+        });
+}
+
+class Contract : public ::testing::TestWithParam<Expectation> {};
+
 TEST_P(Contract, PrintsTheAnswer) {
-    const auto& [solver, c] = GetParam();
-    const std::string err = trace_lines(solver, c);
-    EXPECT_TRUE(harness::gives(run_stdin(solver, c.input), Outcome::answer(line(c.answer), err)));
+    const auto& e = GetParam();
+    EXPECT_TRUE(harness::gives(harness::run_expectation(e), e.outcome));
 }
 
 // The answer sent to the full device: the trace lines come first, as they
 // stand above, then the one line that says the answer was lost; status 1.
 TEST_P(Contract, FullDeviceLeavesTheTraceThenTellsTheLoss) {
-    const auto& [solver, c] = GetParam();
-    const std::string err = trace_lines(solver, c);
-    harness::Job job;
-    job.solver = solver;
-    job.stdin_text = c.input;
-    job.staging.answer = harness::Place::FullDevice;
-    auto r = harness::run(job);
+    Expectation e = GetParam();
+    e.staging.answer = harness::Place::FullDevice;
+    auto r = harness::run_expectation(e);
     if (!r.skipped.empty()) GTEST_SKIP() << r.skipped;
     ASSERT_TRUE(harness::ended_cleanly(r));
     EXPECT_EQ(r.status, 1) << r.describe();
-    EXPECT_EQ(r.err, err + solver + ": " + harness::cannot_write(ENOSPC) + "\n") << r.describe();
-}
-
-std::vector<ContractParam> contract_params() {
-    std::vector<ContractParam> params;
-    for (const auto& s : kSolvers)
-        for (const auto& c : contract_cases())
-            if (covers(s, c)) params.push_back({s, c});
-    return params;
+    EXPECT_EQ(r.err, e.outcome.err + e.solver + ": " + harness::cannot_write(ENOSPC) + "\n")
+        << r.describe();
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Contract, ::testing::ValuesIn(contract_params()),
-                         [](const auto& info) {
-                             return info.param.solver + "_" + info.param.c.name;
-                         });
+                         harness::expectation_name);
 
 // ---------------------------------------------------------------------------
 // Per-solver outcomes: the documented differences, input outside the

@@ -19,7 +19,6 @@ namespace subsequence_tests {
 namespace {
 
 using harness::Outcome;
-using harness::run_roses;
 namespace gen = ::gen::subsequence;
 
 const auto kZeroedBuilds = {"subseq_dp_zeroed", "subseq_dp_synced", "subseq_dp32"};
@@ -38,16 +37,16 @@ class BadInput : public ::testing::TestWithParam<Expectation> {};
 
 TEST_P(Differences, GivesItsOwnAnswer) {
     const auto& e = GetParam();
-    EXPECT_TRUE(harness::gives(harness::run_expectation(e, true), e.outcome));
+    EXPECT_TRUE(harness::gives(harness::run_expectation(e, kRoses), e.outcome));
 }
 
 TEST_P(BadInput, GivesItsOutcome) {
     const auto& e = GetParam();
-    const auto r = harness::run_expectation(e, true);
+    const auto r = harness::run_expectation(e, kRoses);
     EXPECT_TRUE(harness::gives(r, e.outcome));
     // No answer of an earlier run survives a failed one: roses.out is there, emptied.
     if (e.staging.answer_before && e.outcome.kind == Outcome::Diagnostic && r.skipped.empty()) {
-        EXPECT_EQ(r.roses_out, std::optional<std::string>("")) << r.describe();
+        EXPECT_EQ(r.answer_file, std::optional<std::string>("")) << r.describe();
     }
 }
 
@@ -250,10 +249,7 @@ INSTANTIATE_TEST_SUITE_P(Table, BadInput,
 // terabytes of it).
 
 harness::Run run_limited(const std::string& solver, const std::string& roses_in, long mib) {
-    harness::Job job;
-    job.solver = solver;
-    job.files = true;
-    job.roses_in = roses_in;
+    harness::Job job = harness::reading(solver, roses_in, kRoses);
     job.address_space_mib = mib;
     return harness::run(job);
 }

@@ -1,8 +1,10 @@
-// What the subsequence-counting tests share: the solvers with their limits
-// and the brute force. The table rows are the harness's (tables.h).
+// What the subsequence-counting tests share: where the solvers read and
+// answer, the solvers with their limits and the brute force. The table rows
+// are the harness's (tables.h).
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -15,6 +17,15 @@
 namespace subsequence_tests {
 
 inline const long long MOD = 1000000007;
+
+// Every solver reads roses.in and writes its answer to roses.out.
+inline const harness::Io kRoses{"roses.in", "roses.out"};
+
+// The solver on this roses.in (nullopt: none).
+inline harness::Run run_roses(const std::string& solver,
+                              const std::optional<std::string>& roses_in) {
+    return harness::run(harness::reading(solver, roses_in, kRoses));
+}
 
 // What a solver accepts; a contract case runs against a solver only when the
 // instance lies inside these limits and within the length the tests give it.

@@ -17,7 +17,6 @@ namespace {
 
 using ::gen::Rng;
 using harness::Outcome;
-using harness::run_roses;
 namespace gen = ::gen::subsequence;
 
 // ---------------------------------------------------------------------------
@@ -50,32 +49,30 @@ const std::vector<harness::Case>& contract_cases() {
     return cases;
 }
 
-class Contract : public ::testing::TestWithParam<harness::SolverCase> {};
+class Contract : public ::testing::TestWithParam<harness::Expectation> {};
 
 TEST_P(Contract, PrintsTheCount) {
-    const auto& [solver, c] = GetParam();
-    EXPECT_TRUE(harness::gives(run_roses(solver, c.input), Outcome::answer(c.output)));
+    const auto& e = GetParam();
+    EXPECT_TRUE(harness::gives(harness::run_expectation(e, kRoses), e.outcome));
 }
 
 // Each row for the solvers whose limits and cost cover it.
-std::vector<harness::SolverCase> contract_params() {
-    std::vector<harness::SolverCase> params;
-    for (const auto& s : kSolvers)
-        for (const auto& c : contract_cases())
-            if (covers(s, parse(c.input))) params.push_back({s.name, c});
-    return params;
+std::vector<harness::Expectation> contract_params() {
+    return harness::every_solver(
+        kSolvers, contract_cases(),
+        [](const Solver& s, const harness::Case& c) -> std::optional<harness::Expectation> {
+            if (!covers(s, parse(c.input))) return std::nullopt;
+            return harness::Expectation{s.name, c.name, c.input, Outcome::answer(c.output)};
+        });
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Contract, ::testing::ValuesIn(contract_params()),
-                         harness::solver_case_name);
+                         harness::expectation_name);
 
 // A roses.out left from an earlier run is emptied, not appended to.
 TEST(Files, StaleRosesOutIsReplaced) {
     for (const auto& s : kSolvers) {
-        harness::Job job;
-        job.solver = s.name;
-        job.files = true;
-        job.roses_in = "3\n1 2 1\n";
+        harness::Job job = harness::reading(s.name, "3\n1 2 1\n", kRoses);
         job.staging.answer_before = "stale answer from before, longer than the new one\n";
         EXPECT_TRUE(harness::gives(harness::run(job), Outcome::answer("6\n")));
     }
