@@ -62,7 +62,10 @@ struct Figures {
     double whole_seconds = 0;    // the limit rounded up to whole seconds, at least 1
     double multiplier = 0;       // legacy time_multiplier: derives whole_seconds
     std::map<std::string, std::string> tle_shown;  // solver -> "case at N s"
-    double spread_abs = 0, spread_rel = 0;         // float answers: accepted vs the reference
+    // A solver of two classes: the folder of the one its first failing case
+    // shows, the verdict that legacy judges take, and that case.
+    std::map<std::string, std::string> folder, first_failure;
+    double spread_abs = 0, spread_rel = 0;  // float answers: accepted vs the reference
     size_t accepted = 0;
 };
 
@@ -109,6 +112,11 @@ std::vector<std::string> classes_of(const manifest::Solver& s) {
     for (const auto& c : class_names())
         if (in_class(s, c)) out.push_back(c);
     return out;
+}
+
+std::string folder_of(const manifest::Solver& s, const Figures& f) {
+    auto it = f.folder.find(s.name);
+    return it != f.folder.end() ? it->second : classes_of(s).front();
 }
 
 std::string case_label(const Case& c) {
@@ -373,6 +381,41 @@ void run_too_slow(const manifest::Problem& p, const std::vector<Case>& cases, Fi
     }
 }
 
+// A solver of two classes goes into the folder of the class that its first
+// failing case shows, in the order judges run the cases (samples first).
+void choose_folders(const manifest::Problem& p, const std::vector<Case>& cases,
+                    const cmp::Rule& rule, Figures& f, const ExportOptions& o) {
+    std::vector<const manifest::Solver*> two;
+    for (const auto& s : p.solvers)
+        if (classes_of(s).size() > 1) two.push_back(&s);
+    if (two.empty()) return;
+    std::vector<size_t> order;
+    for (const char* group : {"sample", "secret"})
+        for (size_t i = 0; i < cases.size(); ++i)
+            if (cases[i].plan.group == group) order.push_back(i);
+    RunLimits limits;
+    limits.cpu_cap = std::ceil(f.time_limit * kTimeLimitToTle) + 1;
+    limits.memory_mib = sanitized_build() ? 0 : f.memory_mib;
+    std::vector<Verdict> verdicts(two.size() * order.size());
+    parallel_for(verdicts.size(), o.jobs, [&](size_t i) {
+        const Case& c = cases[order[i % order.size()]];
+        CaseRun r = run_case(two[i / order.size()]->binary, p.files(), c.input, limits);
+        verdicts[i] = judge(r, f.time_limit, c.answer, rule).verdict;
+    });
+    for (size_t s = 0; s < two.size(); ++s)
+        for (size_t k = 0; k < order.size(); ++k) {
+            Verdict v = verdicts[s * order.size() + k];
+            if (v == Verdict::AC) continue;
+            std::string c = v == Verdict::WA    ? "wrong_answer"
+                            : v == Verdict::TLE ? "time_limit_exceeded"
+                                                : "run_time_error";
+            if (in_class(*two[s], c)) f.folder[two[s]->name] = c;
+            f.first_failure[two[s]->name] =
+                case_label(cases[order[k]]) + " (" + verdict_name(v) + ")";
+            break;
+        }
+}
+
 std::string yaml_text(const YAML::Emitter& e) {
     return std::string(e.c_str()) + "\n";
 }
@@ -512,13 +555,16 @@ std::string readme(const manifest::Problem& p, const Statement& st, Format forma
             names += (names.empty() ? "" : ", ") + c;
             why += (why.empty() ? "" : "; ") + s.classes.at(c);
         }
-        r += "| `" + cls.front() + "/" + s.name + ".cpp` | " + names + " | " + why + " |\n";
+        r += "| `" + folder_of(s, f) + "/" + s.name + ".cpp` | " + names + " | " + why + " |\n";
     }
     bool several = false;
     for (const auto& s : p.solvers) several |= classes_of(s).size() > 1;
     if (several) {
-        r += "\nA solver in two classes lies in the folder of the first; it may show either "
-             "verdict. ";
+        r += "\nA solver in two classes may show either verdict. It lies in the folder of the "
+             "class that its first failing case shows (judges that stop at the first failing "
+             "case take that verdict):";
+        for (const auto& [name, at] : f.first_failure) r += " `" + name + "` on " + at + ";";
+        r += " ";
         r += format == Format::V2025_09
                  ? "`submissions/submissions.yaml` permits both.\n"
                  : "Legacy packages have no key for that: its source starts with a DOMjudge "
@@ -545,7 +591,7 @@ std::string readme(const manifest::Problem& p, const Statement& st, Format forma
     return r;
 }
 
-std::string marker_yaml(const manifest::Problem& p, Format format) {
+std::string marker_yaml(const manifest::Problem& p, Format format, const Figures& f) {
     YAML::Emitter e;
     e << YAML::BeginMap;
     e << YAML::Key << "written_by" << YAML::Value << "setter export";
@@ -555,13 +601,14 @@ std::string marker_yaml(const manifest::Problem& p, Format format) {
     e << YAML::Key << "submissions" << YAML::Value << YAML::BeginMap;
     for (const auto& s : p.solvers) {
         auto cls = classes_of(s);
-        e << YAML::Key << cls.front() + "/" + s.name + ".cpp" << YAML::Value << YAML::Flow << cls;
+        e << YAML::Key << folder_of(s, f) + "/" + s.name + ".cpp" << YAML::Value << YAML::Flow
+          << cls;
     }
     e << YAML::EndMap << YAML::EndMap;
     return yaml_text(e);
 }
 
-std::string submissions_yaml(const manifest::Problem& p) {
+std::string submissions_yaml(const manifest::Problem& p, const Figures& f) {
     YAML::Emitter e;
     e << YAML::BeginMap;
     for (const auto& s : p.solvers) {
@@ -570,7 +617,7 @@ std::string submissions_yaml(const manifest::Problem& p) {
         std::vector<std::string> permitted, required;
         for (Verdict v : x.permitted) permitted.push_back(verdict_name(v));
         for (Verdict v : x.required) required.push_back(verdict_name(v));
-        e << YAML::Key << cls.front() + "/" + s.name + ".cpp" << YAML::Value << YAML::BeginMap;
+        e << YAML::Key << folder_of(s, f) + "/" + s.name + ".cpp" << YAML::Value << YAML::BeginMap;
         e << YAML::Key << "permitted" << YAML::Value << YAML::Flow << permitted;
         e << YAML::Key << "required" << YAML::Value << YAML::Flow << required;
         e << YAML::EndMap;
@@ -586,7 +633,7 @@ void write_package(const std::string& root, const manifest::Problem& p, Format f
     fs::path dir(root);
     Statement st = read_statement((fs::path(p.dir) / "README.md").string());
     write_text((dir / "problem.yaml").string(), problem_yaml(p, st, format, f, rule));
-    write_text((dir / marker_file()).string(), marker_yaml(p, format));
+    write_text((dir / marker_file()).string(), marker_yaml(p, format, f));
     write_text((dir / "README.md").string(),
                readme(p, st, format, cases, invalid, skipped, f, rule));
     if (format == Format::V2025_09) {
@@ -623,10 +670,10 @@ void write_package(const std::string& root, const manifest::Problem& p, Format f
                 line += (i ? ", " : "") + domjudge_verdict(cls[i]);
             source = line + "\n" + source;
         }
-        write_text((dir / "submissions" / cls.front() / (s.name + ".cpp")).string(), source);
+        write_text((dir / "submissions" / folder_of(s, f) / (s.name + ".cpp")).string(), source);
     }
     if (format == Format::V2025_09)
-        write_text((dir / "submissions" / "submissions.yaml").string(), submissions_yaml(p));
+        write_text((dir / "submissions" / "submissions.yaml").string(), submissions_yaml(p, f));
 }
 
 Built build_one(const manifest::Problem& p, const ExportOptions& o) {
@@ -664,6 +711,8 @@ Built build_one(const manifest::Problem& p, const ExportOptions& o) {
                " MiB");
     run_too_slow(p, cases, f, o);
     for (const auto& [s, at] : f.tle_shown) say(o, p.name + ": " + s + " too slow on " + at);
+    choose_folders(p, cases, rule, f, o);
+    for (const auto& [s, at] : f.first_failure) say(o, p.name + ": " + s + " fails first on " + at);
 
     b.dir = std::make_unique<TempDir>(o.out, b.slug + ".new");
     fs::permissions(b.dir->path(), fs::perms(0755));
