@@ -38,8 +38,9 @@ std::vector<std::string_view> words(std::string_view text) {
     return w;
 }
 
-// A decimal numeral's form: whether it has a minus sign, and its count of
-// digits after the point (-1: no point). Nullopt for any other token.
+// A decimal numeral's form, as printf writes one: whether it has a minus sign,
+// and its count of digits after the point (-1: no point). Nullopt for any other
+// token, a leading zero included.
 std::optional<std::pair<bool, int>> numeral_form(std::string_view t) {
     const bool minus = !t.empty() && t[0] == '-';
     size_t i = minus ? 1 : 0, start = i;
@@ -47,7 +48,7 @@ std::optional<std::pair<bool, int>> numeral_form(std::string_view t) {
         while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) ++i;
     };
     digits();
-    if (i == start) return std::nullopt;
+    if (i == start || (i - start > 1 && t[start] == '0')) return std::nullopt;
     if (i == t.size()) return std::make_pair(minus, -1);
     if (t[i] != '.') return std::nullopt;
     const size_t point = ++i;
