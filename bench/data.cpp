@@ -22,7 +22,15 @@ const std::pair<const char*, std::string RunFacts::*> fact_keys[] = {
     {"build", &RunFacts::build},       {"started", &RunFacts::started},
     {"minutes", &RunFacts::minutes},   {"load_start", &RunFacts::load_start},
     {"load_end", &RunFacts::load_end}, {"runs", &RunFacts::runs},
+    {"only", &RunFacts::only},
 };
+
+// The columns of data/later-runs.tsv before its last, the series.
+std::string RunFacts::*const later_columns[] = {
+    &RunFacts::started,    &RunFacts::minutes,  &RunFacts::build,
+    &RunFacts::load_start, &RunFacts::load_end, &RunFacts::runs,
+};
+const size_t later_count = sizeof later_columns / sizeof later_columns[0];
 
 std::vector<std::string> split_tabs(const std::string& line) {
     std::vector<std::string> cells;
@@ -125,6 +133,43 @@ RunFacts read_facts(const std::string& dir) {
             if (line.compare(0, tab, key) == 0) facts.*field = line.substr(tab + 1);
     }
     return facts;
+}
+
+std::vector<LaterRun> read_later_runs(const std::string& dir) {
+    std::vector<LaterRun> runs;
+    std::string path = dir + "/data/later-runs.tsv";
+    std::ifstream in(path);
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (line.empty() || line[0] == '#') continue;
+        auto cells = split_tabs(line);
+        if (cells.size() != later_count + 1)
+            throw std::runtime_error(path + ":" + std::to_string(number) + ": not " +
+                                     std::to_string(later_count + 1) + " columns");
+        LaterRun run;
+        for (size_t i = 0; i < later_count; ++i) run.facts.*later_columns[i] = cells[i];
+        std::istringstream series(cells[later_count]);
+        std::string one;
+        while (std::getline(series, one, ',')) run.series.push_back(one);
+        runs.push_back(run);
+    }
+    return runs;
+}
+
+void write_later_runs(const std::string& dir, const std::vector<LaterRun>& runs) {
+    std::string path = dir + "/data/later-runs.tsv";
+    std::ofstream out(path);
+    out << "# The partial runs folded into this data since data/run.tsv's run (bench/run --only "
+           "REGEX --fold); the rows of the series named last are theirs.\n"
+           "# started, minutes, build, load_start, load_end, runs, series (solver/shape, "
+           "comma-separated)\n";
+    for (const LaterRun& run : runs) {
+        for (size_t i = 0; i < later_count; ++i)
+            out << one_line(run.facts.*later_columns[i]) << '\t';
+        for (size_t i = 0; i < run.series.size(); ++i) out << (i ? "," : "") << run.series[i];
+        out << '\n';
+    }
+    if (!out) throw std::runtime_error("cannot write " + path);
 }
 
 }  // namespace bench

@@ -6,7 +6,8 @@
 namespace bench {
 
 struct RunFacts {
-    std::string command;  // "bench/run" or "bench/run --quick"
+    std::string command;  // "bench/run", "bench/run --quick", "bench/run --only 'REGEX'"
+    std::string only;     // the --only regex of a partial run; "" for a full run
     std::string machine, system, compiler, build;
     std::string started, minutes;
     std::string load_start, load_end;  // load averages over 1, 5, 15 min

@@ -4,6 +4,7 @@
 //
 //   bench_driver run --work DIR --out DIR [--quick] [--runs N] [--only REGEX] [--no-plots]
 //   bench_driver write --work DIR --out DIR [--no-plots]   (from DIR/data, measuring nothing)
+//   bench_driver fold --from DIR --out DIR   (a partial run's series into DIR/data: fold.h)
 //   bench_driver gen SHAPE SIZE                            (one instance, on stdout)
 //
 // The solvers come from the manifest: --manifest FILE, else $SOLVERS_MANIFEST,
@@ -21,6 +22,7 @@
 #include <string>
 
 #include "data.h"
+#include "fold.h"
 #include "manifest/manifest.h"
 #include "markdown.h"
 #include "plan.h"
@@ -33,7 +35,7 @@ namespace {
 using namespace bench;
 
 struct Options {
-    std::string command, manifest, out;
+    std::string command, manifest, out, from;
     RunOptions run;
     std::string only;
     bool plots = true;
@@ -63,7 +65,8 @@ int write_all(const Options& o, const std::vector<std::string>& problems,
             if (!rs.empty()) ok = write_plots(o.out, o.run.work, problem, rs) && ok;
         }
     }
-    write_markdown(o.out, BENCH_NOTES_DIR, problems, read_facts(o.out), results, o.plots);
+    write_markdown(o.out, BENCH_NOTES_DIR, problems, read_facts(o.out), read_later_runs(o.out),
+                   results, o.plots);
     return ok ? 0 : 1;
 }
 
@@ -71,6 +74,8 @@ int run_all(const Options& o, const std::vector<std::string>& problems,
             const std::vector<Series>& series) {
     RunFacts facts = machine_facts();
     facts.command = o.run.quick ? "bench/run --quick" : "bench/run";
+    if (!o.only.empty()) facts.command += " --only '" + o.only + "'";
+    facts.only = o.only;
     facts.runs = std::to_string(o.run.runs);
     facts.load_start = load_average();
     facts.started = now_text();
@@ -121,6 +126,7 @@ const char* const usage =
     "usage: bench_driver run --work DIR --out DIR [--quick] [--runs N] [--only REGEX] "
     "[--no-plots] [--manifest FILE]\n"
     "       bench_driver write --work DIR --out DIR [--no-plots] [--manifest FILE]\n"
+    "       bench_driver fold --from DIR --out DIR\n"
     "       bench_driver gen SHAPE SIZE\n";
 
 }  // namespace
@@ -136,7 +142,7 @@ int main(int argc, char** argv) {
     }
     Options o;
     o.command = argc >= 2 ? argv[1] : "";
-    if (o.command != "run" && o.command != "write") {
+    if (o.command != "run" && o.command != "write" && o.command != "fold") {
         std::fputs(usage, stderr);
         return 2;
     }
@@ -149,6 +155,8 @@ int main(int argc, char** argv) {
             o.run.work = argv[++i];
         else if (a == "--out" && has_value)
             o.out = argv[++i];
+        else if (a == "--from" && has_value)
+            o.from = argv[++i];
         else if (a == "--manifest" && has_value)
             o.manifest = argv[++i];
         else if (a == "--runs" && has_value)
@@ -165,6 +173,19 @@ int main(int argc, char** argv) {
         }
     }
     if (o.run.quick && !runs_given) o.run.runs = 2;
+    if (o.command == "fold") {
+        if (o.from.empty() || o.out.empty()) {
+            std::fputs(usage, stderr);
+            return 2;
+        }
+        try {
+            fold(o.from, o.out);
+            return 0;
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "bench_driver: %s\n", e.what());
+            return 1;
+        }
+    }
     if (o.run.work.empty() || o.out.empty() || o.run.runs < 1) {
         std::fputs(usage, stderr);
         return 2;

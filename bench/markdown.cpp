@@ -27,10 +27,12 @@ const char* const columns_text =
     "build peaks at about 1.5 MiB, one that loads the C++ streams at about 3.5 MiB.\n\n";
 
 const char* const level_text =
-    "**Level** is the CPU time that a careful implementation of the same problem reaches on "
-    "this input at this size on a machine of this kind: the mark the solver is held to (set in "
-    "the plan, `plan.cpp`, for the shapes that have one). **Against the level** is the "
-    "solver's CPU time relative to it: −30 % is 30 % faster than the level, +40 % slower.\n\n";
+    "**Level** is the CPU time, and where one is set the peak memory, that a careful "
+    "implementation of the same method reaches on this input at this size on a machine of this "
+    "kind (set in the plan, `plan.cpp`, for the shapes that have one): a level to read the "
+    "solver's figures against, not a test. **× level** is the solver's figure over the level's: "
+    "1.19 is 19 % above it, 0.80 is 20 % below. On a busy machine the cache-bound solvers read "
+    "slower: the load of the run that measured each row is in the table at the top.\n\n";
 
 const char* const stress_text =
     "## setter stress: instances per second\n\n"
@@ -52,26 +54,52 @@ std::string file_text(const std::string& path) {
 
 void headline(std::ofstream& md, const std::vector<Result>& results) {
     md << "## Headline: the fast solvers at their largest size\n\n"
-       << level_text
-       << "| solver | input | size | CPU | floor (reading style) | ratio | level | against the "
-          "level |\n|---|---|---:|---:|---|---:|---:|---:|\n";
+       << "| solver | input | size | CPU | floor (reading style) | ratio |\n"
+          "|---|---|---:|---:|---|---:|\n";
     for (const Result& r : results) {
         const Series& s = *r.series;
         const Point* p = r.largest();
-        if (!p || (!s.fast() && !s.level)) continue;
+        if (!p || !s.fast()) continue;
         md << "| " << s.solver << " | " << s.shape << " | " << p->size << " | "
            << seconds(p->run.cpu) << " | ";
         if (p->floor && p->floor->ok)
             md << seconds(p->floor->cpu) << " (" << md_escape(floor_of(s.floor).label) << ")";
         else
             md << "—";
-        md << " | " << ratio_text(*p) << " | ";
-        if (s.level && s.level->size == p->size)
-            md << seconds(s.level->seconds) << " | "
-               << fmt("%+.0f %%", 100 * (p->run.cpu / s.level->seconds - 1));
+        md << " | " << ratio_text(*p) << " |\n";
+    }
+    md << "\n";
+}
+
+// The run that measured a series: the full run, or the later run that names it.
+std::string measured_in(const Series& s, const std::vector<LaterRun>& later) {
+    for (const LaterRun& run : later)
+        for (const std::string& key : run.series)
+            if (key == s.solver + "/" + s.shape) return "later run, " + run.facts.started;
+    return "full run";
+}
+
+void against_levels(std::ofstream& md, const std::vector<Result>& results,
+                    const std::vector<LaterRun>& later) {
+    md << "## Against the levels\n\n"
+       << level_text
+       << "| solver | input | size | CPU | level | × level | peak | level | × level | measured "
+          "in |\n|---|---|---:|---:|---:|---:|---:|---:|---:|---|\n";
+    for (const Result& r : results) {
+        const Series& s = *r.series;
+        const Point* p = r.largest();
+        if (!s.level || !p) continue;
+        md << "| " << s.solver << " | " << s.shape << " | " << p->size << " | "
+           << seconds(p->run.cpu) << " | " << seconds(s.level->seconds) << " | ";
+        bool at_level = s.level->size == p->size;  // else the run stopped short of it
+        md << (at_level ? fmt("%.2f", p->run.cpu / s.level->seconds) : "—") << " | "
+           << fmt("%.1f MiB", p->run.peak_kib / 1024.0) << " | ";
+        if (s.level->peak_mib > 0)
+            md << fmt("%.1f MiB", s.level->peak_mib) << " | "
+               << (at_level ? fmt("%.2f", p->run.peak_kib / 1024.0 / s.level->peak_mib) : "—");
         else
             md << "— | —";
-        md << " |\n";
+        md << " | " << measured_in(s, later) << " |\n";
     }
     md << "\n";
 }
@@ -144,7 +172,8 @@ void problem_section(std::ofstream& md, const std::string& notes_dir, const std:
 
 void write_markdown(const std::string& out, const std::string& notes_dir,
                     const std::vector<std::string>& problems, const RunFacts& f,
-                    const std::vector<Result>& results, bool plots) {
+                    const std::vector<LaterRun>& later, const std::vector<Result>& results,
+                    bool plots) {
     std::string path = out + "/RESULTS.md";
     std::ofstream md(path);
     md << "# Benchmark results\n\n"
@@ -158,9 +187,22 @@ void write_markdown(const std::string& out, const std::string& notes_dir,
        << "| started | " << f.started << ", " << f.minutes << " minutes in all |\n"
        << "| load average (1, 5, 15 min) | " << f.load_start << " at the start, " << f.load_end
        << " at the end |\n"
-       << "| runs per point | " << f.runs << ", median of user + system CPU time |\n\n"
-       << columns_text;
+       << "| runs per point | " << f.runs << ", median of user + system CPU time |\n";
+    for (const LaterRun& run : later) {
+        md << "| later run, " << run.facts.started << " | " << run.facts.minutes << " minutes, "
+           << run.facts.build << "; load average " << run.facts.load_start << " at the start, "
+           << run.facts.load_end << " at the end; " << run.facts.runs
+           << " runs per point; its series (their rows replace the full run's):";
+        for (size_t i = 0; i < run.series.size(); ++i) {
+            auto slash = run.series[i].find('/');
+            md << (i ? "," : "") << " " << run.series[i].substr(0, slash) << " ("
+               << run.series[i].substr(slash + 1) << ")";
+        }
+        md << " |\n";
+    }
+    md << "\n" << columns_text;
     headline(md, results);
+    against_levels(md, results, later);
     for (const std::string& problem : problems) {
         auto rs = of_problem(results, problem);
         if (!rs.empty()) problem_section(md, notes_dir, problem, rs, plots);

@@ -14,11 +14,13 @@
 
 namespace bench {
 
-// The CPU time a careful implementation reaches on this shape at this size on
-// a machine of this kind: the mark a solver is held to.
+// The CPU time (and, where set, the peak memory) a careful implementation of
+// the same method reaches on this shape at this size on a machine of this
+// kind: the mark a solver is held to, read as a level, not a test.
 struct Level {
     long long size;
     double seconds;
+    double peak_mib = 0;  // 0: no level for the peak
 };
 
 struct Series {
@@ -28,9 +30,9 @@ struct Series {
     Cost cost = Cost::Linear;           // the stated cost as a function of the size
     std::string floor = {};             // the reading style's floor, a key of floors(); "" none
     std::string size_name = "n";        // what the size is, for the tables
-    std::string plot = {};              // the plot it is drawn in; "" the problem's one plot
-    std::optional<Level> level = {};    // the level set for this shape, if any
-    std::string problem = {};           // from the manifest: the solver's problem
+    std::string plot = {};  // the plot it is drawn in; "" the problem's one plot, "none" no plot
+    std::optional<Level> level = {};          // the level set for this shape, if any
+    std::string problem = {};                 // from the manifest: the solver's problem
     const manifest::Solver* facts = nullptr;  // and its entry
 
     // A solver the manifest expects to exceed the time limit is measured only

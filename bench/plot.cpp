@@ -85,7 +85,7 @@ std::vector<Panel> panels(const std::string& problem, const std::vector<const Re
     std::vector<Panel> out;
     if (!constant_note(results).empty()) return out;
     for (const Result* r : results) {
-        if (!ran(r)) continue;
+        if (!ran(r) || r->series->plot == "none") continue;
         const std::string& family = r->series->plot;
         std::string name = family.empty() ? problem : problem + "-" + family;
         auto it =

@@ -44,6 +44,19 @@ inline std::vector<gen::professor::Query> short_queries(gen::Rng& rng, int n, lo
     return queries;
 }
 
+// q professor queries of 1 to 3 true and 1 to 3 false vertices each, uniform
+// over 1..n (a vertex may come twice, or in both lists).
+inline std::vector<gen::professor::Query> listed_queries(gen::Rng& rng, int n, long long q) {
+    std::vector<gen::professor::Query> queries(static_cast<size_t>(q));
+    for (auto& query : queries) {
+        for (auto* list : {&query.trues, &query.falses}) {
+            list->resize(static_cast<size_t>(rng.range(1, 3)));
+            for (int& x : *list) x = static_cast<int>(rng.range(1, n));
+        }
+    }
+    return queries;
+}
+
 // The largest n the 32-bit scanning solvers read.
 const long long rooms_max_n = 2147483647;
 
@@ -109,6 +122,22 @@ inline const std::map<std::string, Shape>& shapes() {
               auto edges = gen::professor::cycle(static_cast<int>(m));
               return gen::professor::format(edges, short_queries(rng, static_cast<int>(m), m));
           }}},
+        {"professor-forest",
+         {"every vertex of 1..m given a parent uniform over 1..m, the m edges in a random "
+          "order (a random mapping): a random forest hanging from a few long cycles (at m = "
+          "10^6 nine cycles, the longest of 312 and 224 vertices, and trees up to 2061 deep); "
+          "q = m queries of 1 to 3 true and 1 to 3 false vertices, uniform: the walk meets the "
+          "vertices and their list entries in no order the memory can follow",
+          [](Rng& rng, long long m) {
+              std::vector<int> vertices(static_cast<size_t>(m));
+              for (int i = 0; i < static_cast<int>(m); ++i) vertices[i] = i + 1;
+              auto edges = gen::professor::random_graph(rng, vertices, vertices.size());
+              return gen::professor::format(edges, listed_queries(rng, static_cast<int>(m), m));
+          }}},
+        {"professor-empty",
+         {"no edges and no queries (0, 0): what the program costs before it reads anything, the "
+          "start-up and the exit; size: m = q = 0",
+          [](Rng&, long long) { return std::string("0\n0\n"); }}},
         {"cave-random",
          {"n vertices, m = 2n uniform edges with weights 0..10^9, 10 uniform dangerous "
           "vertices, uniform start and target",
