@@ -62,6 +62,7 @@ struct Figures {
     double whole_seconds = 0;    // the limit rounded up to whole seconds, at least 1
     double multiplier = 0;       // legacy time_multiplier: derives whole_seconds
     std::map<std::string, std::string> tle_shown;  // solver -> "case at N s"
+    std::vector<std::string> tle_missing;          // one line per solver not shown too slow
     // A solver of two classes: the folder of the one its first failing case
     // shows, the verdict that legacy judges take, and that case.
     std::map<std::string, std::string> folder, first_failure;
@@ -71,6 +72,7 @@ struct Figures {
 
 struct Built {
     std::string problem, slug;
+    std::vector<std::string> missing;  // classes not shown (Figures::tle_missing)
     std::unique_ptr<TempDir> dir, zip_dir;
     double seconds = 0;
 };
@@ -372,12 +374,13 @@ void run_too_slow(const manifest::Problem& p, const std::vector<Case>& cases, Fi
     });
     for (size_t s = 0; s < slow.size(); ++s) {
         if (shown[s] || classes_of(*slow[s]).size() > 1) continue;  // two classes: either will do
-        throw Error(p.name + ": no case makes the time_limit_exceeded " + slow[s]->name + " take " +
-                    fixed(needed, 2) + " s (" + fixed(kTimeLimitToTle, 1) + " x the " +
-                    fixed(f.time_limit, 1) + " s limit); its slowest is " +
-                    (slowest_case[s].empty() ? "none" : slowest_case[s]) + " at " +
-                    fixed(slowest[s], 3) + " s: the plan misses a case that shows it too slow (" +
-                    slow[s]->classes.at("time_limit_exceeded") + ")");
+        f.tle_missing.push_back(
+            p.name + ": no case makes the time_limit_exceeded " + slow[s]->name + " take " +
+            fixed(needed, 2) + " s (" + fixed(kTimeLimitToTle, 1) + " x the " +
+            fixed(f.time_limit, 1) + " s limit); its slowest is " +
+            (slowest_case[s].empty() ? "none" : slowest_case[s]) + " at " + fixed(slowest[s], 3) +
+            " s: the plan misses a case that shows it too slow (" +
+            slow[s]->classes.at("time_limit_exceeded") + ")");
     }
 }
 
@@ -532,6 +535,7 @@ std::string readme(const manifest::Problem& p, const Statement& st, Format forma
          fixed(kTimeLimitToTle, 1) + " x the limit on some case:";
     if (f.tle_shown.empty()) r += " none in this problem.";
     for (const auto& [s, at] : f.tle_shown) r += " `" + s + "` on " + at + ";";
+    for (const auto& line : f.tle_missing) r += " NOT SHOWN: " + line + ";";
     r += "\n- Memory: " + std::to_string(f.memory_mib) +
          " MiB. The largest peak of an accepted "
          "solver is " +
@@ -711,6 +715,7 @@ Built build_one(const manifest::Problem& p, const ExportOptions& o) {
                " MiB");
     run_too_slow(p, cases, f, o);
     for (const auto& [s, at] : f.tle_shown) say(o, p.name + ": " + s + " too slow on " + at);
+    b.missing = f.tle_missing;
     choose_folders(p, cases, rule, f, o);
     for (const auto& [s, at] : f.first_failure) say(o, p.name + ": " + s + " fails first on " + at);
 
@@ -726,7 +731,8 @@ Built build_one(const manifest::Problem& p, const ExportOptions& o) {
 
 }  // namespace
 
-void export_packages(const manifest::Manifest& m, const ExportOptions& options) {
+std::vector<std::string> export_packages(const manifest::Manifest& m,
+                                         const ExportOptions& options) {
     ExportOptions o = options;
     if (o.jobs <= 0) o.jobs = default_jobs();
     if (o.out.empty()) throw Error("--out: no output folder given");
@@ -769,6 +775,9 @@ void export_packages(const manifest::Manifest& m, const ExportOptions& options) 
         replace_with((fs::path(b.zip_dir->path()) / (b.slug + ".zip")).string(),
                      (out / (b.slug + ".zip")).string());
     }
+    std::vector<std::string> missing;
+    for (const auto& b : built) missing.insert(missing.end(), b.missing.begin(), b.missing.end());
+    return missing;
 }
 
 }  // namespace package

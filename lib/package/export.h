@@ -24,7 +24,9 @@ struct ExportOptions {
 };
 
 // Throws package::Error (one line) when a package cannot be made; then
-// nothing of it is left in `out`.
-void export_packages(const manifest::Manifest& m, const ExportOptions& options);
+// nothing of it is left in `out`. Returns one line for each time_limit_exceeded
+// solver that no case shows too slow: its package is written all the same
+// (and says so), for setter verify to show the matrix.
+std::vector<std::string> export_packages(const manifest::Manifest& m, const ExportOptions& options);
 
 }  // namespace package

@@ -170,10 +170,29 @@ TEST(Package, VerifyNamesTheSubmissionAndCaseThatBreakItsClass) {
         << v.out;
 }
 
+// A time_limit_exceeded solver that no case shows too slow: the package is
+// written all the same (status 1), for verify to show, and verify fails it.
+TEST(Package, SlowSolverNotShownIsNamedAndVerifyFailsIt) {
+    Setter setter;
+    fs::path out = setter.dir / "out";
+    auto e = setter({"export", "rooms", "--plan",
+                     setter.plan("r.plan", "secret a text \"5 10\\n\"\n"), "--out", out});
+    EXPECT_EQ(e.status, 1) << e.err;
+    EXPECT_TRUE(has(e.err, "setter: rooms: no case makes the time_limit_exceeded rooms_scan take"))
+        << e.err;
+    EXPECT_TRUE(has(read(out / "rooms" / "README.md"), "NOT SHOWN: rooms: no case makes"));
+    auto v = setter({"verify", out / "rooms"});
+    EXPECT_EQ(v.status, 1) << v.out << v.err;
+    EXPECT_TRUE(has(v.out,
+                    "FAIL: submissions/time_limit_exceeded/rooms_scan.cpp "
+                    "(time_limit_exceeded): no case gives TLE"))
+        << v.out;
+}
+
 struct BadCase {
     const char* name;
-    const char* plan;     // for factory, or rooms where `problem` says so
-    const char* problem;  // "factory" unless given
+    const char* plan;     // for factory
+    const char* problem;  // a variation of the setting, or null
     const char* message;  // a part of the one line on standard error
 };
 
@@ -188,8 +207,6 @@ TEST(Package, BadInputStopsWithOneLineAndWritesNothing) {
          "f.plan:2: case one-number is rejected by the validator"},
         {"accepted_disagree", kFactoryPlan, "factory-double-accepted",
          "case double-rounds-up: the accepted solvers disagree: factory_double"},
-        {"too_slow_never_shown", "secret a text \"5 10\\n\"\n", "rooms",
-         "no case makes the time_limit_exceeded rooms_scan"},
         {"foreign_folder", kFactoryPlan, "foreign-folder", "is not a package written by setter"},
         {"foreign_zip", kFactoryPlan, "foreign-zip", "is not a package zip written by setter"},
         {"out_is_a_package", kFactoryPlan, "out-is-a-package", "is a package; --out names"},
