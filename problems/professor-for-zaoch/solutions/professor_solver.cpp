@@ -3,14 +3,15 @@
 // Offline: one depth-first walk over all components (each cycle laid out once ahead of its
 // component), a range-maximum tree of edge numbers along the current path, and per query a stack
 // of the depths of its true-list vertices on the path. O((N + m + list lengths) log N) time;
-// about 100 MB of fixed tables (touched as far as the input needs), plus 12 bytes per list entry.
+// about 82 MB of fixed tables (touched as far as the input needs), plus 8 to 20 bytes per list
+// entry.
 //
 // Layout: the children, the true- and false-list occurrences and the cycles are not a growable
 // list per vertex but flat arrays, each vertex's entries side by side in reading order, laid out
 // by a counting pass once everything is read; the per-query stacks share one pool, each query a
-// slot range as large as its stack can grow, with a top index per query. The walk then reads
-// each vertex's entries from one place instead of following a list header to a block elsewhere,
-// nothing is built before reading, and nothing is torn down at exit.
+// slot range as large as its stack can grow, with its bottom and top index side by side. The walk
+// then reads each vertex's entries from one place instead of following a list header to a block
+// elsewhere, nothing is built before reading, and nothing is torn down at exit.
 #include <cerrno>
 #include <climits>
 #include <cstdarg>
@@ -28,9 +29,9 @@ const int PATH = 2 * N;
 // The tree over PATH <= 2^21 positions numbers its nodes below 2^22.
 const int RMQ_SIZE = 1 << 22;
 static_assert(PATH <= RMQ_SIZE / 2, "the range-maximum tree is too small for the path");
-// Entries of each kind of list, in all: the stack pool (a slot per query and up to two per
-// true-list entry) is indexed by 32-bit integers.
-const int MAX_ENTRIES = (INT_MAX - N) / 2;
+// Entries of each kind of list, in all: the stack pool (up to two slots per true-list entry)
+// is indexed by 32-bit integers.
+const int MAX_ENTRIES = INT_MAX / 2;
 
 static int p[N];         // parent; a parentless vertex becomes its own parent
 static int edge_num[N];  // number of the edge that gave the parent, -1 for none
@@ -51,14 +52,17 @@ static int ans[N];
 // nearest entry below it of another vertex (-1 for none), so that a vertex in both lists of a
 // query skips its own occurrences at once. A depth names the vertex at that path position, and
 // a cycle vertex stands on the path twice, one lap (cycle_len positions) apart: the entries at
-// the current vertex's depth, or at its depth one lap earlier, are its own. Each query's slots
-// begin with a sentinel {-1, -1} that stands for the empty stack; latest_top[i] is the index of
-// query i's top.
+// the current vertex's depth, or at its depth one lap earlier, are its own.
 struct Entry {
     int depth, below;
 };
-static Entry* latest;
-static int latest_top[N];
+static Entry* latest;  // the pool of all stacks
+// Query i's stack is latest[bottom .. top), the top entry at top - 1; both ends side by side,
+// so that one look tells an empty stack.
+struct Slots {
+    int bottom, top;
+};
+static Slots latest_at[N];
 static int cycle_len;  // the cycle length of the component being walked
 
 static int rmq[RMQ_SIZE];
@@ -99,18 +103,18 @@ static void read_number(int& x, const char* what) {
     const int width = 15;
     char word[width + 1];
     if (word_goes_on) fail("not a number in place of %s", what);
-    // The bytes past the word's end keep this filling, so its last zero byte marks the end
-    // even where the word holds zero bytes of its own.
+    // The bytes past the word's end keep this filling, so that its closing zero byte is told
+    // from a zero byte of its own: no zero byte follows the closing one.
     std::memset(word, 1, sizeof word);
     if (std::scanf("%15s", word) != 1) {
         check_read();
         fail("input ends before %s", what);
     }
-    int len = width, k = 0;
-    while (word[len] != '\0') --len;
-    while (k < len && (word[k] == '-' || word[k] == '+' || (word[k] >= '0' && word[k] <= '9'))) ++k;
+    int k = 0;  // the numeral: the word's leading signs and digits, word[0 .. k)
+    while (word[k] == '-' || word[k] == '+' || (word[k] >= '0' && word[k] <= '9')) ++k;
     if (k == 0) fail("not a number in place of %s", what);
-    word_goes_on = k < len;
+    word_goes_on =
+        word[k] != '\0' || (k < width && std::memchr(word + k + 1, '\0', width - k) != nullptr);
     word[k] = '\0';
     const char* numeral = word;
     const char* s = numeral;
@@ -209,26 +213,30 @@ static void build(int x) {
 
 static void process(int x) {
     // On the first lap this depth lies at or before the cycle's start, where no entry of a
-    // vertex of the component stands (the sentinel reads alike either way).
+    // vertex of the component stands.
     int earlier = on_cycle[x] ? cur_len - cycle_len : cur_len;
     for (int k = trues_start[x]; k < trues_start[x + 1]; ++k) {
-        int i = trues[k];
-        Entry top = latest[latest_top[i]];
-        bool own = top.depth == cur_len || top.depth == earlier;
-        latest[++latest_top[i]] = {cur_len, own ? top.below : top.depth};
+        Slots& stack = latest_at[trues[k]];
+        int below = -1;
+        if (stack.top != stack.bottom) {
+            Entry top = latest[stack.top - 1];
+            below = top.depth == cur_len || top.depth == earlier ? top.below : top.depth;
+        }
+        latest[stack.top++] = {cur_len, below};
     }
     for (int k = falses_start[x]; k < falses_start[x + 1]; ++k) {
         int qnum = falses[k];
-        Entry top = latest[latest_top[qnum]];
+        const Slots& stack = latest_at[qnum];
+        if (stack.top == stack.bottom) continue;
+        Entry top = latest[stack.top - 1];
         // Only another vertex's occurrence counts, never the vertex's own.
-        bool own = top.depth == cur_len || top.depth == earlier;
-        int from = own ? top.below : top.depth;
+        int from = top.depth == cur_len || top.depth == earlier ? top.below : top.depth;
         if (from != -1) relax(ans[qnum], get_max(0, 0, PATH, from, cur_len));
     }
 }
 
 static void unprocess(int x) {
-    for (int k = trues_start[x]; k < trues_start[x + 1]; ++k) --latest_top[trues[k]];
+    for (int k = trues_start[x]; k < trues_start[x + 1]; ++k) --latest_at[trues[k]].top;
 }
 
 // Visits as the recursive walk would: enter, then per child write the edge's position and
@@ -338,18 +346,17 @@ int main() {
             if (used[x] == 0) build(x);
 
         // Query i's stack holds at most one entry per true-list occurrence, two for a vertex
-        // on a cycle; its slots follow its sentinel.
+        // on a cycle.
         for (int x = 0; x < N; ++x)
             for (int k = trues_start[x]; k < trues_start[x + 1]; ++k)
-                latest_top[trues[k]] += 1 + on_cycle[x];
+                latest_at[trues[k]].top += 1 + on_cycle[x];
         int slots = 0;
         for (int i = 0; i < q; ++i) {
-            int size = latest_top[i];
-            latest_top[i] = slots;
-            slots += 1 + size;
+            int size = latest_at[i].top;
+            latest_at[i] = {slots, slots};
+            slots += size;
         }
-        latest = new Entry[slots];
-        for (int i = 0; i < q; ++i) latest[latest_top[i]] = {-1, -1};
+        latest = new Entry[slots > 0 ? slots : 1];
 
         for (int x = 0; x < N; ++x) used[x] = 0;
         for (int k = 0; k < root_count; ++k) solve(k);
