@@ -110,20 +110,22 @@ static void read_number(int& x, const char* what) {
         check_read();
         fail("input ends before %s", what);
     }
-    int k = 0;  // the numeral: the word's leading signs and digits, word[0 .. k)
-    while (word[k] == '-' || word[k] == '+' || (word[k] >= '0' && word[k] <= '9')) ++k;
-    if (k == 0) fail("not a number in place of %s", what);
-    word_goes_on =
-        word[k] != '\0' || (k < width && std::memchr(word + k + 1, '\0', width - k) != nullptr);
-    word[k] = '\0';
-    const char* numeral = word;
-    const char* s = numeral;
+    // The numeral is the word's leading signs and digits; it is a number when it is one sign
+    // at most, then digits.
+    char* s = word;
     bool negative = *s == '-';
     if (*s == '-' || *s == '+') ++s;
     const char* digits = s;
     long long value = 0;
     for (; *s >= '0' && *s <= '9'; ++s) value = value * 10 + (*s - '0');
-    if (s == digits || *s != '\0') fail("not a number in place of %s: %s", what, numeral);
+    char* end = s;
+    while (*end == '-' || *end == '+' || (*end >= '0' && *end <= '9')) ++end;
+    int k = static_cast<int>(end - word);
+    if (k == 0) fail("not a number in place of %s", what);
+    word_goes_on = *end != '\0' || (k < width && std::memchr(end + 1, '\0', width - k) != nullptr);
+    *end = '\0';
+    const char* numeral = word;
+    if (s == digits || s != end) fail("not a number in place of %s: %s", what, numeral);
     bool longer = false;
     if (k == width) {
         // The numeral may go on past the buffer; its value saturates just past 32 bits.
