@@ -25,12 +25,8 @@ int export_command(const ExportArgs& a, const manifest::Manifest& m) {
     if (!format) throw UsageError("--format: legacy or 2025-09, not '" + a.format + "'");
     o.format = *format;
     o.plan = a.plan;
-    if (a.quick) {
-        if (!o.plan.empty()) throw UsageError("--quick and --plan: give one of them");
-        if (a.problems.size() != 1) throw UsageError("--quick: name exactly one problem");
-        const auto& p = find_problem(m, a.problems[0]);
-        o.plan = p.dir + "/tests.quick.plan";
-    }
+    if (a.quick && !o.plan.empty()) throw UsageError("--quick and --plan: give one of them");
+    o.quick = a.quick;
     if (a.jobs < 0) throw UsageError("-j must be positive");
     o.jobs = a.jobs;
     o.log = &std::cerr;
@@ -59,7 +55,7 @@ void add_export_command(CLI::App& app, const ManifestSource& manifest) {
     sub->add_option("--plan", a->plan,
                     "A test plan file in place of problems/<problem>/tests.plan (one problem)");
     sub->add_flag("--quick", a->quick,
-                  "The problem's tests.quick.plan in place of its tests.plan (one problem)");
+                  "Each problem's tests.quick.plan (small cases) in place of its tests.plan");
     sub->add_option("-j,--jobs", a->jobs, "Parallel runs (default: half the cores)");
     sub->callback([a, manifest] { throw CLI::RuntimeError(export_command(*a, manifest())); });
 }

@@ -307,7 +307,13 @@ void run_accepted(const manifest::Problem& p, std::vector<Case>& cases, const cm
     double peak_mib = static_cast<double>(f.peak_kib) / 1024.0;
     double need = peak_mib * 1.25 + 32;
     f.memory_mib = static_cast<long>(std::ceil(need / kMemoryStepMib)) * kMemoryStepMib;
-    if (sanitized_build()) return;
+    if (sanitized_build()) {
+        // Sanitized solvers cannot run under an address-space limit, so the
+        // tables' full size goes unmeasured: a limit the largest tables fit.
+        f.memory_mib = std::max(f.memory_mib, 1024L);
+        f.memory_raised = true;
+        return;
+    }
     // Judges limit the address space, which counts tables in full even where
     // they are never touched: every accepted solver must run under the limit
     // on the case where its memory peaks.
@@ -690,7 +696,8 @@ Built build_one(const manifest::Problem& p, const ExportOptions& o) {
                     ": no input validator in the manifest (add_validator in its "
                     "CMakeLists.txt)");
     std::string plan = o.plan;
-    if (plan.empty()) plan = (fs::path(p.dir) / "tests.plan").string();
+    if (plan.empty())
+        plan = (fs::path(p.dir) / (o.quick ? "tests.quick.plan" : "tests.plan")).string();
     std::error_code ec;
     if (!fs::is_regular_file(plan, ec)) throw Error(plan + ": no test plan");
     for (const auto& s : p.solvers)

@@ -19,6 +19,7 @@ struct ExportOptions {
     std::string out;                    // the folder the packages go into
     Format format = Format::V2025_09;
     std::string plan;             // a plan file in place of the problem's tests.plan (one problem)
+    bool quick = false;           // each problem's tests.quick.plan in place of its tests.plan
     int jobs = 0;                 // 0: half the cores
     std::ostream* log = nullptr;  // progress lines; null: none
 };

@@ -123,6 +123,23 @@ TEST(Package, ExportedInBothFormatsAndVerified) {
     }
 }
 
+// Every problem with its quick plan (small cases that still show every
+// class): the validators, the plans and the solvers' classes agree.
+TEST(Package, EveryProblemWithItsQuickPlan) {
+    Setter setter;
+    fs::path out = setter.dir / "out";
+    auto e = setter({"export", "--quick", "--out", out});
+    ASSERT_EQ(e.status, 0) << e.err;
+    std::vector<std::string> packages;
+    for (const auto& entry : fs::directory_iterator(out)) packages.push_back(entry.path());
+    EXPECT_EQ(packages.size(), 18u);  // nine folders, nine zips
+    std::vector<std::string> args = {"verify"};
+    args.insert(args.end(), packages.begin(), packages.end());
+    auto v = setter(args);
+    EXPECT_EQ(v.status, 0) << v.out << v.err;
+    EXPECT_TRUE(has(v.out, "18 of 18 packages hold")) << v.out;
+}
+
 TEST(Package, FileProblemAndSolversOfTwoClasses) {
     Setter setter;
     std::string plan = setter.plan("subsequence.plan", kSubsequencePlan);
