@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <stdexcept>
 
+#include "generators/battery.h"
+
 namespace harness {
 
 const char* const kFullDeviceRow = "battery_answer_to_full_device";
@@ -17,20 +19,12 @@ bool plain_answer(const Expectation& e) {
 }  // namespace
 
 const std::vector<BadText>& malformed_battery() {
-    static const std::vector<BadText> battery = {
-        {"empty", ""},
-        {"lone_line_end", "\n"},
-        {"lone_crlf", "\r\n"},
-        {"not_text", std::string("\x01\xff\xfe\x00\x7f\x80", 6)},
-        {"letters", "abc\n"},
-        {"leading_zeros", "0003 0001 0002 0001\n"},
-        {"plus_signs", "+3 +1 +2 +1\n"},
-        {"minus_signs", "-3 -1 -2 -1\n"},
-        {"missing_token", "3 1\n"},
-        {"space_around", " \t 3 1 2 1 \n\n \t"},
-        {"beyond_64_bits", "99999999999999999999999 1 2 1\n"},
-        {"beyond_32_bits", "4294967296 1 2 1\n"},
-    };
+    // The texts live once, in lib, where the judge packages take them too.
+    static const std::vector<BadText> battery = [] {
+        std::vector<BadText> v;
+        for (const auto& bad : gen::malformed_battery()) v.push_back({bad.name, bad.text});
+        return v;
+    }();
     return battery;
 }
 
