@@ -4,41 +4,12 @@
 // least 64-bit value by -1, each malformed number and text after d with one
 // line naming the first violation and its place. The refused rows are the
 // files of ../invalid/.
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <set>
-#include <sstream>
-
-#include "harness.h"
+#include "validator.h"
 
 namespace {
 
-const std::string kValidator = "validators/digits";
-
-struct Row {
-    std::string name;
-    std::string input;
-    std::string refusal;  // "": valid; else the line after "digits: "
-};
-
-void PrintTo(const Row& row, std::ostream* os) {
-    *os << row.name;
-}
-
-// One line "digits: token N (line L, column C): what".
-bool is_message(const std::string& err) {
-    const std::string head = "digits: token ";
-    if (err.compare(0, head.size(), head) != 0 || err.find('\n') != err.size() - 1) return false;
-    long long token = 0, line = 0, column = 0;
-    int used = 0;
-    return std::sscanf(err.c_str() + head.size(), "%lld (line %lld, column %lld): %n", &token,
-                       &line, &column, &used) == 3 &&
-           used > 0 && head.size() + used + 1 < err.size();
-}
-
-const std::vector<Row>& rows() {
-    static const std::vector<Row> table = {
+std::vector<harness::ValidatorRow> rows() {
+    return {
         // The worked instances.
         {"worked_4_6_3", "4 6 3\n", ""},
         {"worked_12_18_7", "12 18 7\n", ""},
@@ -84,66 +55,13 @@ const std::vector<Row>& rows() {
         {"leading_zero", "4 6 03\n", "token 3 (line 1, column 5): d: '03' has a leading zero"},
         {"minus_zero", "4 -0 3\n", "token 2 (line 1, column 3): m: '-0' is minus zero"},
     };
-    return table;
 }
 
-// The shared battery texts that are instances of this problem.
-const std::set<std::string> kValidBattery = {};
-
-::testing::AssertionResult judged(const std::string& input, const std::string& refusal) {
-    const harness::Run r = harness::run_stdin(kValidator, input);
-    if (auto clean = harness::ended_cleanly(r); !clean) return clean;
-    // Exit 42 and silence, or exit 43 and exactly the one line.
-    const bool ok =
-        r.out.empty() && (refusal.empty() ? r.status == 42 && r.err.empty()
-                                          : r.status == 43 && r.err == "digits: " + refusal + "\n");
-    if (ok) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure()
-           << "expected " << (refusal.empty() ? "exit 42" : "exit 43, digits: " + refusal) << "\n"
-           << r.describe();
-}
-
-class Validator : public ::testing::TestWithParam<Row> {};
-
-TEST_P(Validator, JudgesTheInstance) {
-    EXPECT_TRUE(judged(GetParam().input, GetParam().refusal));
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, Validator, ::testing::ValuesIn(rows()),
-                         [](const auto& info) { return info.param.name; });
-
-// The shared battery of malformed text: refused in one line, but for the
-// texts that happen to be instances.
-TEST(ValidatorBattery, JudgesEachText) {
-    for (const auto& bad : harness::malformed_battery()) {
-        const harness::Run r = harness::run_stdin(kValidator, bad.text);
-        ASSERT_TRUE(harness::ended_cleanly(r)) << bad.name;
-        if (kValidBattery.count(bad.name)) {
-            EXPECT_EQ(r.status, 42) << bad.name << "\n" << r.describe();
-        } else {
-            EXPECT_EQ(r.status, 43) << bad.name << "\n" << r.describe();
-            EXPECT_TRUE(is_message(r.err)) << bad.name << "\n" << r.describe();
-        }
-    }
-}
-
-// Every refused row is a file of ../invalid/ (the package's invalid input),
-// byte for byte, and every file there is a refused row.
-TEST(ValidatorInvalidFiles, AreTheRefusedRows) {
-    const auto dir = std::filesystem::path(__FILE__).parent_path().parent_path() / "invalid";
-    std::set<std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(dir))
-        files.insert(entry.path().filename().string());
-    for (const auto& row : rows()) {
-        if (row.refusal.empty()) continue;
-        const std::string file = row.name + ".in";
-        std::ifstream f(dir / file, std::ios::binary);
-        std::ostringstream text;
-        text << f.rdbuf();
-        EXPECT_TRUE(files.erase(file)) << file << " is missing in " << dir;
-        EXPECT_TRUE(text.str() == row.input) << file << " differs from its row";
-    }
-    for (const auto& extra : files) ADD_FAILURE() << extra << " in " << dir << " is no refused row";
-}
+const bool registered = harness::register_validator_tests({
+    "digits",
+    "token # (line #, column #): ",  // how each refusal begins (# a number), before what is wrong
+    {},                              // the shared battery texts that are instances of the problem
+    rows(),
+});
 
 }  // namespace
