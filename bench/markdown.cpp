@@ -1,5 +1,7 @@
 #include "markdown.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -31,8 +33,10 @@ const char* const level_text =
     "implementation of the same method reaches on this input at this size on a machine of this "
     "kind (set in the plan, `plan.cpp`, for the shapes that have one): a level to read the "
     "solver's figures against, not a test. **× level** is the solver's figure over the level's: "
-    "1.19 is 19 % above it, 0.80 is 20 % below. On a busy machine the cache-bound solvers read "
-    "slower: the load of the run that measured each row is in the table at the top.\n\n";
+    "1.19 is 19 % above it, 0.80 is 20 % below. **Its runs** gives the fastest and the slowest of "
+    "the runs whose median is the CPU time: on a busy machine the cache-bound solvers read "
+    "slower, and the spread shows how much; the load of the run that measured each row is in "
+    "the table at the top.\n\n";
 
 const char* const stress_text =
     "## setter stress: instances per second\n\n"
@@ -79,18 +83,32 @@ std::string measured_in(const Series& s, const std::vector<LaterRun>& later) {
     return "full run";
 }
 
+// The fastest and the slowest of a point's runs: "1.59 – 2.67 s", "" if not recorded.
+std::string run_range(const Measure& m) {
+    std::istringstream each(m.each);
+    std::string one;
+    double lo = 1e300, hi = 0;
+    while (std::getline(each, one, ',')) {
+        double v = std::strtod(one.c_str(), nullptr);
+        lo = std::min(lo, v), hi = std::max(hi, v);
+    }
+    if (hi == 0) return "—";
+    return fmt(hi < 0.01 ? "%.4f" : hi < 1 ? "%.3f" : "%.2f", lo) + " – " + seconds(hi);
+}
+
 void against_levels(std::ofstream& md, const std::vector<Result>& results,
                     const std::vector<LaterRun>& later) {
     md << "## Against the levels\n\n"
        << level_text
-       << "| solver | input | size | CPU | level | × level | peak | level | × level | measured "
-          "in |\n|---|---|---:|---:|---:|---:|---:|---:|---:|---|\n";
+       << "| solver | input | size | CPU | its runs | level | × level | peak | level | × level "
+          "| measured in |\n|---|---|---:|---:|---:|---:|---:|---:|---:|---:|---|\n";
     for (const Result& r : results) {
         const Series& s = *r.series;
         const Point* p = r.largest();
         if (!s.level || !p) continue;
         md << "| " << s.solver << " | " << s.shape << " | " << p->size << " | "
-           << seconds(p->run.cpu) << " | " << seconds(s.level->seconds) << " | ";
+           << seconds(p->run.cpu) << " | " << run_range(p->run) << " | "
+           << seconds(s.level->seconds) << " | ";
         bool at_level = s.level->size == p->size;  // else the run stopped short of it
         md << (at_level ? fmt("%.2f", p->run.cpu / s.level->seconds) : "—") << " | "
            << fmt("%.1f MiB", p->run.peak_kib / 1024.0) << " | ";
