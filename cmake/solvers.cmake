@@ -90,10 +90,12 @@ endfunction()
 
 # add_validator(SOURCE): the problem's input validator (exit 42 valid, 43
 # invalid), standard library only, written to ${SOLVER_BIN_DIR}/validators/<problem>.
+# It includes the validators' shared reader, problems/validation.h.
 function(add_validator source)
   get_filename_component(problem ${CMAKE_CURRENT_SOURCE_DIR} NAME)
   string(MAKE_C_IDENTIFIER "validator_${problem}" target)
   add_executable(${target} ${source})
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/problems)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SOLVER_BIN_DIR}/validators
                                              OUTPUT_NAME ${problem})
   set_property(DIRECTORY PROPERTY PROBLEM_VALIDATOR ${SOLVER_BIN_DIR}/validators/${problem})

@@ -671,6 +671,9 @@ void write_package(const std::string& root, const manifest::Problem& p, Format f
             write_text((dir / "data" / group / "test_group.yaml").string(), test_group_yaml(rule));
     write_text((dir / "input_validators" / slug(p.name) / "validator.cpp").string(),
                read_text((fs::path(p.dir) / "validator.cpp").string()));
+    // The validators' shared reader beside it, included by its plain name.
+    write_text((dir / "input_validators" / slug(p.name) / "validation.h").string(),
+               read_text((fs::path(p.dir) / ".." / "validation.h").string()));
     for (const auto& s : p.solvers) {
         auto cls = classes_of(s);
         std::string source = read_text(s.source);
