@@ -335,29 +335,27 @@ int main() {
             true_from[q] = static_cast<int>(true_read.size());
             false_from[q] = static_cast<int>(false_read.size());
         }
-        prefix_sums(trues_start);
-        prefix_sums(falses_start);
-        trues = lay_out(true_read, true_from, trues_start);
-        std::vector<int>().swap(true_read);
-        falses = lay_out(false_read, false_from, falses_start);
-        std::vector<int>().swap(false_read);
-
         for (int x = 0; x < N; ++x)
             if (p[x] == -1) p[x] = x;
         for (int x = 0; x < N; ++x)
             if (used[x] == 0) build(x);
 
         // Query i's stack holds at most one entry per true-list occurrence, two for a vertex
-        // on a cycle.
-        for (int x = 0; x < N; ++x)
-            for (int k = trues_start[x]; k < trues_start[x + 1]; ++k)
-                latest_at[trues[k]].top += 1 + on_cycle[x];
+        // on a cycle; its slots follow those of query i - 1.
         int slots = 0;
         for (int i = 0; i < q; ++i) {
-            int size = latest_at[i].top;
+            int size = 0;
+            for (int k = true_from[i]; k < true_from[i + 1]; ++k)
+                size += 1 + on_cycle[true_read[k]];
             latest_at[i] = {slots, slots};
             slots += size;
         }
+        prefix_sums(trues_start);
+        prefix_sums(falses_start);
+        trues = lay_out(true_read, true_from, trues_start);
+        std::vector<int>().swap(true_read);
+        falses = lay_out(false_read, false_from, falses_start);
+        std::vector<int>().swap(false_read);
         latest = new Entry[slots > 0 ? slots : 1];
 
         for (int x = 0; x < N; ++x) used[x] = 0;
