@@ -57,18 +57,18 @@ Program find_program(const manifest::Manifest& m, const manifest::Problem* probl
 
 proc::Result run_on(const Program& p, const std::string& input, const std::string& dir,
                     double time_limit) {
-    proc::Spec spec;
-    spec.program = p.path;
-    spec.argv0 = p.name;
-    spec.dir = dir;
-    spec.wall_limit = time_limit;
+    proc::Command command;
+    command.program = p.path;
+    command.argv0 = p.name;
+    command.dir = dir;
+    command.wall_limit = time_limit;
     if (p.files) {
-        spec.files = {{kInputFile, input}};
-        spec.read_back = {kOutputFile};
+        command.files = {{kInputFile, input}};
+        command.read_back = {kOutputFile};
     } else {
-        spec.stdin_text = input;
+        command.stdin_text = input;
     }
-    return proc::run(spec);
+    return proc::run(command);
 }
 
 std::optional<std::string> answer_of(const Program& p, const proc::Result& r) {

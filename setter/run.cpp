@@ -42,19 +42,19 @@ std::string cost(const proc::Result& r) {
 }
 
 proc::Result run_once(const Program& p, const RunOptions& o, const std::string& text) {
-    proc::Spec spec;
-    spec.program = p.path;
-    spec.argv0 = p.name;
-    spec.wall_limit = o.time_limit;
+    proc::Command command;
+    command.program = p.path;
+    command.argv0 = p.name;
+    command.wall_limit = o.time_limit;
     if (p.files) {
-        spec.files = {{kInputFile, text}};
-        spec.read_back = {kOutputFile};
+        command.files = {{kInputFile, text}};
+        command.read_back = {kOutputFile};
     } else if (!o.input.empty()) {
-        spec.stdin_path = o.input;
+        command.stdin_path = o.input;
     } else {
-        spec.stdin_text = text;
+        command.stdin_text = text;
     }
-    return proc::run(spec);
+    return proc::run(command);
 }
 
 int run_command(const RunOptions& o, const manifest::Manifest& m) {

@@ -109,35 +109,35 @@ void record_input(const Job& job) {
 }
 
 // The job as the process runner takes it.
-proc::Spec spec_of(const Job& job, const std::string& binary) {
+proc::Command spec_of(const Job& job, const std::string& binary) {
     const Staging& st = job.staging;
-    proc::Spec spec;
-    spec.program = binary;
-    spec.argv0 = job.solver;
-    spec.scratch = true;
-    spec.stdin_text = job.stdin_text;
-    spec.files = job.files;
+    proc::Command command;
+    command.program = binary;
+    command.argv0 = job.solver;
+    command.scratch = true;
+    command.stdin_text = job.stdin_text;
+    command.files = job.files;
     if (st.input == Place::Directory) {
         if (job.io.input.empty())
-            spec.stdin_is_directory = true;
+            command.stdin_is_directory = true;
         else
-            spec.directories.push_back(job.io.input);
+            command.directories.push_back(job.io.input);
     }
     if (!job.io.answer.empty()) {
-        if (st.answer_before) spec.files.emplace_back(job.io.answer, *st.answer_before);
-        if (st.answer == Place::Directory) spec.directories.push_back(job.io.answer);
-        if (st.answer == Place::FullDevice) spec.links.emplace_back(job.io.answer, "/dev/full");
-        spec.read_back.push_back(job.io.answer);
+        if (st.answer_before) command.files.emplace_back(job.io.answer, *st.answer_before);
+        if (st.answer == Place::Directory) command.directories.push_back(job.io.answer);
+        if (st.answer == Place::FullDevice) command.links.emplace_back(job.io.answer, "/dev/full");
+        command.read_back.push_back(job.io.answer);
     } else if (st.answer == Place::FullDevice) {
-        spec.stdout_path = "/dev/full";
+        command.stdout_path = "/dev/full";
     }
-    spec.read_only_dir = st.read_only_dir;
+    command.read_only_dir = st.read_only_dir;
     // A sanitizer report ends the child by a signal, which no test accepts (by
     // default it would exit 1, like a diagnostic).
-    spec.env = proc::sanitizer_env();
-    spec.wall_limit = job.time_limit;
-    spec.address_space_mib = job.address_space_mib;
-    return spec;
+    command.env = proc::sanitizer_env();
+    command.wall_limit = job.time_limit;
+    command.address_space_mib = job.address_space_mib;
+    return command;
 }
 
 }  // namespace

@@ -161,11 +161,11 @@ void check_target(const fs::path& out, const std::string& slug) {
 
 // The validator's exit status on the text (42 valid, 43 invalid) and its message.
 std::pair<int, std::string> validate(const std::string& validator, const std::string& input) {
-    proc::Spec spec;
-    spec.program = validator;
-    spec.stdin_text = input;
-    spec.wall_limit = 120;
-    proc::Result r = proc::run(spec);
+    proc::Command command;
+    command.program = validator;
+    command.stdin_text = input;
+    command.wall_limit = 120;
+    proc::Result r = proc::run(command);
     if (r.signal != 0 || r.timed_out || (r.status != 42 && r.status != 43))
         return {-1, r.ending() + (r.err.empty() ? "" : ": " + first_line(r.err))};
     return {r.status, first_line(r.err)};

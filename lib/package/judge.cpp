@@ -35,25 +35,25 @@ const std::string& measure_helper() {
 
 CaseRun run_case(const std::string& program, bool files, const std::string& input,
                  const RunLimits& limits) {
-    proc::Spec spec;
-    spec.program = measure_helper();
-    spec.args = {kReport, program};
-    spec.argv0 = "setter-measure";
-    spec.scratch = true;  // a working folder of this run alone, as a judge gives it
-    spec.cpu_limit = limits.cpu_cap;
-    spec.address_space_mib = limits.memory_mib;
-    spec.wall_limit = limits.wall_limit > 0 ? limits.wall_limit
-                      : limits.cpu_cap > 0  ? 3 * std::ceil(limits.cpu_cap) + 10
-                                            : 300;
-    spec.output_limit_mib = 256;
+    proc::Command command;
+    command.program = measure_helper();
+    command.args = {kReport, program};
+    command.argv0 = "setter-measure";
+    command.scratch = true;  // a working folder of this run alone, as a judge gives it
+    command.cpu_limit = limits.cpu_cap;
+    command.address_space_mib = limits.memory_mib;
+    command.wall_limit = limits.wall_limit > 0 ? limits.wall_limit
+                         : limits.cpu_cap > 0  ? 3 * std::ceil(limits.cpu_cap) + 10
+                                               : 300;
+    command.output_limit_mib = 256;
     if (files)
-        spec.files = {{"roses.in", input}};
+        command.files = {{"roses.in", input}};
     else
-        spec.stdin_text = input;
-    spec.read_back = {kReport};
-    if (files) spec.read_back.push_back("roses.out");
+        command.stdin_text = input;
+    command.read_back = {kReport};
+    if (files) command.read_back.push_back("roses.out");
     CaseRun run;
-    run.result = proc::run(spec);
+    run.result = proc::run(command);
     proc::Result& r = run.result;
     // The program's own figures, not those of the process between.
     if (const auto& report = r.files[kReport]) {

@@ -161,12 +161,12 @@ std::string find_program(const std::string& name) {
 // Compiles C++ sources as the judges do; "" and the first error line when it fails.
 std::pair<std::string, std::string> compile(const std::vector<std::string>& sources,
                                             const std::string& binary) {
-    proc::Spec spec;
-    spec.program = find_program("g++");
-    spec.args = {"-O2", "-std=gnu++23", "-static", "-o", binary};
-    spec.args.insert(spec.args.end(), sources.begin(), sources.end());
-    spec.wall_limit = 300;
-    proc::Result r = proc::run(spec);
+    proc::Command command;
+    command.program = find_program("g++");
+    command.args = {"-O2", "-std=gnu++23", "-static", "-o", binary};
+    command.args.insert(command.args.end(), sources.begin(), sources.end());
+    command.wall_limit = 300;
+    proc::Result r = proc::run(command);
     if (!r.exited_zero()) {
         std::string msg;
         std::istringstream err(r.err);
@@ -594,11 +594,11 @@ VerifyResult verify_folder(const fs::path& root, const VerifyOptions& o) {
     parallel_for(nv * (nc + ni), o.jobs, [&](size_t i) {
         size_t v = i / (nc + ni), k = i % (nc + ni);
         if (validators[v].empty()) return;
-        proc::Spec spec;
-        spec.program = validators[v];
-        spec.stdin_text = k < nc ? cases[k].input : invalid[k - nc].second;
-        spec.wall_limit = 120;
-        proc::Result res = proc::run(spec);
+        proc::Command command;
+        command.program = validators[v];
+        command.stdin_text = k < nc ? cases[k].input : invalid[k - nc].second;
+        command.wall_limit = 120;
+        proc::Result res = proc::run(command);
         std::string what = k < nc ? cases[k].label() : "invalid_input/" + invalid[k - nc].first;
         int want = k < nc ? 42 : 43;
         if (res.signal == 0 && !res.timed_out && res.status == want) return;

@@ -275,97 +275,98 @@ std::string Result::ending() const {
     return "exit status " + std::to_string(status);
 }
 
-Result run(const Spec& spec) {
-    if (access(spec.program.c_str(), X_OK) != 0) fail("cannot run " + spec.program);
+Result run(const Command& command) {
+    if (access(command.program.c_str(), X_OK) != 0) fail("cannot run " + command.program);
 
     // The working directory.
     std::optional<Scratch> own;
-    std::string dir = spec.dir;
+    std::string dir = command.dir;
     if (!dir.empty()) {
         empty_directory(dir);
-    } else if (spec.scratch || spec.read_only_dir || !spec.files.empty() ||
-               !spec.directories.empty() || !spec.links.empty() || !spec.read_back.empty()) {
+    } else if (command.scratch || command.read_only_dir || !command.files.empty() ||
+               !command.directories.empty() || !command.links.empty() ||
+               !command.read_back.empty()) {
         own.emplace();
         dir = own->path();
     }
-    for (const auto& [name, text] : spec.files) write_file(dir + "/" + name, text);
-    for (const auto& name : spec.directories)
+    for (const auto& [name, text] : command.files) write_file(dir + "/" + name, text);
+    for (const auto& name : command.directories)
         if (mkdir((dir + "/" + name).c_str(), 0755) != 0) fail("cannot make " + name);
-    for (const auto& [name, target] : spec.links)
+    for (const auto& [name, target] : command.links)
         if (symlink(target.c_str(), (dir + "/" + name).c_str()) != 0)
             fail("cannot link " + name + " to " + target);
     std::optional<ReadOnly> read_only;
-    if (spec.read_only_dir) read_only.emplace(dir);
+    if (command.read_only_dir) read_only.emplace(dir);
 
     // Standard input, output and error.
     Fd in;
-    if (spec.stdin_is_directory) {
+    if (command.stdin_is_directory) {
         in.fd = open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (in.fd < 0) fail("cannot open a directory as standard input");
-    } else if (!spec.stdin_path.empty()) {
-        in.fd = open(spec.stdin_path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (in.fd < 0) fail("cannot read " + spec.stdin_path);
+    } else if (!command.stdin_path.empty()) {
+        in.fd = open(command.stdin_path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (in.fd < 0) fail("cannot read " + command.stdin_path);
     } else {
         in.fd = memory_file("stdin");
-        write_all(in.fd, spec.stdin_text, "standard input");
+        write_all(in.fd, command.stdin_text, "standard input");
         if (lseek(in.fd, 0, SEEK_SET) != 0) fail("lseek");
     }
     Fd out, err(memory_file("stderr"));
-    if (!spec.stdout_path.empty()) {
-        out.fd = open(spec.stdout_path.c_str(), O_WRONLY | O_CLOEXEC);
-        if (out.fd < 0) fail("cannot open " + spec.stdout_path + " as standard output");
+    if (!command.stdout_path.empty()) {
+        out.fd = open(command.stdout_path.c_str(), O_WRONLY | O_CLOEXEC);
+        if (out.fd < 0) fail("cannot open " + command.stdout_path + " as standard output");
     } else {
         out.fd = memory_file("stdout");
     }
 
     // Arguments and environment.
     std::vector<std::string> words;
-    words.push_back(spec.argv0.empty() ? spec.program : spec.argv0);
-    words.insert(words.end(), spec.args.begin(), spec.args.end());
+    words.push_back(command.argv0.empty() ? command.program : command.argv0);
+    words.insert(words.end(), command.args.begin(), command.args.end());
     std::vector<char*> argv;
     for (auto& w : words) argv.push_back(w.data());
     argv.push_back(nullptr);
     std::vector<std::string> env_words;
     std::vector<char*> envp;
-    if (!spec.env.empty()) {
+    if (!command.env.empty()) {
         for (char** e = environ; *e; ++e) {
             bool replaced = false;
-            for (const auto& kv : spec.env)
+            for (const auto& kv : command.env)
                 if (std::strncmp(*e, kv.first.c_str(), kv.first.size()) == 0 &&
                     (*e)[kv.first.size()] == '=')
                     replaced = true;
             if (!replaced) env_words.emplace_back(*e);
         }
-        for (const auto& [k, v] : spec.env) env_words.push_back(k + "=" + v);
+        for (const auto& [k, v] : command.env) env_words.push_back(k + "=" + v);
         for (auto& w : env_words) envp.push_back(w.data());
         envp.push_back(nullptr);
     }
 
     volatile int exec_errno = 0;
     Plan plan{};
-    plan.program = spec.program.c_str();
+    plan.program = command.program.c_str();
     plan.argv = argv.data();
-    plan.envp = spec.env.empty() ? environ : envp.data();
+    plan.envp = command.env.empty() ? environ : envp.data();
     plan.in = in.fd;
     plan.out = out.fd;
     plan.err = err.fd;
     plan.dir = dir.empty() ? nullptr : dir.c_str();
-    if (spec.cpu_limit > 0) {
-        auto soft = static_cast<rlim_t>(std::ceil(spec.cpu_limit));
+    if (command.cpu_limit > 0) {
+        auto soft = static_cast<rlim_t>(std::ceil(command.cpu_limit));
         plan.cpu = limit_of(soft, soft + 1);
         plan.set_cpu = true;
     }
-    if (spec.address_space_mib > 0) {
-        auto bytes = static_cast<rlim_t>(spec.address_space_mib) << 20;
+    if (command.address_space_mib > 0) {
+        auto bytes = static_cast<rlim_t>(command.address_space_mib) << 20;
         plan.as = limit_of(bytes, bytes);
         plan.set_as = true;
     }
-    if (spec.output_limit_mib > 0) {
-        auto bytes = static_cast<rlim_t>(spec.output_limit_mib) << 20;
+    if (command.output_limit_mib > 0) {
+        auto bytes = static_cast<rlim_t>(command.output_limit_mib) << 20;
         plan.fsize = limit_of(bytes, bytes);
         plan.set_fsize = true;
     }
-    plan.drop_override = spec.read_only_dir;
+    plan.drop_override = command.read_only_dir;
     plan.exec_errno = &exec_errno;
 
     Result r;
@@ -373,8 +374,8 @@ Result run(const Spec& spec) {
     pid_t pid = start(plan);
     if (pid < 0) fail("vfork");
     enter(pid);
-    if (spec.wall_limit > 0) {
-        if (!ended_within(pid, spec.wall_limit)) {
+    if (command.wall_limit > 0) {
+        if (!ended_within(pid, command.wall_limit)) {
             kill(-pid, SIGKILL);
             r.timed_out = true;
         }
@@ -394,7 +395,7 @@ Result run(const Spec& spec) {
     }
     r.wall_seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-    if (exec_errno != 0) fail("cannot run " + spec.program, exec_errno);
+    if (exec_errno != 0) fail("cannot run " + command.program, exec_errno);
 
     r.cpu_seconds = seconds(ru.ru_utime) + seconds(ru.ru_stime);
     r.peak_kib = ru.ru_maxrss;
@@ -405,10 +406,10 @@ Result run(const Spec& spec) {
         r.cpu_exceeded = r.signal == SIGXCPU || (plan.set_cpu && r.signal == SIGKILL &&
                                                  r.cpu_seconds >= double(plan.cpu.rlim_cur));
     }
-    if (spec.stdout_path.empty()) r.out = read_whole(out.fd).value_or("");
+    if (command.stdout_path.empty()) r.out = read_whole(out.fd).value_or("");
     r.err = read_whole(err.fd).value_or("");
     read_only.reset();
-    for (const auto& name : spec.read_back) r.files[name] = read_file(dir + "/" + name);
+    for (const auto& name : command.read_back) r.files[name] = read_file(dir + "/" + name);
     return r;
 }
 

@@ -15,7 +15,7 @@
 namespace proc {
 
 // What to run and what to give it.
-struct Spec {
+struct Command {
     std::string program;            // path of the executable (no PATH search)
     std::vector<std::string> args;  // argv[1...]
     std::string argv0;              // argv[0]; empty: the program path as given
@@ -71,7 +71,7 @@ struct Result {
 
 // Runs the program and waits for it. Throws std::runtime_error when it could
 // not be started at all (no such file, not executable, no scratch directory).
-Result run(const Spec& spec);
+Result run(const Command& command);
 
 // Why a read-only working directory would not keep a run from creating files
 // in it here (root without the right to drop that capability, or a file

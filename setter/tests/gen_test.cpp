@@ -30,11 +30,11 @@ uint64_t fnv1a(const std::string& s) {
 }
 
 proc::Result setter(const std::vector<std::string>& args) {
-    proc::Spec spec;
-    spec.program = SETTER_PATH;
-    spec.args = args;
-    spec.wall_limit = 300;
-    return proc::run(spec);
+    proc::Command command;
+    command.program = SETTER_PATH;
+    command.args = args;
+    command.wall_limit = 300;
+    return proc::run(command);
 }
 
 // ---------------------------------------------------------------------------
@@ -182,14 +182,14 @@ TEST_P(Shapes, AnyDrawsGiveAValidInstance) {
                      const std::string& text) {
         std::string what = shape.name + ", size " + std::to_string(size) + ", draws " + draws;
         if (!problem->validator.empty()) {
-            proc::Spec v;
+            proc::Command v;
             v.program = problem->validator;
             v.stdin_text = text;
             v.env = proc::sanitizer_env();
             auto r = proc::run(v);
             EXPECT_EQ(r.status, 42) << what << ": " << r.err << text.substr(0, 300);
         }
-        proc::Spec s;
+        proc::Command s;
         s.program = ref.binary;
         s.env = proc::sanitizer_env();
         if (ref.files()) {

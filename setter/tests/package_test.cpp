@@ -47,13 +47,13 @@ struct Setter {
 
     proc::Result operator()(std::vector<std::string> args,
                             const std::string& manifest = MANIFEST_PATH) {
-        proc::Spec spec;
-        spec.program = SETTER_PATH;
-        spec.args = {"--manifest", manifest};
-        spec.args.insert(spec.args.end(), args.begin(), args.end());
-        spec.env = {{"TMPDIR", root.path()}};
-        spec.wall_limit = 600;
-        return proc::run(spec);
+        proc::Command command;
+        command.program = SETTER_PATH;
+        command.args = {"--manifest", manifest};
+        command.args.insert(command.args.end(), args.begin(), args.end());
+        command.env = {{"TMPDIR", root.path()}};
+        command.wall_limit = 600;
+        return proc::run(command);
     }
 
     std::string plan(const std::string& name, const std::string& text) {

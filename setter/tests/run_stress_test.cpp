@@ -24,17 +24,17 @@ struct Setter {
         fs::create_directory(tmp);
     }
 
-    // Runs setter in `work` (through /bin/sh, since proc::Spec::dir is
+    // Runs setter in `work` (through /bin/sh, since proc::Command::dir is
     // emptied before a run) with standard input `in`.
     proc::Result operator()(const std::vector<std::string>& args, const std::string& in = "") {
-        proc::Spec spec;
-        spec.program = "/bin/sh";
-        spec.args = {"-c", "cd \"$0\" && exec \"$@\"", work, SETTER_PATH};
-        spec.args.insert(spec.args.end(), args.begin(), args.end());
-        spec.stdin_text = in;
-        spec.env = {{"TMPDIR", tmp}};
-        spec.wall_limit = 600;
-        return proc::run(spec);
+        proc::Command command;
+        command.program = "/bin/sh";
+        command.args = {"-c", "cd \"$0\" && exec \"$@\"", work, SETTER_PATH};
+        command.args.insert(command.args.end(), args.begin(), args.end());
+        command.stdin_text = in;
+        command.env = {{"TMPDIR", tmp}};
+        command.wall_limit = 600;
+        return proc::run(command);
     }
 
     std::string file(const std::string& name, const std::string& text, bool executable = false) {
