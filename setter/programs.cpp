@@ -62,19 +62,12 @@ proc::Result run_on(const Program& p, const std::string& input, const std::strin
     command.argv0 = p.name;
     command.dir = dir;
     command.wall_limit = time_limit;
-    if (p.files) {
-        command.files = {{kInputFile, input}};
-        command.read_back = {kOutputFile};
-    } else {
-        command.stdin_text = input;
-    }
+    manifest::stage_input(command, p.files, input);
     return proc::run(command);
 }
 
 std::optional<std::string> answer_of(const Program& p, const proc::Result& r) {
-    if (!p.files) return r.out;
-    auto it = r.files.find(kOutputFile);
-    return it == r.files.end() ? std::nullopt : it->second;
+    return manifest::answer_of(p.files, r);
 }
 
 double default_time_limit(const manifest::Problem&) {

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "manifest/io.h"
 #include "manifest/manifest.h"
 #include "process/process.h"
 
@@ -24,8 +25,8 @@ struct Program {
     bool files = false;  // reads roses.in and writes roses.out in its working directory
 };
 
-inline const char* kInputFile = "roses.in";
-inline const char* kOutputFile = "roses.out";
+using manifest::kInputFile;
+using manifest::kOutputFile;
 
 // The problem of that name; otherwise a UsageError that lists the problems.
 const manifest::Problem& find_problem(const manifest::Manifest& m, const std::string& name);

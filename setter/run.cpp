@@ -46,14 +46,10 @@ proc::Result run_once(const Program& p, const RunOptions& o, const std::string& 
     command.program = p.path;
     command.argv0 = p.name;
     command.wall_limit = o.time_limit;
-    if (p.files) {
-        command.files = {{kInputFile, text}};
-        command.read_back = {kOutputFile};
-    } else if (!o.input.empty()) {
-        command.stdin_path = o.input;
-    } else {
-        command.stdin_text = text;
-    }
+    if (!p.files && !o.input.empty())
+        command.stdin_path = o.input;  // the file itself, not a copy
+    else
+        manifest::stage_input(command, p.files, text);
     return proc::run(command);
 }
 

@@ -12,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+#include "manifest/io.h"
+
 namespace package {
 
 namespace {
@@ -46,12 +48,8 @@ CaseRun run_case(const std::string& program, bool files, const std::string& inpu
                          : limits.cpu_cap > 0  ? 3 * std::ceil(limits.cpu_cap) + 10
                                                : 300;
     command.output_limit_mib = 256;
-    if (files)
-        command.files = {{"roses.in", input}};
-    else
-        command.stdin_text = input;
     command.read_back = {kReport};
-    if (files) command.read_back.push_back("roses.out");
+    manifest::stage_input(command, files, input);
     CaseRun run;
     run.result = proc::run(command);
     proc::Result& r = run.result;
@@ -67,13 +65,9 @@ CaseRun run_case(const std::string& program, bool files, const std::string& inpu
                 r.cpu_exceeded = true;
         }
     }
-    if (files) {
-        const auto& out = r.files["roses.out"];
-        run.output_missing = !out.has_value();
-        run.output = out.value_or("");
-    } else {
-        run.output = r.out;
-    }
+    auto out = manifest::answer_of(files, r);
+    run.output_missing = !out.has_value();
+    run.output = out.value_or("");
     return run;
 }
 
