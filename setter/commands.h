@@ -17,5 +17,6 @@ void add_run_command(CLI::App& app, const ManifestSource& manifest);
 void add_stress_command(CLI::App& app, const ManifestSource& manifest);
 void add_export_command(CLI::App& app, const ManifestSource& manifest);
 void add_verify_command(CLI::App& app);
+void add_mutate_command(CLI::App& app, const ManifestSource& manifest);
 
 }  // namespace setter

@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
     setter::add_stress_command(app, manifest);
     setter::add_export_command(app, manifest);
     setter::add_verify_command(app);
+    setter::add_mutate_command(app, manifest);
 
     try {
         app.parse(argc, argv);
