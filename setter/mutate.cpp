@@ -84,8 +84,8 @@ Data read_data(const fs::path& root) {
     } catch (const YAML::Exception& e) {
         throw UsageError((root / "problem.yaml").string() + ": " + e.what());
     }
-    bool legacy = !y["problem_format_version"] ||
-                  y["problem_format_version"].as<std::string>() == "legacy";
+    bool legacy =
+        !y["problem_format_version"] || y["problem_format_version"].as<std::string>() == "legacy";
     YAML::Node limits = y["limits"];
     if (limits && limits["memory"]) d.memory_mib = limits["memory"].as<long>();
     std::vector<std::string> flags;
@@ -98,8 +98,8 @@ Data read_data(const fs::path& root) {
         if (limits && limits["time_limit"]) d.time_limit = limits["time_limit"].as<double>();
         std::error_code ec;
         if (fs::is_regular_file(root / "data" / "test_group.yaml", ec))
-            flags = flag_words(YAML::LoadFile((root / "data" / "test_group.yaml").string())
-                                   ["output_validator_args"]);
+            flags = flag_words(YAML::LoadFile(
+                (root / "data" / "test_group.yaml").string())["output_validator_args"]);
     }
     if (d.time_limit <= 0) throw UsageError(root.string() + ": the package states no time limit");
     d.rule = package::rule_from_flags(flags);
@@ -269,9 +269,9 @@ void stress_one(Entry& e, const manifest::Problem& p, const Data& d, double seco
             return verdict_on(t).verdict == j.verdict;
         };
         auto out_of_budget = [&] {
-            return runs >= 400 || std::chrono::duration<double>(std::chrono::steady_clock::now() -
-                                                                 shrink_start)
-                                          .count() >= 20;
+            return runs >= 400 ||
+                   std::chrono::duration<double>(std::chrono::steady_clock::now() - shrink_start)
+                           .count() >= 20;
         };
         shrink::Result sr = shrink::shrink(draws, test, out_of_budget);
         std::string smallest = remake(sr.draws, nullptr);
@@ -298,10 +298,10 @@ void stress_one(Entry& e, const manifest::Problem& p, const Data& d, double seco
     }
 }
 
+// Text for a table cell: its bars escaped.
 std::string md_code(const std::string& s) {
-    std::string r = s;
-    for (auto& c : r)
-        if (c == '|') c = '/';
+    std::string r;
+    for (char c : s) r += c == '|' ? std::string("\\|") : std::string(1, c);
     return r;
 }
 
@@ -370,11 +370,11 @@ std::string report_text(const std::string& problem, const MutateOptions& o, cons
     std::ostringstream r;
     Totals t = totals_of(entries);
     r << "# Data strength: " << problem << "\n\n";
-    r << "Mutants of the accepted solvers (" ;
+    r << "Mutants of the accepted solvers (";
     for (size_t i = 0; i < solvers.size(); ++i) r << (i ? ", " : "") << "`" << solvers[i] << "`";
     r << "), built with `g++ -O2 -std=gnu++23 -static` and judged on the package's "
-      << d.cases.size() << " cases (time limit " << d.time_limit << " s, memory "
-      << d.memory_mib << " MiB, compared by " << d.rule.describe()
+      << d.cases.size() << " cases (time limit " << d.time_limit << " s, memory " << d.memory_mib
+      << " MiB, compared by " << d.rule.describe()
       << "), each group stopped at its first failing case; survivors stressed against the "
          "reference for "
       << o.stress_seconds << " s each. Seed " << o.seed;
@@ -406,8 +406,9 @@ std::string report_text(const std::string& problem, const MutateOptions& o, cons
                 else
                     ++q;
             }
-            if (b) r << "| " << s << " | " << op << " | " << b << " | " << k << " | " << q << " | "
-                     << g << " |\n";
+            if (b)
+                r << "| " << s << " | " << op << " | " << b << " | " << k << " | " << q << " | "
+                  << g << " |\n";
         }
 
     // Unique kills per group.
@@ -428,7 +429,7 @@ std::string report_text(const std::string& problem, const MutateOptions& o, cons
     for (const auto& e : entries)
         if (e.killed()) {
             size_t c = e.killed_by.count("sample") ? e.killed_by.at("sample").c
-                                                    : e.killed_by.at("secret").c;
+                                                   : e.killed_by.at("secret").c;
             ++first_counts[c];
         }
     r << "\n## First killing case\n\n| case | mutants it kills first |\n|---|---|\n";
@@ -440,8 +441,9 @@ std::string report_text(const std::string& problem, const MutateOptions& o, cons
         if (e.built && !e.killed() && e.told_apart)
             r << "- " << e.id() << ": " << md_code(e.m.describe()) << "; " << e.gap_reason
               << "; shrunk input " << shown_input(e.gap_input)
-              << (e.gap_literal ? "" : " (gen " + e.gap_shape + " " + std::to_string(e.gap_size) +
-                                           " " + std::to_string(e.gap_seed) + ")")
+              << (e.gap_literal ? ""
+                                : " (gen " + e.gap_shape + " " + std::to_string(e.gap_size) + " " +
+                                      std::to_string(e.gap_seed) + ")")
               << "\n";
     r << "\n## Probably equivalent (survivors stress cannot tell apart)\n\n";
     if (t.equivalent == 0) r << "None.\n";
@@ -458,8 +460,8 @@ std::string report_text(const std::string& problem, const MutateOptions& o, cons
          "|---|---|---|---|\n";
     for (const auto& e : entries) {
         if (!e.killed()) continue;
-        const Kill& k = e.killed_by.count("sample") ? e.killed_by.at("sample")
-                                                    : e.killed_by.at("secret");
+        const Kill& k =
+            e.killed_by.count("sample") ? e.killed_by.at("sample") : e.killed_by.at("secret");
         r << "| " << e.id() << " | " << md_code(e.m.describe()) << " | " << d.cases[k.c].label()
           << " | " << package::verdict_name(k.verdict) << " |\n";
     }
@@ -497,18 +499,18 @@ std::vector<std::string> strengthen(const std::vector<Entry*>& gaps, const manif
                 package::Verdict::AC)
                 covered = true;
         if (covered) continue;
-        auto r = package::run_case(p.reference_solver().binary, p.files(), e->gap_input,
-                                   ref_limits);
+        auto r =
+            package::run_case(p.reference_solver().binary, p.files(), e->gap_input, ref_limits);
         fresh.push_back({e->gap_input, r.output});
         inputs.insert(e->gap_input);
         std::string name = case_name(*e);
         for (int k = 2; names.count(name); ++k) name = case_name(*e) + "-" + std::to_string(k);
         names.insert(name);
-        std::string line = "secret " + name + " " +
-                           (e->gap_literal ? "text \"" + escaped(e->gap_input) + "\""
-                                           : "gen " + e->gap_shape + " " +
-                                                 std::to_string(e->gap_size) + " " +
-                                                 std::to_string(e->gap_seed));
+        std::string line =
+            "secret " + name + " " +
+            (e->gap_literal ? "text \"" + escaped(e->gap_input) + "\""
+                            : "gen " + e->gap_shape + " " + std::to_string(e->gap_size) + " " +
+                                  std::to_string(e->gap_seed));
         text += "# kills the " + e->solver + " mutant " + e->m.describe() +
                 " (setter mutate, seed " + std::to_string(o.seed) + ")\n" + line + "\n";
         added.push_back("`" + line + "`");
@@ -531,8 +533,8 @@ int mutate_command(MutateOptions o, const manifest::Manifest& m) {
             mutate::operator_names().end()) {
             std::string names;
             for (const auto& n : mutate::operator_names()) names += (names.empty() ? "" : ", ") + n;
-            throw UsageError("no mutation operator named '" + op + "'; the operators are: " +
-                             names);
+            throw UsageError("no mutation operator named '" + op +
+                             "'; the operators are: " + names);
         }
     std::string plan_path = o.plan.empty() ? (fs::path(p.dir) / "tests.plan").string() : o.plan;
 
@@ -543,9 +545,8 @@ int mutate_command(MutateOptions o, const manifest::Manifest& m) {
         sources.push_back({fs::path(o.source).stem().string(), o.source});
     } else {
         for (const auto& s : p.solvers)
-            if (s.accepted() &&
-                (o.solvers.empty() ||
-                 std::find(o.solvers.begin(), o.solvers.end(), s.name) != o.solvers.end()))
+            if (s.accepted() && (o.solvers.empty() || std::find(o.solvers.begin(), o.solvers.end(),
+                                                                s.name) != o.solvers.end()))
                 sources.push_back({s.name, s.source});
         for (const auto& name : o.solvers) {
             const auto* s = p.solver(name);
@@ -583,7 +584,8 @@ int mutate_command(MutateOptions o, const manifest::Manifest& m) {
     for (const auto& [name, path] : sources) {
         std::string text = package::read_text(path);
         auto all = mutate::make_mutants(text, o.operators);
-        auto chosen = mutate::choose(std::move(all), o.limit, mix(o.seed ^ std::hash<std::string>{}(name)));
+        auto chosen =
+            mutate::choose(std::move(all), o.limit, mix(o.seed ^ std::hash<std::string>{}(name)));
         solver_names.push_back(name);
         size_t k = 0;
         for (auto& mu : chosen) {
@@ -652,7 +654,8 @@ int mutate_command(MutateOptions o, const manifest::Manifest& m) {
               << std::flush;
     package::parallel_for(survivors.size(), o.jobs, [&](size_t i) {
         Entry& e = *survivors[i];
-        stress_one(e, p, d, o.stress_seconds, mix(o.seed ^ mix(e.number) ^ std::hash<std::string>{}(e.solver)));
+        stress_one(e, p, d, o.stress_seconds,
+                   mix(o.seed ^ mix(e.number) ^ std::hash<std::string>{}(e.solver)));
     });
     double stress_s = since(ts);
 
@@ -664,8 +667,8 @@ int mutate_command(MutateOptions o, const manifest::Manifest& m) {
         added = strengthen(gaps, p, d, plan_path, o);
     }
 
-    std::string text = report_text(p.name, o, d, entries, solver_names, build_s, judge_s,
-                                   stress_s, added);
+    std::string text =
+        report_text(p.name, o, d, entries, solver_names, build_s, judge_s, stress_s, added);
     std::cout << text;
     std::cout << "total " << seconds_text(since(t0)) << "\n";
     if (!o.package.empty()) {
@@ -704,7 +707,8 @@ void add_mutate_command(CLI::App& app, const ManifestSource& manifest) {
                     "Only these mutation operators (arith, compare, constant, loop-bound, "
                     "negate, index, narrow, remove)")
         ->delimiter(',');
-    sub->add_option("--limit", o->limit, "At most this many mutants per solver, chosen by the seed");
+    sub->add_option("--limit", o->limit,
+                    "At most this many mutants per solver, chosen by the seed");
     sub->add_option("--seed", o->seed, "The seed of the choice and of stress (default 1)");
     sub->add_option("-j,--jobs", o->jobs, "Parallel builds and runs (default: half the cores)");
     sub->add_option("--stress-seconds", o->stress_seconds,

@@ -15,8 +15,8 @@ bool ident_char(char c) {
 
 // Longest first within each length, so the first that matches is the longest.
 const std::array<const char*, 27> kPuncts = {
-    "<<=", ">>=", "<=>", "->*", "...", "::", "->", "++", "--", "<<", ">>", "<=", ">=", "==", "!=",
-    "&&",  "||",  "+=",  "-=",  "*=",  "/=", "%=", "&=", "|=", "^=", ".*", "##"};
+    "<<=", ">>=", "<=>", "->*", "...", "::", "->", "++", "--", "<<", ">>", "<=", ">=", "==",
+    "!=",  "&&",  "||",  "+=",  "-=",  "*=", "/=", "%=", "&=", "|=", "^=", ".*", "##"};
 
 class Lexer {
   public:
@@ -111,10 +111,9 @@ class Lexer {
         char q = s_[i_];
         if (raw) {  // R"delim( ... )delim"
             size_t open = s_.find('(', i_);
-            std::string delim =
-                open == std::string::npos ? "" : s_.substr(i_ + 1, open - i_ - 1);
-            size_t close = open == std::string::npos ? std::string::npos
-                                                     : s_.find(")" + delim + "\"", open);
+            std::string delim = open == std::string::npos ? "" : s_.substr(i_ + 1, open - i_ - 1);
+            size_t close =
+                open == std::string::npos ? std::string::npos : s_.find(")" + delim + "\"", open);
             size_t to = close == std::string::npos ? s_.size() : close + delim.size() + 2;
             count_lines(i_, to);
             i_ = to;
@@ -133,11 +132,10 @@ class Lexer {
         ++i_;
         while (i_ < s_.size()) {
             char c = s_[i_];
-            if ((c == '+' || c == '-') &&
-                (s_[i_ - 1] == 'e' || s_[i_ - 1] == 'E' || s_[i_ - 1] == 'p' || s_[i_ - 1] == 'P')) {
+            if ((c == '+' || c == '-') && (s_[i_ - 1] == 'e' || s_[i_ - 1] == 'E' ||
+                                           s_[i_ - 1] == 'p' || s_[i_ - 1] == 'P')) {
                 ++i_;
-            } else if (ident_char(c) || c == '.' ||
-                       (c == '\'' && ident_char(at(1)))) {
+            } else if (ident_char(c) || c == '.' || (c == '\'' && ident_char(at(1)))) {
                 ++i_;
             } else {
                 break;

@@ -15,48 +15,88 @@ using Kind = Token::Kind;
 
 const std::set<std::string>& keywords() {
     static const std::set<std::string> k = {
-        "alignas",   "alignof", "auto",     "bool",      "break",    "case",         "catch",
-        "char",      "class",   "co_await", "co_return", "co_yield", "const",        "constexpr",
-        "consteval", "continue", "decltype", "default",  "delete",   "do",           "double",
-        "else",      "enum",    "explicit", "extern",    "float",    "for",          "friend",
-        "goto",      "if",      "inline",   "int",       "long",     "mutable",      "namespace",
-        "new",       "noexcept", "operator", "private",  "protected", "public",      "register",
-        "return",    "short",   "signed",   "sizeof",    "static",   "static_assert", "struct",
-        "switch",    "template", "throw",   "try",       "typedef",  "typename",     "union",
-        "unsigned",  "using",   "virtual",  "void",      "volatile", "while",        "__int128"};
+        "alignas",  "alignof",   "auto",      "bool",      "break",     "case",
+        "catch",    "char",      "class",     "co_await",  "co_return", "co_yield",
+        "const",    "constexpr", "consteval", "continue",  "decltype",  "default",
+        "delete",   "do",        "double",    "else",      "enum",      "explicit",
+        "extern",   "float",     "for",       "friend",    "goto",      "if",
+        "inline",   "int",       "long",      "mutable",   "namespace", "new",
+        "noexcept", "operator",  "private",   "protected", "public",    "register",
+        "return",   "short",     "signed",    "sizeof",    "static",    "static_assert",
+        "struct",   "switch",    "template",  "throw",     "try",       "typedef",
+        "typename", "union",     "unsigned",  "using",     "virtual",   "void",
+        "volatile", "while",     "__int128"};
     return k;
 }
 
 // Names that open a template argument list with '<'.
 const std::set<std::string>& template_names() {
-    static const std::set<std::string> t = {
-        "vector",        "array",        "pair",          "map",         "set",
-        "unordered_map", "unordered_set", "multiset",     "multimap",    "priority_queue",
-        "queue",         "deque",        "stack",         "tuple",       "optional",
-        "function",      "numeric_limits", "static_cast", "reinterpret_cast", "const_cast",
-        "dynamic_cast",  "bit_cast",     "bitset",        "greater",     "less",
-        "basic_string",  "span",         "unique_ptr",    "shared_ptr",  "make_unique",
-        "make_shared",   "get",          "max",           "min",         "template",
-        "is_same_v",     "enable_if_t",  "conditional_t", "make_pair",   "list",
-        "valarray",      "atomic",       "greater_equal", "less_equal",  "plus",
-        "minus",         "hash",         "initializer_list", "string_view", "basic_istream"};
+    static const std::set<std::string> t = {"vector",
+                                            "array",
+                                            "pair",
+                                            "map",
+                                            "set",
+                                            "unordered_map",
+                                            "unordered_set",
+                                            "multiset",
+                                            "multimap",
+                                            "priority_queue",
+                                            "queue",
+                                            "deque",
+                                            "stack",
+                                            "tuple",
+                                            "optional",
+                                            "function",
+                                            "numeric_limits",
+                                            "static_cast",
+                                            "reinterpret_cast",
+                                            "const_cast",
+                                            "dynamic_cast",
+                                            "bit_cast",
+                                            "bitset",
+                                            "greater",
+                                            "less",
+                                            "basic_string",
+                                            "span",
+                                            "unique_ptr",
+                                            "shared_ptr",
+                                            "make_unique",
+                                            "make_shared",
+                                            "get",
+                                            "max",
+                                            "min",
+                                            "template",
+                                            "is_same_v",
+                                            "enable_if_t",
+                                            "conditional_t",
+                                            "make_pair",
+                                            "list",
+                                            "valarray",
+                                            "atomic",
+                                            "greater_equal",
+                                            "less_equal",
+                                            "plus",
+                                            "minus",
+                                            "hash",
+                                            "initializer_list",
+                                            "string_view",
+                                            "basic_istream"};
     return t;
 }
 
 const std::set<std::string>& type_words() {
     static const std::set<std::string> t = {
-        "int",    "long",   "short",    "char",     "bool",      "double",   "float",
-        "void",   "auto",   "unsigned", "signed",   "const",     "constexpr", "static",
-        "struct", "class",  "enum",     "typedef",  "using",     "int64_t",  "uint64_t",
-        "int32_t", "uint32_t", "size_t", "__int128", "register", "volatile", "inline",
-        "thread_local", "extern"};
+        "int",       "long",     "short",    "char",     "bool",         "double",
+        "float",     "void",     "auto",     "unsigned", "signed",       "const",
+        "constexpr", "static",   "struct",   "class",    "enum",         "typedef",
+        "using",     "int64_t",  "uint64_t", "int32_t",  "uint32_t",     "size_t",
+        "__int128",  "register", "volatile", "inline",   "thread_local", "extern"};
     return t;
 }
 
 // Digits and suffix of a decimal or hexadecimal integer literal (no octal,
 // binary or floating literal); separators dropped.
-bool integer_literal(const std::string& text, std::string& digits, std::string& suffix,
-                     bool& hex) {
+bool integer_literal(const std::string& text, std::string& digits, std::string& suffix, bool& hex) {
     std::string s;
     for (char c : text)
         if (c != '\'') s += c;
@@ -164,8 +204,8 @@ class Maker {
                     continue;
                 }
                 const Token& op = t_[c];
-                if (angle_[c] || !(op.is("<") || op.is("<=") || op.is(">") || op.is(">=") ||
-                                   op.is("!=")))
+                if (angle_[c] ||
+                    !(op.is("<") || op.is("<=") || op.is(">") || op.is(">=") || op.is("!=")))
                     continue;
                 size_t end = c + 1;  // the bound: to the end of the clause or of the comparison
                 while (end < semis[1] && !t_[end].is("&&") && !t_[end].is("||") &&
@@ -208,15 +248,14 @@ class Maker {
             if (!t_[i].is("[") || t_[i + 1].is("]") || t_[i + 1].is("[") || t_[i - 1].is("["))
                 continue;
             const Token& p = t_[i - 1];
-            bool subscript = (p.kind == Kind::Identifier && !keywords().count(p.text)) ||
-                             p.is(")") || p.is("]");
+            bool subscript =
+                (p.kind == Kind::Identifier && !keywords().count(p.text)) || p.is(")") || p.is("]");
             if (!subscript || declaration_size(i + 1)) continue;
             size_t close = match_[i];
             if (close >= n_) continue;
             std::string inside = text(i + 1, close - 1);
             for (const char* d : {" + 1", " - 1"})
-                add("index", t_[i].line,
-                    "`[" + inside + "]` -> `[(" + inside + ")" + d + "]`",
+                add("index", t_[i].line, "`[" + inside + "]` -> `[(" + inside + ")" + d + "]`",
                     {{t_[i].end, t_[i].end, "("},
                      {t_[close].begin, t_[close].begin, std::string(")") + d}});
         }
@@ -237,8 +276,8 @@ class Maker {
             if (t.text == "double" && !after_long) one("float");
             if (t.text == "long" && !after_long && before_long) {
                 bool is_unsigned = i > 0 && t_[i - 1].word("unsigned");
-                add("narrow", t.line, is_unsigned ? "`unsigned long long` -> `unsigned`"
-                                                  : "`long long` -> `int`",
+                add("narrow", t.line,
+                    is_unsigned ? "`unsigned long long` -> `unsigned`" : "`long long` -> `int`",
                     {{t.begin, t_[i + 1].end, is_unsigned ? "" : "int"}});
             }
             if (t.text == "long" && !after_long && i + 1 < n_ && t_[i + 1].word("double"))
@@ -255,9 +294,9 @@ class Maker {
             if (s >= n_) continue;
             const Token& first = t_[s];
             static const std::set<std::string> skip = {
-                "return", "if",    "for",     "while", "do",     "else",          "switch",
-                "case",   "default", "goto",  "using", "typedef", "static_assert", "try",
-                "catch",  "throw", "template", "struct", "class", "enum",          "namespace"};
+                "return", "if",      "for",      "while",  "do",      "else",          "switch",
+                "case",   "default", "goto",     "using",  "typedef", "static_assert", "try",
+                "catch",  "throw",   "template", "struct", "class",   "enum",          "namespace"};
             if (first.kind == Kind::Punct &&
                 (first.is(";") || first.is("{") || first.is("}") || first.is("[")))
                 continue;
@@ -421,8 +460,8 @@ class Maker {
             if (type_end && b.kind == Kind::Identifier) return true;
             if (type_end && (b.is("*") || b.is("&")) && j + 2 < end &&
                 t_[j + 2].kind == Kind::Identifier && j + 3 <= end &&
-                (t_[j + 3].is("=") || t_[j + 3].is(";") || t_[j + 3].is(",") ||
-                 t_[j + 3].is("(") || t_[j + 3].is("[")))
+                (t_[j + 3].is("=") || t_[j + 3].is(";") || t_[j + 3].is(",") || t_[j + 3].is("(") ||
+                 t_[j + 3].is("[")))
                 return true;
         }
         return false;
@@ -435,8 +474,8 @@ class Maker {
         const Token& name = t_[i - 2];
         const Token& before = t_[i - 3];
         if (name.kind != Kind::Identifier) return false;
-        static const std::set<std::string> not_types = {"return", "case", "else", "do", "throw",
-                                                        "delete", "new"};
+        static const std::set<std::string> not_types = {"return", "case",   "else", "do",
+                                                        "throw",  "delete", "new"};
         return before.kind == Kind::Identifier && !not_types.count(before.text);
     }
 
@@ -474,8 +513,7 @@ class Maker {
     }
 
     void swap_token(const char* op, size_t i, const std::string& to) {
-        add(op, t_[i].line, "`" + t_[i].text + "` -> `" + to + "`",
-            {{t_[i].begin, t_[i].end, to}});
+        add(op, t_[i].line, "`" + t_[i].text + "` -> `" + to + "`", {{t_[i].begin, t_[i].end, to}});
     }
 
     void add(const std::string& op, int line, const std::string& what, std::vector<Edit> edits) {
@@ -505,8 +543,8 @@ std::string Mutant::describe() const {
 }
 
 const std::vector<std::string>& operator_names() {
-    static const std::vector<std::string> names = {"arith", "compare", "constant", "loop-bound",
-                                                   "negate", "index",  "narrow",   "remove"};
+    static const std::vector<std::string> names = {"arith",  "compare", "constant", "loop-bound",
+                                                   "negate", "index",   "narrow",   "remove"};
     return names;
 }
 

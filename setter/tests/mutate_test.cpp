@@ -1,0 +1,159 @@
+// The mutation operators on tiny snippets: each row a source, the operator,
+// and every mutant it must give (in order); the lexer's view of comments,
+// literals and preprocessor lines.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "mutate/lexer.h"
+#include "mutate/mutants.h"
+
+namespace {
+
+struct Row {
+    const char* op;
+    const char* source;
+    std::vector<std::string> mutants;
+};
+
+std::vector<std::string> sources_of(const std::string& source, const std::string& op) {
+    std::vector<std::string> out;
+    for (const auto& m : mutate::make_mutants(source, {op})) out.push_back(m.source);
+    return out;
+}
+
+TEST(MutateOperators, Table) {
+    const std::vector<Row> rows = {
+        {"arith",
+         "int f(int a, int b) { return a + b * 2; }",
+         {"int f(int a, int b) { return a - b * 2; }",
+          "int f(int a, int b) { return a + b / 2; }"}},
+        {"arith", "int f(int a) { return -a; }", {}},  // unary minus: no binary operator
+        {"arith",
+         "void f(int& i) { i += 2; ++i; }",
+         {"void f(int& i) { i -= 2; ++i; }", "void f(int& i) { i += 2; --i; }"}},
+        {"compare",
+         "bool f(int a, int b) { return a < b && a != 0; }",
+         {"bool f(int a, int b) { return a <= b && a != 0; }",
+          "bool f(int a, int b) { return a < b || a != 0; }",
+          "bool f(int a, int b) { return a < b && a == 0; }"}},
+        // template brackets and the stream operators are no comparisons
+        {"compare", "std::vector<int> v; int x = static_cast<int>(y); std::cout << x;", {}},
+        {"compare", "std::vector<std::pair<int, int>> v;", {}},
+        {"constant", "int x = 10;", {"int x = 11;", "int x = 9;"}},
+        {"constant", "long m = 0xffLL;", {"long m = 0x100LL;", "long m = 0xfeLL;"}},
+        {"constant",
+         "int a = 0; unsigned b = 0u;",
+         {"int a = 1; unsigned b = 0u;", "int a = (-1); unsigned b = 0u;",
+          "int a = 0; unsigned b = 1u;"}},
+        {"constant", "double d = 1.5 + 1e9; int o = 017; int big[100];", {}},
+        // comments, string and character literals and preprocessor lines stay as they are
+        {"constant",
+         "#define N 5\n#include <vector>\n// 1 + 2\nconst char* s = \"a + 1 < 2\"; /* 3 */ char c "
+         "= "
+         "'1';\nauto r = R\"(x + 1)\";",
+         {}},
+        {"arith", "#if A + B\n#endif\n// a + b\nconst char* s = \"a + b\";", {}},
+        {"loop-bound",
+         "void f(int n) { for (int i = 0; i < n; ++i) g(i); }",
+         {"void f(int n) { for (int i = 0; i < (n) + 1; ++i) g(i); }",
+          "void f(int n) { for (int i = 0; i < (n) - 1; ++i) g(i); }"}},
+        {"loop-bound", "void f(std::vector<int>& v) { for (int x : v) g(x); }", {}},
+        {"negate",
+         "void f(int x) { if (x > 0) g(); while (x) --x; }",
+         {"void f(int x) { if (!(x > 0)) g(); while (x) --x; }",
+          "void f(int x) { if (x > 0) g(); while (!(x)) --x; }"}},
+        {"index",
+         "int f(int* a, int i) { return a[i]; }",
+         {"int f(int* a, int i) { return a[(i) + 1]; }",
+          "int f(int* a, int i) { return a[(i) - 1]; }"}},
+        {"index", "int a[5]; [[nodiscard]] int g(); auto l = [](int x) { return x; };", {}},
+        {"narrow",
+         "long long x; int64_t y; double z; unsigned long long w; long double q;",
+         {"int x; int64_t y; double z; unsigned long long w; long double q;",
+          "long long x; int32_t y; double z; unsigned long long w; long double q;",
+          "long long x; int64_t y; float z; unsigned long long w; long double q;",
+          "long long x; int64_t y; double z; unsigned  w; long double q;",
+          "long long x; int64_t y; double z; unsigned long long w; double q;"}},
+        // an expression statement of a body goes; declarations, returns and
+        // statements outside a body stay
+        {"remove",
+         "int t = 3;\nvoid f(int& x) { x = 1; g(); int y = 2; std::string s; return; }",
+         {"int t = 3;\nvoid f(int& x) { ; g(); int y = 2; std::string s; return; }",
+          "int t = 3;\nvoid f(int& x) { x = 1; ; int y = 2; std::string s; return; }"}},
+        {"remove",
+         "void f(int x) { if (x) g(); else h(); }",
+         {"void f(int x) { if (x) ; else h(); }", "void f(int x) { if (x) g(); else ; }"}},
+        {"remove", "struct S { int a; }; int v[] = {1, 2};", {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.op) + ": " + row.source);
+        EXPECT_EQ(sources_of(row.source, row.op), row.mutants);
+    }
+}
+
+TEST(MutateOperators, EveryMutantDiffersAndIsDescribed) {
+    const std::string source =
+        "int f(int a, int b) {\n  if (a < b) return a + 1;\n  return a - 1;\n}\n";
+    auto all = mutate::make_mutants(source);
+    ASSERT_FALSE(all.empty());
+    for (size_t i = 0; i < all.size(); ++i) {
+        EXPECT_NE(all[i].source, source);
+        for (size_t j = 0; j < i; ++j) EXPECT_NE(all[i].source, all[j].source);
+        EXPECT_GE(all[i].line, 1);
+        EXPECT_LE(all[i].line, 3);
+        EXPECT_EQ(all[i].describe().rfind("line ", 0), 0u);
+    }
+}
+
+TEST(MutateOperators, TheSeedChoosesTheSameMutants) {
+    std::string source;
+    for (int i = 0; i < 20; ++i)
+        source += "int v" + std::to_string(i) + " = " + std::to_string(i + 2) + ";\n";
+    auto all = mutate::make_mutants(source);
+    ASSERT_EQ(all.size(), 40u);
+    auto a = mutate::choose(all, 7, 5), b = mutate::choose(all, 7, 5),
+         c = mutate::choose(all, 7, 6);
+    ASSERT_EQ(a.size(), 7u);
+    std::vector<std::string> sa, sb, sc;
+    for (auto& m : a) sa.push_back(m.source);
+    for (auto& m : b) sb.push_back(m.source);
+    for (auto& m : c) sc.push_back(m.source);
+    EXPECT_EQ(sa, sb);
+    EXPECT_NE(sa, sc);
+    EXPECT_EQ(mutate::choose(all, 0, 5).size(), 40u);  // no limit: all
+}
+
+TEST(MutateLexer, TellsCodeFromWhatItLeavesAlone) {
+    using K = mutate::Token::Kind;
+    auto t = mutate::lex(
+        "#include <a>\n#define M(x) \\\n  (x + 1)\nint/* c */x = 'a' + u8\"s\" + R\"d(q\")d\";  "
+        "// end\na <<= b->c;");
+    std::vector<std::pair<K, std::string>> got;
+    for (const auto& k : t) got.push_back({k.kind, k.text});
+    std::vector<std::pair<K, std::string>> want = {{K::Preprocessor, "#include <a>"},
+                                                   {K::Preprocessor, "#define M(x) \\\n  (x + 1)"},
+                                                   {K::Identifier, "int"},
+                                                   {K::Comment, "/* c */"},
+                                                   {K::Identifier, "x"},
+                                                   {K::Punct, "="},
+                                                   {K::Char, "'a'"},
+                                                   {K::Punct, "+"},
+                                                   {K::String, "u8\"s\""},
+                                                   {K::Punct, "+"},
+                                                   {K::String, "R\"d(q\")d\""},
+                                                   {K::Punct, ";"},
+                                                   {K::Comment, "// end"},
+                                                   {K::Identifier, "a"},
+                                                   {K::Punct, "<<="},
+                                                   {K::Identifier, "b"},
+                                                   {K::Punct, "->"},
+                                                   {K::Identifier, "c"},
+                                                   {K::Punct, ";"}};
+    EXPECT_EQ(got, want);
+    EXPECT_EQ(t[2].line, 4);  // after the continued line
+    EXPECT_EQ(t.back().line, 5);
+}
+
+}  // namespace
