@@ -3,11 +3,14 @@
 // literals and preprocessor lines.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "mutate/lexer.h"
 #include "mutate/mutants.h"
+#include "process/process.h"
 
 namespace {
 
@@ -154,6 +157,81 @@ TEST(MutateLexer, TellsCodeFromWhatItLeavesAlone) {
     EXPECT_EQ(got, want);
     EXPECT_EQ(t[2].line, 4);  // after the continued line
     EXPECT_EQ(t.back().line, 5);
+}
+
+std::string read(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+// A factory solver judged on a planted weak plan (1 1 and 0 5): of its four
+// arithmetic mutants two survive the plan, stress tells both apart from the
+// reference (a = b = 2, a division by b = 0), --strengthen adds the shrunk
+// input, and a second run finds no gap and adds nothing.
+TEST(Mutate, PlantedWeakDataIsFoundAndStrengthened) {
+    proc::Scratch root("setter-test");
+    std::string work = root.path() + "/work", tmp = root.path() + "/tmp";
+    std::filesystem::create_directory(work);
+    std::filesystem::create_directory(tmp);
+    std::ofstream(work + "/tiny.cpp")
+        << "#include <cstdio>\n"
+           "int main() {\n"
+           "    long long a, b;\n"
+           "    if (std::scanf(\"%lld %lld\", &a, &b) != 2) return 1;\n"
+           "    std::printf(\"%lld\\n\", a + b == 0 ? 0 : a * b / (a + b));\n"
+           "}\n";
+    const std::string weak = "sample one-one text \"1 1\\n\"\nsecret zero-five text \"0 5\\n\"\n";
+    std::ofstream(work + "/weak.plan") << weak;
+    auto mutate = [&] {
+        proc::Command c;
+        c.program = "/bin/sh";
+        c.args = {"-c",
+                  "cd \"$0\" && exec \"$@\"",
+                  work,
+                  SETTER_PATH,
+                  "mutate",
+                  "factory",
+                  "--source",
+                  "tiny.cpp",
+                  "--plan",
+                  "weak.plan",
+                  "--operators",
+                  "arith",
+                  "--stress-seconds",
+                  "5",
+                  "-j",
+                  "4",
+                  "--strengthen",
+                  "--report",
+                  "strength.md",
+                  "--manifest",
+                  MANIFEST_PATH};
+        c.env = {{"TMPDIR", tmp}};
+        c.wall_limit = 600;
+        return proc::run(c);
+    };
+    auto r = mutate();
+    EXPECT_EQ(r.status, 1) << r.out << r.err;  // gaps found
+    const std::string totals =
+        "| made | built | not built | killed | survived | probably equivalent | gaps |";
+    EXPECT_NE(r.out.find(totals), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("| 4 | 4 | 0 | 2 | 2 | 0 | 2 | 50.0% | 50.0% |"), std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("- tiny #1: line 5 arith `+` -> `-`; WA"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("- tiny #2: line 5 arith `*` -> `/`; RTE"), std::string::npos) << r.out;
+    EXPECT_EQ(
+        read(work + "/strength.md") + "total",
+        r.out.substr(r.out.find("# Data strength"), read(work + "/strength.md").size()) + "total");
+    std::string plan = read(work + "/weak.plan");
+    ASSERT_EQ(plan.rfind(weak, 0), 0u) << plan;  // the plan kept, the cases added after it
+    EXPECT_NE(plan.find("\nsecret kills-tiny-mutant-"), std::string::npos) << plan;
+
+    auto again = mutate();
+    EXPECT_EQ(again.status, 0) << again.out << again.err;
+    EXPECT_NE(again.out.find("| 4 | 4 | 0 | 4 | 0 | 0 | 0 | 100.0% | 100.0% |"), std::string::npos)
+        << again.out;
+    EXPECT_EQ(read(work + "/weak.plan"), plan);  // nothing added the second time
+    EXPECT_TRUE(std::filesystem::is_empty(tmp));
 }
 
 }  // namespace
