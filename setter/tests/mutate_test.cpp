@@ -219,9 +219,7 @@ TEST(Mutate, PlantedWeakDataIsFoundAndStrengthened) {
         << r.out;
     EXPECT_NE(r.out.find("- tiny #1: line 5 arith `+` -> `-`; WA"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("- tiny #2: line 5 arith `*` -> `/`; RTE"), std::string::npos) << r.out;
-    EXPECT_EQ(
-        read(work + "/strength.md") + "total",
-        r.out.substr(r.out.find("# Data strength"), read(work + "/strength.md").size()) + "total");
+    EXPECT_NE(read(work + "/strength.md").find("| 4 | 4 | 0 | 2 | 2 | 0 | 2 |"), std::string::npos);
     std::string plan = read(work + "/weak.plan");
     ASSERT_EQ(plan.rfind(weak, 0), 0u) << plan;  // the plan kept, the cases added after it
     EXPECT_NE(plan.find("\nsecret kills-tiny-mutant-"), std::string::npos) << plan;
