@@ -6,12 +6,16 @@
 // (read: no plus sign, no leading zero, no minus zero); and the refusal, one
 // line "<NAME>: <where>: <what>" on standard error and exit 43 (fail). A valid
 // instance ends with exit 42 from main. Each validator defines validation::NAME.
+// With VALIDATION_BOUNDS naming a file, an accepted instance's bounds are
+// written there: for every bounded variable, its bounds and the least and
+// largest value it took (see bounded()).
 #ifndef VALIDATION_H  // a guard, not #pragma once: a judge may compile the header itself
 #define VALIDATION_H
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace validation {
 
@@ -23,9 +27,71 @@ inline size_t buf_len = 0, buf_pos = 0;
 inline bool at_end = false;
 inline long long line = 1, column = 1;
 
+inline bool refused = false;  // an instance refused writes no bounds
+
 [[noreturn]] inline void fail(const std::string& where, const std::string& what) {
+    refused = true;
     std::fprintf(stderr, "%s: %s: %s\n", NAME, where.c_str(), what.c_str());
     std::exit(43);
+}
+
+// A bounded variable: one per place in the validator that reads it, named
+// as at its first read with each number in the name written as # ("edge #
+// weight w"); its bounds (the widest seen, where they depend on the
+// instance) and the least and largest value it took.
+struct Bounded {
+    int where;  // the line of the validator that reads it
+    std::string name;
+    long long lo, hi, least, largest;
+};
+inline std::vector<Bounded> bounded_seen;
+inline size_t bounded_last = 0;
+
+// Writes "<lo> <hi> <least> <largest> <name>" per variable, in the order of
+// their first reads, to the file VALIDATION_BOUNDS names, once main returns 42.
+struct BoundsWriter {
+    ~BoundsWriter() {
+        const char* path = std::getenv("VALIDATION_BOUNDS");
+        if (refused || !path || !*path) return;
+        if (std::FILE* f = std::fopen(path, "w")) {
+            for (const auto& b : bounded_seen)
+                std::fprintf(f, "%lld %lld %lld %lld %s\n", b.lo, b.hi, b.least, b.largest,
+                             b.name.c_str());
+            std::fclose(f);
+        }
+    }
+};
+inline BoundsWriter bounds_writer;
+
+// The name with its numbers as #.
+inline std::string variable_of(const std::string& name) {
+    std::string r;
+    for (size_t i = 0; i < name.size(); ++i) {
+        if (name[i] >= '0' && name[i] <= '9') {
+            if (r.empty() || r.back() != '#') r += '#';
+        } else {
+            r += name[i];
+        }
+    }
+    return r;
+}
+
+// Notes value v of the variable read at line `where` with bounds lo..hi.
+// read() notes every value; a validator that counts by hand calls it itself.
+template <class Name>
+void bounded(Name name, long long lo, long long hi, long long v, int where = __builtin_LINE()) {
+    if (bounded_last >= bounded_seen.size() || bounded_seen[bounded_last].where != where) {
+        bounded_last = 0;
+        while (bounded_last < bounded_seen.size() && bounded_seen[bounded_last].where != where)
+            ++bounded_last;
+        if (bounded_last == bounded_seen.size())
+            bounded_seen.push_back({where, variable_of(name()), lo, hi, v, v});
+    }
+    Bounded& b = bounded_seen[bounded_last];
+    if (lo < b.lo) b.lo = lo;
+    if (hi > b.hi) b.hi = hi;
+    if (v < b.least) b.least = v;
+    if (v > b.largest) b.largest = v;
 }
 
 // The refusal at the next byte, named by its line and column.
@@ -173,9 +239,11 @@ inline Token last;  // the token read last, for a refusal that names it after it
 
 // The next token, which must be there, as an integer in lo..hi.
 template <class Name>
-long long read(Name name, long long lo, long long hi) {
+long long read(Name name, long long lo, long long hi, int where = __builtin_LINE()) {
     last = need(name);
-    return integer(last, name, lo, hi);
+    const long long v = integer(last, name, lo, hi);
+    bounded(name, lo, hi, v, where);
+    return v;
 }
 
 }  // namespace validation

@@ -673,9 +673,6 @@ int mutate_command(MutateOptions o, const manifest::Manifest& m) {
     std::cout << "total " << seconds_text(since(t0)) << "\n";
     if (!o.package.empty()) {
         package::write_text((package_dir / "data-strength.md").string(), text);
-        fs::path zip = package_dir.string() + ".zip";
-        std::error_code ec;
-        if (fs::is_regular_file(zip, ec)) package::zip_folder(package_dir.string(), zip.string());
     }
     if (!o.report.empty()) package::write_text(o.report, text);
     if (o.strengthen && !added.empty())

@@ -14,6 +14,7 @@
 #include <set>
 #include <sstream>
 
+#include "bounds.h"
 #include "files.h"
 #include "judge.h"
 
@@ -589,8 +590,10 @@ VerifyResult verify_folder(const fs::path& root, const VerifyOptions& o) {
         }
     });
 
-    // The validators on every case.
+    // The validators on every case; the first also reports the bounds each
+    // secret case reaches.
     size_t nc = cases.size(), ni = invalid.size();
+    std::vector<CaseBounds> bounds(nc);
     parallel_for(nv * (nc + ni), o.jobs, [&](size_t i) {
         size_t v = i / (nc + ni), k = i % (nc + ni);
         if (validators[v].empty()) return;
@@ -598,7 +601,13 @@ VerifyResult verify_folder(const fs::path& root, const VerifyOptions& o) {
         command.program = validators[v];
         command.stdin_text = k < nc ? cases[k].input : invalid[k - nc].second;
         command.wall_limit = 120;
+        bool report_bounds = v == 0 && k < nc && cases[k].group == "secret";
+        if (report_bounds) {
+            command.env = {{bounds_variable(), "bounds.txt"}};
+            command.read_back = {"bounds.txt"};
+        }
         proc::Result res = proc::run(command);
+        if (report_bounds) bounds[k] = {cases[k].label(), res.files["bounds.txt"].value_or("")};
         std::string what = k < nc ? cases[k].label() : "invalid_input/" + invalid[k - nc].first;
         int want = k < nc ? 42 : 43;
         if (res.signal == 0 && !res.timed_out && res.status == want) return;
@@ -693,6 +702,13 @@ VerifyResult verify_folder(const fs::path& root, const VerifyOptions& o) {
                    fixed(lim.legacy_multiplier, 2) + "), not " + fixed(whole, 0) + " s");
     }
 
+    // Bounds coverage: a bound no secret case reaches is a note.
+    std::vector<CaseBounds> secret_bounds;
+    for (auto& b : bounds)
+        if (!b.label.empty()) secret_bounds.push_back(std::move(b));
+    BoundsCoverage coverage = bounds_coverage(secret_bounds);
+    for (const auto& w : coverage.warnings) r.note(w);
+
     // The matrix.
     std::string md = "# Verdicts\n\n`setter verify` of this package (" + format_name(format) +
                      "): time limit " + fixed(lim.time_limit, 1) + " s (runs stopped at " +
@@ -740,13 +756,14 @@ VerifyResult verify_folder(const fs::path& root, const VerifyOptions& o) {
     for (const auto& f : r.failures) md += "- " + f + "\n";
     if (!r.notes.empty()) md += "\n## Notes\n\n";
     for (const auto& n : r.notes) md += "- " + n + "\n";
+    md += "\n" + coverage.markdown;
     write_text((root / "verdicts.md").string(), md);
     res.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (out) {
         *out << "== " << root.string() << " (" << format_name(format) << "): " << nc << " cases, "
              << ni << " invalid inputs, time limit " << fixed(lim.time_limit, 1) << " s, memory "
              << lim.memory_mib << " MiB\n"
-             << table << summary;
+             << table << summary << coverage.markdown;
         for (const auto& n : r.notes) *out << "note: " << n << "\n";
         for (const auto& f : r.failures) *out << "FAIL: " << f << "\n";
         *out << (r.failures.empty() ? "every class holds" : "the package does not hold") << " ("
@@ -756,7 +773,8 @@ VerifyResult verify_folder(const fs::path& root, const VerifyOptions& o) {
 }
 
 // A zip beside its folder must hold the folder's files, byte for byte (all
-// but verdicts.md, written after the zip); a zip alone is unpacked and checked.
+// but verdicts.md and data-strength.md, written after the zip); a zip alone is unpacked and
+// checked.
 VerifyResult verify_zip(const fs::path& zip, const VerifyOptions& o) {
     auto start = std::chrono::steady_clock::now();
     fs::path folder = zip.parent_path() / zip.stem();
@@ -780,7 +798,7 @@ VerifyResult verify_zip(const fs::path& zip, const VerifyOptions& o) {
             res.failures.push_back(zip.string() + ": " + name + " differs from " + p.string());
     });
     for (const auto& rel : files_under(folder.string()))
-        if (rel != "verdicts.md" && !in_zip.count(rel))
+        if (rel != "verdicts.md" && rel != "data-strength.md" && !in_zip.count(rel))
             res.failures.push_back(zip.string() + ": " + rel + " of the folder is missing");
     res.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (o.out) {

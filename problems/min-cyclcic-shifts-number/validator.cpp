@@ -51,5 +51,6 @@ int main() {
             fail_here(quoted(c) + " after the word's line: only white space may follow");
         take();
     }
+    bounded(named("n"), 1, MAXN, n);
     return 42;
 }

@@ -1,0 +1,31 @@
+// Bounds coverage of a package's secret cases: what the input validator
+// reports per accepted case (with VALIDATION_BOUNDS set, problems/validation.h
+// writes "<lo> <hi> <least> <largest> <name>" per bounded variable) folded into
+// one row per variable: whether some case reaches its lower bound and its
+// upper bound, and which extremes the first variable (the size) reaches
+// together with each other variable's.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace package {
+
+struct CaseBounds {
+    std::string label;   // "secret/07-random-max"
+    std::string report;  // the validator's lines for it
+};
+
+struct BoundsCoverage {
+    std::string markdown;               // the section, with its heading
+    std::vector<std::string> warnings;  // one per bound no case reaches
+};
+
+BoundsCoverage bounds_coverage(const std::vector<CaseBounds>& cases);
+
+// The environment variable the validator reads, and the file name used for it.
+inline const char* bounds_variable() {
+    return "VALIDATION_BOUNDS";
+}
+
+}  // namespace package
