@@ -194,6 +194,13 @@ std::optional<Kill> first_kill(const std::string& binary, bool files, const Data
     return std::nullopt;
 }
 
+// A hash of the solver's name that is the same on every machine.
+uint64_t fnv1a(const std::string& text) {
+    uint64_t h = 1469598103934665603ULL;
+    for (unsigned char c : text) h = (h ^ c) * 1099511628211ULL;
+    return h;
+}
+
 uint64_t mix(uint64_t x) {
     x += 0x9e3779b97f4a7c15ULL;
     x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
@@ -584,8 +591,7 @@ int mutate_command(MutateOptions o, const manifest::Manifest& m) {
     for (const auto& [name, path] : sources) {
         std::string text = package::read_text(path);
         auto all = mutate::make_mutants(text, o.operators);
-        auto chosen =
-            mutate::choose(std::move(all), o.limit, mix(o.seed ^ std::hash<std::string>{}(name)));
+        auto chosen = mutate::choose(std::move(all), o.limit, mix(o.seed ^ fnv1a(name)));
         solver_names.push_back(name);
         size_t k = 0;
         for (auto& mu : chosen) {
@@ -654,8 +660,7 @@ int mutate_command(MutateOptions o, const manifest::Manifest& m) {
               << std::flush;
     package::parallel_for(survivors.size(), o.jobs, [&](size_t i) {
         Entry& e = *survivors[i];
-        stress_one(e, p, d, o.stress_seconds,
-                   mix(o.seed ^ mix(e.number) ^ std::hash<std::string>{}(e.solver)));
+        stress_one(e, p, d, o.stress_seconds, mix(o.seed ^ mix(e.number) ^ fnv1a(e.solver)));
     });
     double stress_s = since(ts);
 
