@@ -56,12 +56,13 @@ struct MutateOptions {
 struct Data {
     struct Case {
         std::string group, base, input, answer;
+        cmp::Rule rule;  // its group's comparison
         std::string label() const { return group + "/" + base; }
     };
     std::vector<Case> cases;  // sample, then secret, each in the judges' order
     double time_limit = 0;
     long memory_mib = 0;
-    cmp::Rule rule;
+    cmp::Rule rule;  // the secret group's: for the instances of stress
 };
 
 std::vector<std::string> flag_words(const YAML::Node& n) {
@@ -78,42 +79,50 @@ std::vector<std::string> flag_words(const YAML::Node& n) {
 
 Data read_data(const fs::path& root) {
     Data d;
-    YAML::Node y;
+    std::error_code ec;
     try {
-        y = YAML::LoadFile((root / "problem.yaml").string());
-    } catch (const YAML::Exception& e) {
-        throw UsageError((root / "problem.yaml").string() + ": " + e.what());
-    }
-    bool legacy =
-        !y["problem_format_version"] || y["problem_format_version"].as<std::string>() == "legacy";
-    YAML::Node limits = y["limits"];
-    if (limits && limits["memory"]) d.memory_mib = limits["memory"].as<long>();
-    std::vector<std::string> flags;
-    if (legacy) {
-        std::error_code ec;
-        if (fs::is_regular_file(root / ".timelimit", ec))
-            d.time_limit = std::atof(package::read_text((root / ".timelimit").string()).c_str());
-        flags = flag_words(y["validator_flags"]);
-    } else {
-        if (limits && limits["time_limit"]) d.time_limit = limits["time_limit"].as<double>();
-        std::error_code ec;
-        if (fs::is_regular_file(root / "data" / "test_group.yaml", ec))
-            flags = flag_words(YAML::LoadFile(
-                (root / "data" / "test_group.yaml").string())["output_validator_args"]);
-    }
-    if (d.time_limit <= 0) throw UsageError(root.string() + ": the package states no time limit");
-    d.rule = package::rule_from_flags(flags);
-    for (const char* group : {"sample", "secret"}) {
-        std::set<std::string> bases;
-        std::error_code ec;
-        if (!fs::is_directory(root / "data" / group, ec)) continue;
-        for (const auto& e : fs::directory_iterator(root / "data" / group))
-            if (e.path().extension() == ".in") bases.insert(e.path().stem().string());
-        for (const auto& base : bases) {
-            fs::path dir = root / "data" / group;
-            d.cases.push_back({group, base, package::read_text((dir / (base + ".in")).string()),
-                               package::read_text((dir / (base + ".ans")).string())});
+        YAML::Node y = YAML::LoadFile((root / "problem.yaml").string());
+        bool legacy = !y["problem_format_version"] ||
+                      y["problem_format_version"].as<std::string>() == "legacy";
+        YAML::Node limits = y["limits"];
+        if (limits && limits["memory"]) d.memory_mib = limits["memory"].as<long>();
+        std::vector<std::string> flags;
+        if (legacy) {
+            if (fs::is_regular_file(root / ".timelimit", ec))
+                d.time_limit =
+                    std::atof(package::read_text((root / ".timelimit").string()).c_str());
+            flags = flag_words(y["validator_flags"]);
+        } else if (limits && limits["time_limit"]) {
+            d.time_limit = limits["time_limit"].as<double>();
         }
+        if (d.time_limit <= 0)
+            throw UsageError(root.string() + ": the package states no time limit");
+        // 2025-09: output_validator_args of data/test_group.yaml, then of the group's own.
+        auto group_flags = [&](const fs::path& dir, std::vector<std::string> f) {
+            fs::path t = dir / "test_group.yaml";
+            if (!legacy && fs::is_regular_file(t, ec)) {
+                YAML::Node n = YAML::LoadFile(t.string());
+                if (n["output_validator_args"]) f = flag_words(n["output_validator_args"]);
+            }
+            return f;
+        };
+        flags = group_flags(root / "data", flags);
+        for (const char* group : {"sample", "secret"}) {
+            fs::path dir = root / "data" / group;
+            if (!fs::is_directory(dir, ec)) continue;
+            cmp::Rule rule = package::rule_from_flags(group_flags(dir, flags));
+            if (std::string(group) == "secret") d.rule = rule;
+            std::set<std::string> bases;
+            for (const auto& e : fs::directory_iterator(dir))
+                if (e.path().extension() == ".in") bases.insert(e.path().stem().string());
+            for (const auto& base : bases)
+                d.cases.push_back({group, base, package::read_text((dir / (base + ".in")).string()),
+                                   package::read_text((dir / (base + ".ans")).string()), rule});
+        }
+    } catch (const YAML::Exception& e) {
+        throw UsageError(root.string() + ": " + e.what());
+    } catch (const package::Error& e) {
+        throw UsageError(e.what());
     }
     if (d.cases.empty()) throw UsageError(root.string() + ": no cases under data/");
     return d;
@@ -178,9 +187,9 @@ package::RunLimits limits_of(const Data& d) {
 }
 
 package::Judged judge_on(const std::string& binary, bool files, const std::string& input,
-                         const std::string& answer, const Data& d) {
+                         const std::string& answer, const Data& d, const cmp::Rule& rule) {
     auto run = package::run_case(binary, files, input, limits_of(d));
-    return package::judge(run, d.time_limit, answer, d.rule);
+    return package::judge(run, d.time_limit, answer, rule);
 }
 
 // The first case of `group` that kills the binary, if any (the judges' early stop).
@@ -188,7 +197,8 @@ std::optional<Kill> first_kill(const std::string& binary, bool files, const Data
                                const std::string& group) {
     for (size_t c = 0; c < d.cases.size(); ++c) {
         if (d.cases[c].group != group) continue;
-        auto j = judge_on(binary, files, d.cases[c].input, d.cases[c].answer, d);
+        const auto& k = d.cases[c];
+        auto j = judge_on(binary, files, k.input, k.answer, d, k.rule);
         if (j.verdict != package::Verdict::AC) return Kill{c, j.verdict, j.reason};
     }
     return std::nullopt;
@@ -242,7 +252,7 @@ void stress_one(Entry& e, const manifest::Problem& p, const Data& d, double seco
     auto verdict_on = [&](const std::string& text) -> package::Judged {
         auto r = package::run_case(ref, files, text, ref_limits);
         if (!r.result.exited_zero() || r.output_missing) return {};
-        return judge_on(e.binary, files, text, r.output, d);
+        return judge_on(e.binary, files, text, r.output, d, d.rule);
     };
     for (long i = 0; elapsed() < seconds; ++i) {
         const gen::Shape& shape = shapes[static_cast<size_t>(i) % shapes.size()];
@@ -502,7 +512,7 @@ std::vector<std::string> strengthen(const std::vector<Entry*>& gaps, const manif
         if (inputs.count(e->gap_input)) continue;
         bool covered = false;
         for (const auto& f : fresh)
-            if (judge_on(e->binary, p.files(), f.input, f.answer, d).verdict !=
+            if (judge_on(e->binary, p.files(), f.input, f.answer, d, d.rule).verdict !=
                 package::Verdict::AC)
                 covered = true;
         if (covered) continue;
