@@ -13,6 +13,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -211,6 +212,14 @@ uint64_t fnv1a(const std::string& text) {
     return h;
 }
 
+// An interrupt stops the runs in progress and every loop; no report follows.
+volatile std::sig_atomic_t interrupted = 0;
+
+void on_interrupt(int) {
+    interrupted = 1;
+    proc::kill_running();
+}
+
 uint64_t mix(uint64_t x) {
     x += 0x9e3779b97f4a7c15ULL;
     x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
@@ -254,7 +263,7 @@ void stress_one(Entry& e, const manifest::Problem& p, const Data& d, double seco
         if (!r.result.exited_zero() || r.output_missing) return {};
         return judge_on(e.binary, files, text, r.output, d, d.rule);
     };
-    for (long i = 0; elapsed() < seconds; ++i) {
+    for (long i = 0; elapsed() < seconds && !interrupted; ++i) {
         const gen::Shape& shape = shapes[static_cast<size_t>(i) % shapes.size()];
         long g = i / static_cast<long>(shapes.size());
         int e2 = static_cast<int>(std::min<long>(g / 8, 62));
@@ -594,6 +603,8 @@ int mutate_command(MutateOptions o, const manifest::Manifest& m) {
         package_dir = fs::path(e.out) / package::slug(p.name);
     }
     Data d = read_data(package_dir);
+    std::signal(SIGINT, on_interrupt);
+    std::signal(SIGTERM, on_interrupt);
 
     // The mutants.
     std::vector<Entry> entries;
@@ -627,6 +638,7 @@ int mutate_command(MutateOptions o, const manifest::Manifest& m) {
     auto tb = std::chrono::steady_clock::now();
     package::parallel_for(entries.size(), o.jobs, [&](size_t i) {
         Entry& e = entries[i];
+        if (interrupted) return;
         fs::path base = fs::path(work.path()) / (e.solver + "-" + std::to_string(e.number));
         package::write_text(base.string() + ".cpp", e.m.source);
         e.build_error = build(gxx, base.string() + ".cpp", base.string());
@@ -634,6 +646,10 @@ int mutate_command(MutateOptions o, const manifest::Manifest& m) {
         if (e.built) e.binary = base.string();
     });
     double build_s = since(tb);
+    if (interrupted) {
+        std::cout << "interrupted: no report, nothing added\n";
+        return 130;
+    }
     for (const auto& e : entries)
         if (e.number == 0 && !e.built)
             throw UsageError(e.solver + " does not build as a submission: " + e.build_error);
@@ -643,11 +659,15 @@ int mutate_command(MutateOptions o, const manifest::Manifest& m) {
     std::mutex lock;
     package::parallel_for(entries.size(), o.jobs, [&](size_t i) {
         Entry& e = entries[i];
-        if (!e.built) return;
+        if (!e.built || interrupted) return;
         for (const char* group : {"sample", "secret"})
             if (auto k = first_kill(e.binary, p.files(), d, group)) e.killed_by[group] = *k;
     });
     double judge_s = since(tj);
+    if (interrupted) {
+        std::cout << "interrupted: no report, nothing added\n";
+        return 130;
+    }
     for (const auto& e : entries)
         if (e.number == 0 && e.killed()) {
             const Kill& k = e.killed_by.begin()->second;
@@ -670,10 +690,15 @@ int mutate_command(MutateOptions o, const manifest::Manifest& m) {
               << std::flush;
     package::parallel_for(survivors.size(), o.jobs, [&](size_t i) {
         Entry& e = *survivors[i];
+        if (interrupted) return;
         stress_one(e, p, d, o.stress_seconds, mix(o.seed ^ mix(e.number) ^ fnv1a(e.solver)));
     });
     double stress_s = since(ts);
 
+    if (interrupted) {
+        std::cout << "interrupted: no report, nothing added\n";
+        return 130;
+    }
     std::vector<std::string> added;
     if (o.strengthen) {
         std::vector<Entry*> gaps;
