@@ -482,7 +482,11 @@ int report_shrunk(const StressOptions& o, const Setup& s, uint64_t seed, const F
         }
         std::cout << "\n"
                   << p.name << ": " << r[k].ending() << "; peak resident " << mib(r[k].peak_kib);
-        if (auto how = disagreement(s, r, k)) std::cout << "; " << how->why;
+        if (auto how = disagreement(s, r, k))
+            std::cout << "; "
+                      << (how->kind == Disagreement::Memory
+                              ? "over the memory limit of " + std::to_string(s.memory_mib) + " MiB"
+                              : how->why);
         std::cout << "\n" << shown(answer_of(p, r[k]));
         if (!r[k].err.empty()) std::cout << "standard error:\n" << shown(r[k].err, 600);
     }
