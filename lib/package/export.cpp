@@ -206,6 +206,15 @@ std::vector<InvalidCase> make_invalid(const manifest::Problem& p, std::vector<st
             if (fs::path(rel).extension() == ".in" && rel.find('/') == std::string::npos)
                 out.push_back({fs::path(rel).stem().string(), read_text((dir / rel).string()),
                                "invalid/" + rel});
+    // The large ones of a simple pattern are lines of invalid.plan instead.
+    const std::string plan = invalid_plan_file(p.dir);
+    if (fs::is_regular_file(plan, ec))
+        for (const auto& c : read_plan(plan, p.name, p.dir, true)) {
+            for (const auto& have : out)
+                if (have.name == c.name)
+                    throw Error(c.where + ": " + c.name + " is also " + have.from);
+            out.push_back({c.name, case_input(c, p.name, p.dir), c.where});
+        }
     size_t own = out.size();
     for (const auto& bad : gen::malformed_battery()) {
         std::string name = "malformed-" + bad.name;
@@ -217,7 +226,8 @@ std::vector<InvalidCase> make_invalid(const manifest::Problem& p, std::vector<st
         auto [s, message] = validate(p.validator, out[i].input);
         if (s < 0) throw Error(out[i].from + ": the validator fails: " + message);
         if (s == 42 && i < own)
-            throw Error(p.dir + "/" + out[i].from + ": the validator accepts it (exit 42)");
+            throw Error((out[i].from.rfind(p.dir, 0) == 0 ? "" : p.dir + "/") + out[i].from +
+                        ": the validator accepts it (exit 42)");
         status[i] = s;
     });
     std::vector<InvalidCase> kept;

@@ -66,7 +66,8 @@ struct Setter {
 const char* kFactoryPlan =
     "# The README's worked instance.\n"
     "sample three-six text \"3 6\\n\"\n"
-    "secret zero text \"0 5\\n\"\n"
+    "# pieces joined: \"0 55\\n\"\n"
+    "secret zero text \"0 \" repeat 2 \"5\" text \"\\n\"\n"
     "secret positive gen positive 1000000 1\n"
     "# kills factory_double: the quotient 0.99999999988897... rounds up to 1\n"
     "secret double-rounds-up text \"1 9007199333218503\\n\"\n";
@@ -99,6 +100,7 @@ TEST(Package, ExportedInBothFormatsAndVerified) {
               "submissions/wrong_answer/factory_double.cpp"})
             EXPECT_TRUE(fs::is_regular_file(pkg / f)) << format << ": " << f;
         EXPECT_EQ(read(pkg / "data/sample/01-three-six.ans"), "2\n");
+        EXPECT_EQ(read(pkg / "data/secret/01-zero.in"), "0 55\n");
         std::string yaml = read(pkg / "problem.yaml");
         if (format == "legacy") {
             EXPECT_FALSE(has(yaml, "problem_format_version")) << yaml;
@@ -220,6 +222,14 @@ TEST(Package, BadInputStopsWithOneLineAndWritesNothing) {
         {"missing_file", "secret a file cases/none.in\n", nullptr, "f.plan:1: no file"},
         {"bad_line", "secret lonely\n", nullptr, "f.plan:1: wants <group> <name>"},
         {"unknown_group", "public a text \"3 6\\n\"\n", nullptr, "f.plan:1: unknown group"},
+        {"repeat_without_count", "secret a repeat \"3 6\\n\"\n", nullptr,
+         "f.plan:1: wants repeat COUNT"},
+        {"repeat_past_the_bound", "secret a repeat 99999999999 \"3 6\\n\"\n", nullptr,
+         "f.plan:1: the text would be over 64 MiB"},
+        {"piece_after_text", "secret a text \"3 6\\n\" 7\n", nullptr,
+         "f.plan:1: \"7\" where text or repeat belongs"},
+        {"invalid_group_in_tests", "invalid a text \"3 6\\n\"\n", nullptr,
+         "f.plan:1: unknown group \"invalid\""},
         {"case_rejected", "secret a text \"3 6\\n\"\nsecret one-number text \"3\\n\"\n", nullptr,
          "f.plan:2: case one-number is rejected by the validator"},
         {"accepted_disagree", kFactoryPlan, "factory-double-accepted",
