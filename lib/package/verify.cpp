@@ -699,7 +699,8 @@ VerifyResult verify_folder(const fs::path& root, const VerifyOptions& o) {
                      fixed(rl.cpu_cap, 0) + " s of CPU time), memory " +
                      std::to_string(lim.memory_mib) +
                      " MiB as address space; each cell is the "
-                     "verdict, CPU time and peak memory. Submissions compiled with g++ -O2 "
+                     "verdict, CPU time and peak resident set of the program (M: MiB). "
+                     "Submissions compiled with g++ -O2 "
                      "-std=gnu++23 -static.\n\n| case |";
     for (const auto& s : subs) md += " " + s.name + " |";
     md += "\n|---|";
