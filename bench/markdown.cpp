@@ -27,7 +27,7 @@ const char* const columns_text =
     "filled at start) lowers the fitted slope below the stated one. For the exhaustive solver "
     "the size grows by one, not doubling: there the column gives the factor per added element. "
     "⚠ marks a fitted exponent more than 0.3 from the stated one. An empty program of this "
-    "build peaks at about 1.1 MiB, one that loads the C++ streams at about 3.3 MiB.\n\n";
+    "build peaks at about 1.5 MiB, one that loads the C++ streams at about 3.5 MiB.\n\n";
 
 const char* const level_text =
     "**Level** is the CPU time, and where one is set the peak memory, that a careful "
