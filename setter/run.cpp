@@ -149,7 +149,7 @@ void add_run_command(CLI::App& app, const ManifestSource& manifest) {
     auto* sub = app.add_subcommand(
         "run",
         "Run one program on an instance: the answer on standard output; how it ended, "
-        "its CPU and wall time and peak memory on standard error");
+        "its CPU and wall time and peak resident memory on standard error");
     sub->add_option("PROGRAM", o->program, "A solver's name, or the path of any executable")
         ->required();
     sub->add_option("INPUT", o->input, "The instance file (default: standard input)");

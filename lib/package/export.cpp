@@ -213,7 +213,9 @@ std::vector<InvalidCase> make_invalid(const manifest::Problem& p, std::vector<st
             for (const auto& have : out)
                 if (have.name == c.name)
                     throw Error(c.where + ": " + c.name + " is also " + have.from);
-            out.push_back({c.name, case_input(c, p.name, p.dir), c.where});
+            // "invalid.plan:6", relative to the problem folder as "invalid/x.in" is
+            out.push_back(
+                {c.name, case_input(c, p.name, p.dir), fs::path(c.where).filename().string()});
         }
     size_t own = out.size();
     for (const auto& bad : gen::malformed_battery()) {
@@ -226,8 +228,7 @@ std::vector<InvalidCase> make_invalid(const manifest::Problem& p, std::vector<st
         auto [s, message] = validate(p.validator, out[i].input);
         if (s < 0) throw Error(out[i].from + ": the validator fails: " + message);
         if (s == 42 && i < own)
-            throw Error((out[i].from.rfind(p.dir, 0) == 0 ? "" : p.dir + "/") + out[i].from +
-                        ": the validator accepts it (exit 42)");
+            throw Error(p.dir + "/" + out[i].from + ": the validator accepts it (exit 42)");
         status[i] = s;
     });
     std::vector<InvalidCase> kept;

@@ -1,5 +1,6 @@
 #include "plan.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -93,6 +94,39 @@ std::string unescape(const std::string& quoted, const std::string& where) {
     return out;
 }
 
+// The text between quotes, escaped as the plan reads it back.
+std::string escaped(const std::string& text) {
+    std::string out = "\"";
+    for (unsigned char c : text) {
+        switch (c) {
+            case '\n':
+                out += "\\n";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '"':
+                out += "\\\"";
+                break;
+            default:
+                if (c < 32 || c > 126) {
+                    char buf[8];
+                    std::snprintf(buf, sizeof buf, "\\x%02x", c);
+                    out += buf;
+                } else {
+                    out += static_cast<char>(c);
+                }
+        }
+    }
+    return out + "\"";
+}
+
 bool is_name(const std::string& s, bool underscore) {
     if (s.empty()) return false;
     for (char c : s)
@@ -134,9 +168,15 @@ std::string PlanCase::source_line() const {
         case Source::File:
             return "file " + path;
         case Source::Text: {
-            uint64_t bytes = 0;
-            for (const auto& [t, times] : pieces) bytes += t.size() * times;
-            return "text (" + std::to_string(bytes) + " bytes)";
+            if (pieces.size() <= 1 && (pieces.empty() || pieces[0].second == 1))
+                return "text (" + std::to_string(text.size()) + " bytes)";
+            std::string line;  // the pieces as they stand in the plan
+            for (const auto& [t, times] : pieces)
+                line +=
+                    (line.empty() ? "" : " ") +
+                    (times == 1 ? std::string("text ") : "repeat " + std::to_string(times) + " ") +
+                    escaped(t);
+            return line;
         }
     }
     return "";

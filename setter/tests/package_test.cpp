@@ -101,6 +101,8 @@ TEST(Package, ExportedInBothFormatsAndVerified) {
             EXPECT_TRUE(fs::is_regular_file(pkg / f)) << format << ": " << f;
         EXPECT_EQ(read(pkg / "data/sample/01-three-six.ans"), "2\n");
         EXPECT_EQ(read(pkg / "data/secret/01-zero.in"), "0 55\n");
+        EXPECT_TRUE(has(read(pkg / "data/secret/01-zero.desc"),
+                        "plan: text \"0 \" repeat 2 \"5\" text \"\\n\"\n"));
         std::string yaml = read(pkg / "problem.yaml");
         if (format == "legacy") {
             EXPECT_FALSE(has(yaml, "problem_format_version")) << yaml;
