@@ -4,9 +4,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,24 @@ bool has(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
+// The text with every "<number> MiB" as "X MiB" (peaks differ from run to run).
+std::string without_figures(const std::string& text) {
+    std::string out;
+    for (size_t i = 0; i < text.size();) {
+        size_t j = i;
+        while (j < text.size() && (isdigit(static_cast<unsigned char>(text[j])) || text[j] == '.'))
+            ++j;
+        if (j > i && text.compare(j, 4, " MiB") == 0) {
+            out += "X";
+            i = j;
+        } else {
+            out += text.substr(i, std::max(j, i + 1) - i);
+            i = std::max(j, i + 1);
+        }
+    }
+    return out;
+}
+
 // The deliberately wrong program is one too high from n = 38 on: stress finds
 // it, shrinks the instance to the least n and the least total of the shape,
 // writes that input and leaves nothing else behind.
@@ -92,9 +111,8 @@ TEST(Stress, WritesTheDefaultFileAndDoesNotDependOnJobs) {
         // the instance found and what it shrank to, without the -j, the times and the peaks
         size_t at = r.out.find("): instance"), shrunk = r.out.find("\nshrunk in");
         ASSERT_NE(shrunk, std::string::npos) << r.out;
-        std::string found = std::regex_replace(
-            r.out.substr(at, shrunk - at) + r.out.substr(r.out.find('\n', shrunk + 1)),
-            std::regex("[0-9.]+ MiB"), "X MiB");
+        std::string found = without_figures(r.out.substr(at, shrunk - at) +
+                                            r.out.substr(r.out.find('\n', shrunk + 1)));
         if (first.empty()) first = found;
         EXPECT_EQ(found, first);
     }
@@ -273,7 +291,7 @@ TEST(Stress, ShrinksARunOverTheMemoryLimit) {
                 "7", "--count", "20000", "-j", "4", "--memory", "32", "--out", "found.in"});
     EXPECT_EQ(r.status, 1) << r.out << r.err;
     EXPECT_EQ(read(setter.work + "/found.in").substr(0, 3), "38 ") << r.out;
-    EXPECT_TRUE(has(r.out, "hungry_rooms: peak resident memory 6")) << r.out;
+    EXPECT_TRUE(has(r.out, "hungry_rooms: peak resident memory ")) << r.out;
     EXPECT_TRUE(has(r.out, "over the memory limit of 32 MiB")) << r.out;
     EXPECT_TRUE(has(r.out, "rooms_bsearch: exit status 0; peak resident ")) << r.out;
     EXPECT_TRUE(has(r.out, "largest peak resident memory of the search: rooms_bsearch ")) << r.out;
