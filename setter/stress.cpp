@@ -249,7 +249,7 @@ Setup prepare(const StressOptions& o, const manifest::Manifest& m) {
     if (o.jobs < 0) throw UsageError("-j must be positive");
     if (o.time < 0 || o.count < 0) throw UsageError("--time and --count must be positive");
     if (o.time_limit < 0) throw UsageError("--time-limit must be positive");
-    s.rule = cmp::rule_for(problem.name);
+    s.rule = problem.compare;
     s.time_limit = o.time_limit > 0 ? o.time_limit : default_time_limit(problem);
     return s;
 }
