@@ -765,7 +765,8 @@ std::vector<std::string> export_packages(const manifest::Manifest& m,
     if (!o.plan.empty() && problems.size() != 1)
         throw Error("--plan: name exactly one problem to export with it");
     std::error_code ec;
-    if (fs::is_regular_file(fs::path(o.out) / marker_file(), ec))
+    if (fs::is_regular_file(fs::path(o.out) / marker_file(), ec) ||
+        fs::is_regular_file(fs::path(o.out) / old_marker_file(), ec))
         throw Error(o.out + " is a package; --out names the folder the packages go into");
     for (const auto* p : problems) check_target(o.out, slug(p->name));
 

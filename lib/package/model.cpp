@@ -254,9 +254,10 @@ Parsed<ProblemYaml> parse_problem_yaml(const std::string& text, const std::strin
         r.fault(*doc, "", "is not a map of keys");
         return out;
     }
+    const YAML::Node& root = *doc;
     ProblemYaml& y = out.value;
     y.format = Format::Legacy;
-    auto all = r.entries(*doc, "");
+    auto all = r.entries(root, "");
     for (const auto& [key, v] : all)
         if (key == "problem_format_version") {
             auto t = r.text(v, key);
@@ -316,13 +317,13 @@ Parsed<ProblemYaml> parse_problem_yaml(const std::string& text, const std::strin
     }
     for (const auto& key : fr.required_keys)
         if (!seen.count(key))
-            r.fault(*doc, key, "missing (required in " + format_name(y.format) + ")");
+            r.fault(root, key, "missing (required in " + format_name(y.format) + ")");
     if (y.license == "unknown") {
-        YAML::Node at = (*doc)["license"];
-        r.fault(at.IsDefined() ? at : *doc, "license", "is unknown", true);
-    } else if (y.license != "public domain" && y.rights_owner.empty() && y.credits.empty() &&
-               !(*doc)["author"]) {
-        r.fault((*doc)["license"], "license", y.license + " wants a rights owner");
+        const YAML::Node at = root["license"];
+        r.fault(at.IsDefined() ? at : root, "license", "is unknown", true);
+    } else if (kLicenses.count(y.license) && y.license != "public domain" &&
+               y.rights_owner.empty() && y.credits.empty() && !root["author"]) {
+        r.fault(root["license"], "license", y.license + " wants a rights owner");
     }
     return out;
 }
@@ -406,9 +407,13 @@ Parsed<SubmissionsYaml> parse_submissions_yaml(const std::string& text, const st
     static const std::set<std::string> keys = {
         "permitted",          "required", "message",    "score",
         "use_for_time_limit", "language", "entrypoint", "author"};
+    std::map<std::string, int> lines;  // each entry's key
+    if (doc->IsMap())
+        for (const auto& kv : *doc)
+            if (kv.first.IsScalar()) lines[kv.first.Scalar()] = Reader::line_of(kv.first);
     for (const auto& [path, entry] : r.entries(*doc, "")) {
         SubmissionRule rule;
-        rule.line = Reader::line_of(entry);
+        rule.line = lines[path];
         for (const auto& [key, v] : r.entries(entry, path)) {
             if (!keys.count(key)) {
                 r.fault(v, path + "." + key, "is not a key of a submission");
