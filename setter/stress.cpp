@@ -237,7 +237,7 @@ Setup prepare(const StressOptions& o, const manifest::Manifest& m) {
         s.programs.push_back(Program{ref->name, ref->binary, ref->files()});
         if (o.against.empty())
             for (const auto& v : problem.solvers)
-                if (!v.reference && v.classes.size() == 1 && v.classes.count("accepted"))
+                if (!v.reference && v.accepted())
                     s.programs.push_back(Program{v.name, v.binary, v.files()});
     }
     for (const auto& arg : o.against) s.programs.push_back(find_program(m, &problem, arg, files));
