@@ -60,6 +60,7 @@ struct Figures {
     double multiplier = 0;       // legacy time_multiplier: derives whole_seconds
     std::map<std::string, std::string> tle_shown;  // solver -> "case at N s"
     std::vector<std::string> tle_missing;          // one line per solver not shown too slow
+    std::vector<std::string> repeated;             // plan cases left out: an earlier one's input
     // A solver of two classes: the folder of the one its first failing case
     // shows, the verdict that legacy judges take, and that case.
     std::map<std::string, VerdictClass> folder;
@@ -171,8 +172,12 @@ std::pair<int, std::string> validate(const std::string& validator, const std::st
     return {r.status, first_line(r.err)};
 }
 
+// The plan's cases, numbered in plan order within their group, their inputs
+// made and validated. A case whose input is that of an earlier one is left
+// out (a package holds no two identical inputs), its number left unused so
+// that the others keep theirs; `repeated` says which and why.
 std::vector<Case> make_cases(const manifest::Problem& p, const std::string& plan_file,
-                             const ExportOptions& o) {
+                             std::vector<std::string>& repeated, const ExportOptions& o) {
     std::vector<Case> cases;
     for (auto& pc : read_plan(plan_file, p.name, p.dir)) cases.push_back(Case{pc, "", "", ""});
     std::map<std::string, size_t> count, index;
@@ -184,6 +189,17 @@ std::vector<Case> make_cases(const manifest::Problem& p, const std::string& plan
     }
     parallel_for(cases.size(), o.jobs,
                  [&](size_t i) { cases[i].input = case_input(cases[i].plan, p.name, p.dir); });
+    std::map<std::string, std::string> first;  // input -> the case that has it
+    std::vector<Case> kept;
+    for (auto& c : cases) {
+        auto [it, fresh] = first.emplace(c.input, case_label(c));
+        if (fresh)
+            kept.push_back(std::move(c));
+        else
+            repeated.push_back(case_label(c) + " (" + c.plan.where + ", the input of " +
+                               it->second + ")");
+    }
+    cases = std::move(kept);
     parallel_for(cases.size(), o.jobs, [&](size_t i) {
         auto [status, message] = validate(p.validator, cases[i].input);
         if (status == 43)
@@ -512,6 +528,11 @@ std::string readme(const manifest::Problem& p, const Statement& st, Format forma
         for (const auto& s : skipped) r += " `" + s + "`";
         r += ".";
     }
+    if (!f.repeated.empty()) {
+        r += " Cases of the plan left out because their input is an earlier case's (their "
+             "numbers stay unused):";
+        for (const auto& s : f.repeated) r += " " + s + ";";
+    }
     r += "\n\n## Limits\n\n";
     r += "- Time: " + fixed(f.time_limit, 1) + " s. The slowest accepted run is " +
          fixed(f.slowest, 3) + " s of CPU time (`" + f.slowest_solver + "` on `" + f.slowest_case +
@@ -687,7 +708,9 @@ Built build_one(const manifest::Problem& p, const ExportOptions& o) {
             throw Error(p.name + ": the solver " + s.name + " has no class the packages know");
 
     cmp::Rule rule = package_rule(p.compare);
-    std::vector<Case> cases = make_cases(p, plan, o);
+    std::vector<std::string> repeated;
+    std::vector<Case> cases = make_cases(p, plan, repeated, o);
+    for (const auto& r : repeated) say(o, p.name + ": left out " + r);
     std::vector<std::string> skipped;
     std::vector<InvalidCase> invalid = make_invalid(p, skipped, o);
     size_t samples = 0;
@@ -696,6 +719,7 @@ Built build_one(const manifest::Problem& p, const ExportOptions& o) {
                std::to_string(cases.size() - samples) + " secret cases valid, " +
                std::to_string(invalid.size()) + " invalid inputs rejected");
     Figures f;
+    f.repeated = repeated;
     run_accepted(p, cases, rule, f, o);
     say(o, p.name + ": " + std::to_string(f.accepted) + " accepted solvers agree; slowest " +
                fixed(f.slowest, 3) + " s (" + f.slowest_solver + ", " + f.slowest_case +

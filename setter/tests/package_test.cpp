@@ -150,6 +150,25 @@ TEST(Package, ExportedInBothFormatsAndVerified) {
     }
 }
 
+// A plan case whose input is an earlier one's is left out, its number unused.
+TEST(Package, RepeatedInputOfThePlanLeftOut) {
+    Setter setter;
+    std::string plan =
+        setter.plan("r.plan",
+                    "sample a text \"3 6\\n\"\nsecret b text \"3 6\\n\"\nsecret c text \"0 5\\n\"\n"
+                    "secret d text \"1 9007199333218503\\n\"\n");
+    fs::path out = setter.dir / "out";
+    auto e = setter({"export", "factory", "--plan", plan, "--out", out});
+    ASSERT_EQ(e.status, 0) << e.err;
+    EXPECT_TRUE(has(e.err, "factory: left out secret/01-b (")) << e.err;
+    EXPECT_FALSE(fs::exists(out / "factory/data/secret/01-b.in"));
+    EXPECT_TRUE(fs::exists(out / "factory/data/secret/02-c.in"));
+    EXPECT_TRUE(has(read(out / "factory/README.md"), "secret/01-b"))
+        << read(out / "factory/README.md");
+    auto v = setter({"verify", out / "factory"});
+    EXPECT_EQ(v.status, 0) << v.out;
+}
+
 // Every problem with its quick plan (small cases that still show every
 // class): the validators, the plans and the solvers' classes agree.
 TEST(Package, EveryProblemWithItsQuickPlan) {
