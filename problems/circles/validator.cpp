@@ -20,7 +20,8 @@ constexpr long long MAX_RADIUS = 1073741823;  // 2^30 - 1: two radii sum within 
 
 int main() {
     const long long n = read(named("n"), 0, MAX_COUNT);
-    for (long long i = 1; i <= n; ++i) read([i] { return "radius r" + std::to_string(i); }, 1, MAX_RADIUS);
+    for (long long i = 1; i <= n; ++i)
+        read([i] { return "radius r" + std::to_string(i); }, 1, MAX_RADIUS);
     expect_end();
     return 42;
 }

@@ -11,6 +11,7 @@
 
 #include "package/classes.h"
 #include "package/export.h"
+#include "package/judge.h"
 
 namespace {
 
@@ -193,6 +194,14 @@ TEST(Model, ExportLimitsFromTheMeasuredFigures) {
         {0, 64},          {1024, 64},         {25 * 1024, 64},    {26 * 1024, 128},
         {3.3 * 1024, 64}, {93.6 * 1024, 192}, {1000 * 1024, 1344}};
     for (const auto& [peak, mib] : memory) EXPECT_EQ(package::memory_limit_for(peak), mib) << peak;
+}
+
+// A limit is printed with the digits it has, never rounded away.
+TEST(Model, LimitsPrintedWithTheirDigits) {
+    const std::vector<std::pair<double, std::string>> rows = {
+        {0.001, "0.001 s"}, {0.1, "0.1 s"}, {1, "1.0 s"},        {2.5, "2.5 s"},
+        {0.25, "0.25 s"},   {6.2, "6.2 s"}, {1e-6, "0.000001 s"}};
+    for (const auto& [x, text] : rows) EXPECT_EQ(package::limit_text(x), text) << x;
 }
 
 }  // namespace

@@ -388,6 +388,34 @@ TEST(Package, VerifyReportsEachFaultOfEachBrokenPackageAndGoesOn) {
          },
          {"submissions/accepted/factory_int64.cpp: does not end with a newline"}},
         {"nostatement", "2025-09", drop("statement"), {"statement: no problem statement"}},
+        {"bomstatement",
+         "2025-09",
+         [](const fs::path& p) {
+             write(p / "statement/problem.en.md",
+                   "\xEF\xBB\xBF" + read(p / "statement/problem.en.md"));
+         },
+         {"statement/problem.en.md: starts with a byte-order mark"}},
+        {"notutf8",
+         "legacy",
+         [](const fs::path& p) {
+             fs::path f = p / "problem_statement/problem.en.tex";
+             write(f, read(f) + "\xff\n");
+         },
+         {"problem_statement/problem.en.tex: not UTF-8"}},
+        {"datafile",
+         "2025-09",
+         put("data/notes.txt", "x\n"),
+         {"data/notes.txt: not a file data/ holds"}},
+        {"invalidans",
+         "2025-09",
+         put("data/invalid_input/empty.ans", "\n"),
+         {"data/invalid_input/empty.ans: an invalid input has no answer"}},
+        {"nosample", "2025-09", drop("data/sample"), {"data/sample: missing"}},
+        {"nosecret",
+         "legacy",
+         drop("data/secret"),
+         {"data/secret: missing", "data/secret: no case",
+          "submissions/wrong_answer/factory_double.cpp: (wrong_answer) no case gives WA"}},
         // problem.yaml and the time limit.
         {"noyaml",
          "2025-09",
@@ -436,6 +464,20 @@ TEST(Package, VerifyReportsEachFaultOfEachBrokenPackageAndGoesOn) {
          edit("problem.yaml", "  time_limit: 0.1\n", ""),
          {"problem.yaml: limits.time_limit: missing"}},
         {"notimelimitfile", "legacy", drop(".timelimit"), {".timelimit: no time limit"}},
+        {"timelimitword",
+         "legacy",
+         put(".timelimit", "fast\n"),
+         {".timelimit: \"fast\" is not a positive number", ".timelimit: no time limit"}},
+        {"badflags",
+         "legacy",
+         [](const fs::path& p) {
+             write(p / "problem.yaml", read(p / "problem.yaml") + "validator_flags: fuzzy\n");
+         },
+         {"problem.yaml: validator_flags: unknown output validator flag \"fuzzy\""}},
+        {"badmarker",
+         "2025-09",
+         edit("setter-package.yaml", "input: stdin", "input: tape"),
+         {"setter-package.yaml:4: input: is neither stdin nor files"}},
         {"testgroupkey",
          "2025-09",
          put("data/secret/test_group.yaml", "colour: blue\n"),
@@ -446,6 +488,11 @@ TEST(Package, VerifyReportsEachFaultOfEachBrokenPackageAndGoesOn) {
          {"submissions/submissions.yaml:2: accepted/factory_int64.cpp.permitted: \"OK\" is "
           "not a verdict"}},
         // The validator.
+        {"validatornosource",
+         "2025-09",
+         drop("input_validators/factory/validator.cpp"),
+         {"input_validators/factory: no C++ source this tool can build",
+          "input_validators: no input validator"}},
         {"novalidator",
          "2025-09",
          drop("input_validators"),
@@ -477,6 +524,27 @@ TEST(Package, VerifyReportsEachFaultOfEachBrokenPackageAndGoesOn) {
           "not this one: the .ans is likely wrong",
           "submissions/accepted/factory_copy.cpp: (accepted) WA on secret/01-zero",
           "submissions/accepted/factory_int64.cpp: (accepted) WA on secret/01-zero"}},
+        {"wrongansone",
+         "2025-09",
+         put("data/secret/01-zero.ans", "12345\n"),
+         {"data/secret/01-zero.ans: the one accepted submission's answer differs from it: the "
+          ".ans may be wrong",
+          "submissions/accepted/factory_int64.cpp: (accepted) WA on secret/01-zero"}},
+        {"subbroken",
+         "2025-09",
+         [](const fs::path& p) {
+             fs::path f = p / "submissions/wrong_answer/factory_double.cpp";
+             write(f, read(f) + "#error broken\n");
+         },
+         {"submissions/wrong_answer/factory_double.cpp: does not compile"}},
+        {"notcpp",
+         "2025-09",
+         put("submissions/accepted/notes.txt", "x\n"),
+         {"submissions/accepted/notes.txt: not a C++ source (.cpp)"}},
+        {"legacysubmissionsyaml",
+         "legacy",
+         put("submissions/submissions.yaml", "{}\n"),
+         {"submissions/submissions.yaml: not a file of legacy packages"}},
         {"classbroken",
          "legacy",
          [](const fs::path& p) {
@@ -519,11 +587,16 @@ TEST(Package, VerifyReportsEachFaultOfEachBrokenPackageAndGoesOn) {
     fs::create_directories(alone.parent_path());
     fs::copy_file(good["2025-09"].parent_path() / "factory.zip", alone);
     args.push_back(alone.string());
+    fs::path stray = setter.dir / "notes.txt";  // neither a folder nor a zip
+    write(stray, "mine\n");
+    args.push_back(stray.string());
     args.push_back(good["2025-09"].string());
     auto v = setter(args);
     EXPECT_EQ(v.status, 1) << v.out << v.err;
     EXPECT_TRUE(
-        has(v.out, std::to_string(3) + " of " + std::to_string(rows.size() + 3) + " packages hold"))
+        has(v.out, std::to_string(3) + " of " + std::to_string(rows.size() + 4) + " packages hold"))
+        << v.out;
+    EXPECT_TRUE(has(section(v.out, stray.string()), "FAIL: neither a package folder nor a .zip"))
         << v.out;
     for (const fs::path& p : {good["legacy"], alone, good["2025-09"]}) {
         std::string text = section(v.out, p.string());
