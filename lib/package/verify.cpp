@@ -202,6 +202,24 @@ std::pair<std::string, std::string> compile(const std::vector<std::string>& sour
         }
         key += fs::path(s).filename().string() + '\0' + text + '\0';
     }
+    // The headers beside the sources, which they may include by plain name.
+    std::set<fs::path> dirs;
+    for (const auto& s : sources) dirs.insert(fs::path(s).parent_path());
+    for (const auto& d : dirs) {
+        std::error_code ec;
+        std::vector<fs::path> headers;
+        for (const auto& e : fs::directory_iterator(d, ec)) {
+            std::string x = e.path().extension().string();
+            if (x == ".h" || x == ".hpp" || x == ".hh" || x == ".hxx") headers.push_back(e.path());
+        }
+        std::sort(headers.begin(), headers.end());
+        for (const auto& h : headers) {
+            try {
+                key += h.filename().string() + '\0' + read_text(h.string()) + '\0';
+            } catch (const Error&) {
+            }
+        }
+    }
     std::string binary;
     {
         std::lock_guard<std::mutex> lock(m);

@@ -488,6 +488,13 @@ TEST(Package, VerifyReportsEachFaultOfEachBrokenPackageAndGoesOn) {
          {"submissions/submissions.yaml:2: accepted/factory_int64.cpp.permitted: \"OK\" is "
           "not a verdict"}},
         // The validator.
+        {"validatorheader",
+         "2025-09",  // the same validator.cpp as the good package's
+         [](const fs::path& p) {
+             fs::path v = p / "input_validators/factory/validation.h";
+             write(v, read(v) + "#error broken\n");
+         },
+         {"input_validators/factory: does not compile"}},
         {"validatornosource",
          "2025-09",
          drop("input_validators/factory/validator.cpp"),
