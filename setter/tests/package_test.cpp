@@ -559,6 +559,29 @@ TEST(Package, VerifyReportsEachFaultOfEachBrokenPackageAndGoesOn) {
                         p / "submissions/accepted/factory_double.cpp");
          },
          {"submissions/accepted/factory_double.cpp: (accepted) WA on secret/03-double-rounds-up"}},
+        {"firstfailing",
+         "legacy",
+         [](const fs::path& p) {
+             fs::create_directories(p / "submissions/run_time_error");
+             fs::rename(p / "submissions/wrong_answer/factory_double.cpp",
+                        p / "submissions/run_time_error/factory_double.cpp");
+         },
+         {"submissions/run_time_error/factory_double.cpp: (run_time_error) WA on "
+          "secret/03-double-rounds-up",
+          "submissions/run_time_error/factory_double.cpp: (run_time_error) no case gives RTE",
+          "submissions/run_time_error/factory_double.cpp: (run_time_error) the first failing "
+          "case, secret/03-double-rounds-up, gives WA, which legacy judges take as the verdict"}},
+        // Too slow, but not 1.5 x past the limit: 1.2 s of CPU time against 1 s.
+        {"tlenotfar",
+         "2025-09",
+         [](const fs::path& p) {
+             replace_in(p / "problem.yaml", "time_limit: 0.1", "time_limit: 1");
+             write(p / "submissions/time_limit_exceeded/spin.cpp",
+                   "#include <ctime>\nint main() {\n    while (std::clock() < 1.2 * "
+                   "CLOCKS_PER_SEC) {\n    }\n}\n");
+         },
+         {"submissions/time_limit_exceeded/spin.cpp: (time_limit_exceeded) its slowest case "
+          "takes 1.2"}},
         {"otherfolder",
          "2025-09",
          put("submissions/other/x.cpp", "int main() {}\n"),
