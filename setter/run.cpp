@@ -120,7 +120,7 @@ int run_command(const RunOptions& o, const manifest::Manifest& m) {
         proc::Result rr = run_once(ref, o, text);
         if (interrupted) return 130;
         auto want = answer_of(ref, rr);
-        cmp::Rule rule = cmp::rule_for(problem->name);
+        cmp::Rule rule = problem->compare;
         std::string by = " (" + rule.describe() + ")";
         if (!rr.exited_zero() || !want) {
             std::cerr << "check: the reference " << ref.name << " gives no answer: " << rr.ending()

@@ -248,7 +248,7 @@ Setup prepare(const StressOptions& o, const manifest::Manifest& m) {
         s.programs.push_back(Program{ref->name, ref->binary, ref->files()});
         if (o.against.empty())
             for (const auto& v : problem.solvers)
-                if (!v.reference && v.classes.size() == 1 && v.classes.count("accepted"))
+                if (!v.reference && v.accepted())
                     s.programs.push_back(Program{v.name, v.binary, v.files()});
     }
     for (const auto& arg : o.against) s.programs.push_back(find_program(m, &problem, arg, files));
@@ -260,7 +260,7 @@ Setup prepare(const StressOptions& o, const manifest::Manifest& m) {
     if (o.jobs < 0) throw UsageError("-j must be positive");
     if (o.time < 0 || o.count < 0) throw UsageError("--time and --count must be positive");
     if (o.time_limit < 0) throw UsageError("--time-limit must be positive");
-    s.rule = cmp::rule_for(problem.name);
+    s.rule = problem.compare;
     s.time_limit = o.time_limit > 0 ? o.time_limit : default_time_limit(problem);
     if (o.memory_mib <= 0) throw UsageError("--memory must be positive");
     s.memory_mib = o.memory_mib;

@@ -1,9 +1,13 @@
 #include "judge.h"
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <mutex>
@@ -93,8 +97,8 @@ bool sanitized_build() {
 #endif
 }
 
-cmp::Rule package_rule(const std::string& problem) {
-    cmp::Rule r = cmp::rule_for(problem);
+cmp::Rule package_rule(const cmp::Rule& problem_rule) {
+    cmp::Rule r = problem_rule;
     if (r.mode == cmp::Rule::Mode::Bytes) return cmp::Rule::tokens();
     return r;
 }
@@ -133,6 +137,15 @@ std::string seconds_text(double s) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.3f s", s);
     return buf;
+}
+
+std::string limit_text(double s) {
+    char buf[64];
+    for (int digits = 1; digits < 9; ++digits) {
+        std::snprintf(buf, sizeof buf, "%.*f", digits, s);
+        if (std::fabs(std::atof(buf) - s) <= 1e-12 * std::max(1.0, std::fabs(s))) break;
+    }
+    return std::string(buf) + " s";
 }
 
 }  // namespace package
