@@ -17,8 +17,9 @@ namespace {
 
 const char* const columns_text =
     "Columns: **CPU** is the median user + system time of the finished child (wait4), "
-    "**peak** its peak resident memory (ru_maxrss, the largest of the runs) at the largest "
-    "size, **floor** the CPU time of a program that only reads the same input the same way, "
+    "**peak RSS** the peak resident set of the program (its own ru_maxrss, the largest of the "
+    "runs) at the largest size, **floor** the CPU time of a program that only reads the same input "
+    "the same way, "
     "**ratio** CPU / floor at the largest size. **Exponent** is the least-squares slope of log "
     "CPU time against log size over the largest (up to) four sizes that took at least 5 ms, "
     "over all sizes for the constant-time solvers; in brackets the slope that the stated cost "
@@ -100,7 +101,7 @@ void against_levels(std::ofstream& md, const std::vector<Result>& results,
                     const std::vector<LaterRun>& later) {
     md << "## Against the levels\n\n"
        << level_text
-       << "| solver | input | size | CPU | its runs | level | × level | peak | level | × level "
+       << "| solver | input | size | CPU | its runs | level | × level | peak RSS | level | × level "
           "| measured in |\n|---|---|---:|---:|---:|---:|---:|---:|---:|---:|---|\n";
     for (const Result& r : results) {
         const Series& s = *r.series;
@@ -147,7 +148,7 @@ void series_row(std::ofstream& md, const Result& r) {
 
 void every_size(std::ofstream& md, const std::vector<const Result*>& rs) {
     md << "<details><summary>Every size</summary>\n\n"
-       << "| solver | input | size | CPU | peak | floor | ratio | answer |\n"
+       << "| solver | input | size | CPU | peak RSS | floor | ratio | answer |\n"
        << "|---|---|---:|---:|---:|---:|---:|---|\n";
     for (const Result* r : rs) {
         for (const Point& p : r->points) {
@@ -177,7 +178,7 @@ void problem_section(std::ofstream& md, const std::string& notes_dir, const std:
             md << "- `" << shape << "`: " << shapes().at(shape).what << ".\n";
     }
     md << "\n| solver | method | stated time | stated memory | input | size parameter: sizes | "
-          "CPU at largest | peak at largest | floor | ratio | exponent (stated) |\n"
+          "CPU at largest | peak RSS at largest | floor | ratio | exponent (stated) |\n"
           "|---|---|---|---|---|---|---:|---:|---:|---:|---|\n";
     for (const Result* r : rs) series_row(md, *r);
     std::string notes = file_text(notes_dir + "/" + problem + ".md");

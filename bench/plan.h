@@ -11,6 +11,7 @@
 
 #include "cost.h"
 #include "manifest/manifest.h"
+#include "package/classes.h"
 
 namespace bench {
 
@@ -37,7 +38,10 @@ struct Series {
 
     // A solver the manifest expects to exceed the time limit is measured only
     // up to where a run takes about two seconds.
-    bool slow() const { return facts->classes.count("time_limit_exceeded") > 0; }
+    bool slow() const {
+        return facts->classes.count(package::class_name(package::VerdictClass::TimeLimitExceeded)) >
+               0;
+    }
     // The fast ones are set against the floor of their reading.
     bool fast() const { return !floor.empty() && !slow(); }
 };

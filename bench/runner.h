@@ -1,8 +1,8 @@
 // Runs the plan: each series over its sizes, one measurement at a time, each a
-// call of bench_measure (a small program that forks the solver, waits for it
-// and reads wait4's rusage), with the floor of the series' reading style on
-// the same input. Inputs are written once per shape and size into the work
-// directory.
+// call of bench_measure (a small program that runs the solver through
+// lib/process, which reports the solver's own rusage), with the floor of the
+// series' reading style on the same input. Inputs are written once per shape
+// and size into the work directory.
 #pragma once
 
 #include <map>

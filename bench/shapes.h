@@ -32,12 +32,15 @@ struct Shape {
 
 // q professor queries of one true and one false vertex each, two different
 // vertices uniform over 1..n (the generator's random lists may be empty or name
-// one vertex in both lists; these never do). n >= 2.
+// one vertex in both lists; these never do, except at n = 1, where the one
+// vertex is both). A false vertex equal to the true one is drawn again; after
+// 64 such draws in a row (a replay that runs out into zeros) it is the next one.
 inline std::vector<gen::professor::Query> short_queries(gen::Rng& rng, int n, long long q) {
     std::vector<gen::professor::Query> queries(static_cast<size_t>(q));
     for (auto& query : queries) {
         int t = static_cast<int>(rng.range(1, n)), f = t;
-        while (f == t) f = static_cast<int>(rng.range(1, n));
+        for (int tries = 0; n > 1 && f == t; ++tries)
+            f = tries < 64 ? static_cast<int>(rng.range(1, n)) : t % n + 1;
         query.trues = {t};
         query.falses = {f};
     }

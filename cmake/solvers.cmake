@@ -90,7 +90,8 @@ endfunction()
 
 # add_validator(SOURCE): the problem's input validator (exit 42 valid, 43
 # invalid), standard library only, written to ${SOLVER_BIN_DIR}/validators/<problem>.
-# It includes the validators' shared reader, problems/validation.h.
+# It includes the validators' shared reader, problems/validation.h; the
+# manifest names both sources (a package carries them).
 function(add_validator source)
   get_filename_component(problem ${CMAKE_CURRENT_SOURCE_DIR} NAME)
   string(MAKE_C_IDENTIFIER "validator_${problem}" target)
@@ -99,7 +100,21 @@ function(add_validator source)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SOLVER_BIN_DIR}/validators
                                              OUTPUT_NAME ${problem})
   set_property(DIRECTORY PROPERTY PROBLEM_VALIDATOR ${SOLVER_BIN_DIR}/validators/${problem})
+  set_property(DIRECTORY PROPERTY PROBLEM_VALIDATOR_SOURCE ${CMAKE_CURRENT_SOURCE_DIR}/${source})
+  set_property(DIRECTORY PROPERTY PROBLEM_VALIDATOR_HEADERS ${CMAKE_SOURCE_DIR}/problems/validation.h)
   set_property(DIRECTORY APPEND PROPERTY PROBLEM_SOLVERS ${target})
+endfunction()
+
+# problem_compare(exact | float_tolerance E): how the problem's answers are
+# compared by setter run, stress, export and verify: exact bytes, or as
+# tokens with numbers within E absolute or relative (the judges' default
+# output validator with float_tolerance E). One line per problem.
+function(problem_compare)
+  string(REPLACE ";" " " rule "${ARGN}")
+  if(NOT rule MATCHES "^(exact|float_tolerance [0-9.eE+-]+)$")
+    message(FATAL_ERROR "problem_compare(${rule}): exact or float_tolerance E")
+  endif()
+  set_property(DIRECTORY PROPERTY PROBLEM_COMPARE "${rule}")
 endfunction()
 
 # add_problem_tests(LABEL SOURCE...): one GoogleTest executable for the
@@ -128,6 +143,12 @@ function(add_problem_to_manifest problem)
   get_property(solvers DIRECTORY ${dir} PROPERTY PROBLEM_SOLVER_JSON)
   get_property(reference DIRECTORY ${dir} PROPERTY PROBLEM_REFERENCE)
   get_property(validator DIRECTORY ${dir} PROPERTY PROBLEM_VALIDATOR)
+  get_property(validator_source DIRECTORY ${dir} PROPERTY PROBLEM_VALIDATOR_SOURCE)
+  get_property(validator_headers DIRECTORY ${dir} PROPERTY PROBLEM_VALIDATOR_HEADERS)
+  get_property(compare DIRECTORY ${dir} PROPERTY PROBLEM_COMPARE)
+  if(NOT compare)
+    message(FATAL_ERROR "problems/${problem}: no problem_compare(...) line")
+  endif()
   list(LENGTH reference references)
   if(NOT references EQUAL 1)
     message(FATAL_ERROR "problems/${problem}: exactly one add_solver(... REFERENCE) wanted, found ${references}")
@@ -139,7 +160,7 @@ function(add_problem_to_manifest problem)
     math(EXPR i "${i} + 1")
   endforeach()
   set(entry "{}")
-  foreach(field problem dir reference validator)
+  foreach(field problem dir reference validator validator_source compare)
     _json_string(quoted "${${field}}")
     if(field STREQUAL "problem")
       string(JSON entry SET "${entry}" name "${quoted}")
@@ -147,6 +168,14 @@ function(add_problem_to_manifest problem)
       string(JSON entry SET "${entry}" ${field} "${quoted}")
     endif()
   endforeach()
+  set(headers "[]")
+  set(i 0)
+  foreach(h IN LISTS validator_headers)
+    _json_string(quoted "${h}")
+    string(JSON headers SET "${headers}" ${i} "${quoted}")
+    math(EXPR i "${i} + 1")
+  endforeach()
+  string(JSON entry SET "${entry}" validator_headers "${headers}")
   string(JSON entry SET "${entry}" solvers "${list}")
   set_property(GLOBAL APPEND PROPERTY SOLVER_MANIFEST_PROBLEMS "${entry}")
 endfunction()

@@ -7,7 +7,6 @@
 // the data (shown with its shrunk input), one it cannot is probably
 // equivalent. --strengthen writes each gap's input into the test plan.
 #include <unistd.h>
-#include <yaml-cpp/yaml.h>
 
 #include <algorithm>
 #include <atomic>
@@ -29,6 +28,7 @@
 #include "package/export.h"
 #include "package/files.h"
 #include "package/judge.h"
+#include "package/model.h"
 #include "package/plan.h"
 #include "programs.h"
 #include "shrink.h"
@@ -66,44 +66,40 @@ struct Data {
     cmp::Rule rule;  // the secret group's: for the instances of stress
 };
 
-std::vector<std::string> flag_words(const YAML::Node& n) {
-    std::vector<std::string> out;
-    if (!n) return out;
-    if (n.IsSequence()) {
-        for (const auto& w : n) out.push_back(w.as<std::string>());
-    } else {
-        std::istringstream words(n.as<std::string>());
-        for (std::string w; words >> w;) out.push_back(w);
-    }
-    return out;
+// The first fault of a parsed file, or "" when it parsed.
+template <class T>
+std::string fault_of(const package::Parsed<T>& p) {
+    for (const auto& f : p.faults)
+        if (!f.warning) return f.text();
+    return "";
 }
 
+// The package's cases, limits and comparison, read through the package model.
 Data read_data(const fs::path& root) {
     Data d;
     std::error_code ec;
     try {
-        YAML::Node y = YAML::LoadFile((root / "problem.yaml").string());
-        bool legacy = !y["problem_format_version"] ||
-                      y["problem_format_version"].as<std::string>() == "legacy";
-        YAML::Node limits = y["limits"];
-        if (limits && limits["memory"]) d.memory_mib = limits["memory"].as<long>();
-        std::vector<std::string> flags;
-        if (legacy) {
-            if (fs::is_regular_file(root / ".timelimit", ec))
-                d.time_limit =
-                    std::atof(package::read_text((root / ".timelimit").string()).c_str());
-            flags = flag_words(y["validator_flags"]);
-        } else if (limits && limits["time_limit"]) {
-            d.time_limit = limits["time_limit"].as<double>();
-        }
+        auto y = package::parse_problem_yaml(package::read_text((root / "problem.yaml").string()));
+        if (auto fault = fault_of(y); !fault.empty())
+            throw UsageError(root.string() + ": " + fault);
+        const package::ProblemYaml& py = y.value;
+        d.memory_mib = py.limits.memory;
+        bool legacy = py.format == package::Format::Legacy;
+        d.time_limit = py.limits.time_limit.value_or(0);
+        if (legacy && fs::is_regular_file(root / ".timelimit", ec))
+            d.time_limit = std::atof(package::read_text((root / ".timelimit").string()).c_str());
         if (d.time_limit <= 0)
             throw UsageError(root.string() + ": the package states no time limit");
+        std::vector<std::string> flags = py.validator_flags;
         // 2025-09: output_validator_args of data/test_group.yaml, then of the group's own.
         auto group_flags = [&](const fs::path& dir, std::vector<std::string> f) {
             fs::path t = dir / "test_group.yaml";
             if (!legacy && fs::is_regular_file(t, ec)) {
-                YAML::Node n = YAML::LoadFile(t.string());
-                if (n["output_validator_args"]) f = flag_words(n["output_validator_args"]);
+                auto g = package::parse_test_group_yaml(package::read_text(t.string()),
+                                                        fs::relative(t, root).string());
+                if (auto fault = fault_of(g); !fault.empty())
+                    throw UsageError(root.string() + ": " + fault);
+                if (g.value.output_validator_args) f = *g.value.output_validator_args;
             }
             return f;
         };
@@ -120,8 +116,6 @@ Data read_data(const fs::path& root) {
                 d.cases.push_back({group, base, package::read_text((dir / (base + ".in")).string()),
                                    package::read_text((dir / (base + ".ans")).string()), rule});
         }
-    } catch (const YAML::Exception& e) {
-        throw UsageError(root.string() + ": " + e.what());
     } catch (const package::Error& e) {
         throw UsageError(e.what());
     }

@@ -1,12 +1,17 @@
 // setter run PROGRAM [INPUT]: one run of a solver, or of any executable, on an
 // instance; the answer on standard output, and on standard error how the run
 // ended and what it cost. With --check, the reference's answer beside it.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iostream>
-#include <sstream>
+#include <optional>
 
 #include "commands.h"
 #include "compare/compare.h"
@@ -36,20 +41,44 @@ std::string mib(long kib) {
 
 std::string cost(const proc::Result& r) {
     char buf[96];
-    std::snprintf(buf, sizeof buf, "cpu %.3f s, wall %.3f s, peak %s", r.cpu_seconds,
+    std::snprintf(buf, sizeof buf, "cpu %.3f s, wall %.3f s, peak resident %s", r.cpu_seconds,
                   r.wall_seconds, mib(r.peak_kib).c_str());
     return buf;
 }
 
-proc::Result run_once(const Program& p, const RunOptions& o, const std::string& text) {
+// The instance as a file the runs read: the input file itself, or standard
+// input when it is one; otherwise (a pipe, a terminal) standard input copied
+// to a file in `scratch` a block at a time. Never held in memory here.
+std::string input_file(const RunOptions& o, std::optional<proc::Scratch>& scratch) {
+    if (!o.input.empty()) {
+        std::ifstream f(o.input, std::ios::binary);
+        if (!f) throw UsageError("cannot read the input file '" + o.input + "'");
+        return o.input;
+    }
+    struct stat st {};
+    if (fstat(0, &st) == 0 && S_ISREG(st.st_mode)) return "/proc/self/fd/0";
+    scratch.emplace("setter-run-input");
+    std::string path = scratch->path() + "/input";
+    std::ofstream f(path, std::ios::binary);
+    char block[1 << 16];
+    for (;;) {
+        ssize_t n = read(0, block, sizeof block);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw UsageError("cannot read standard input: " + std::string(strerror(errno)));
+        if (n == 0) break;
+        f.write(block, n);
+    }
+    f.close();
+    if (!f) throw UsageError("cannot write " + path);
+    return path;
+}
+
+proc::Result run_once(const Program& p, const RunOptions& o, const std::string& input) {
     proc::Command command;
     command.program = p.path;
     command.argv0 = p.name;
     command.wall_limit = o.time_limit;
-    if (!p.files && !o.input.empty())
-        command.stdin_path = o.input;  // the file itself, not a copy
-    else
-        manifest::stage_input(command, p.files, text);
+    manifest::stage_input_file(command, p.files, input);
     return proc::run(command);
 }
 
@@ -70,20 +99,8 @@ int run_command(const RunOptions& o, const manifest::Manifest& m) {
     if (o.check && !problem) throw UsageError("--check needs the problem: give --problem P");
     if (o.time_limit < 0) throw UsageError("--time-limit must not be negative");
 
-    std::string text;
-    if (!o.input.empty()) {
-        std::ifstream f(o.input, std::ios::binary);
-        if (!f) throw UsageError("cannot read the input file '" + o.input + "'");
-        if (p.files || o.check) {
-            std::ostringstream s;
-            s << f.rdbuf();
-            text = s.str();
-        }
-    } else {
-        std::ostringstream s;
-        s << std::cin.rdbuf();
-        text = s.str();
-    }
+    std::optional<proc::Scratch> scratch;
+    const std::string text = input_file(o, scratch);
 
     std::signal(SIGINT, on_interrupt);
     std::signal(SIGTERM, on_interrupt);
@@ -103,7 +120,7 @@ int run_command(const RunOptions& o, const manifest::Manifest& m) {
         proc::Result rr = run_once(ref, o, text);
         if (interrupted) return 130;
         auto want = answer_of(ref, rr);
-        cmp::Rule rule = cmp::rule_for(problem->name);
+        cmp::Rule rule = problem->compare;
         std::string by = " (" + rule.describe() + ")";
         if (!rr.exited_zero() || !want) {
             std::cerr << "check: the reference " << ref.name << " gives no answer: " << rr.ending()
@@ -132,7 +149,7 @@ void add_run_command(CLI::App& app, const ManifestSource& manifest) {
     auto* sub = app.add_subcommand(
         "run",
         "Run one program on an instance: the answer on standard output; how it ended, "
-        "its CPU and wall time and peak memory on standard error");
+        "its CPU and wall time and peak resident memory on standard error");
     sub->add_option("PROGRAM", o->program, "A solver's name, or the path of any executable")
         ->required();
     sub->add_option("INPUT", o->input, "The instance file (default: standard input)");

@@ -44,6 +44,7 @@ struct StressOptions {
     int jobs = 0;
     std::string out;
     double time_limit = 0;
+    long memory_mib = 1024;
     long shrink_limit = 3000;
     double shrink_time = 120;
 };
@@ -120,12 +121,19 @@ struct Setup {
     std::vector<const gen::Shape*> shapes;
     cmp::Rule rule;
     double time_limit = 10;
+    long memory_mib = 1024;
 };
 
 // The time limit is on CPU time, as the judges count it, so that a loaded
 // machine does not make a time-out; a run is killed only at this much wall time.
 double wall_guard(double cpu_limit) {
     return 2 * cpu_limit + 1;
+}
+
+std::string mib(long kib) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.1f MiB", static_cast<double>(kib) / 1024);
+    return buf;
 }
 
 std::string seconds(double x) {
@@ -138,7 +146,7 @@ std::string seconds(double x) {
 // the kind: a candidate on which the program fails another way (a refusal
 // that became a time-out) is not the same disagreement.
 struct Disagreement {
-    enum Kind { Answer, Status, Signal, TimeOut } kind;
+    enum Kind { Answer, Status, Signal, TimeOut, Memory } kind;
     std::string why;
 };
 
@@ -154,6 +162,9 @@ std::optional<Disagreement> disagreement(const Setup& s, const std::vector<proc:
         if (r[i].cpu_seconds > s.time_limit)
             return D{D::TimeOut, "took " + seconds(r[i].cpu_seconds) + " of CPU time, past the " +
                                      "time limit of " + seconds(s.time_limit)};
+        if (r[i].peak_kib > s.memory_mib * 1024)
+            return D{D::Memory, "peak resident memory " + mib(r[i].peak_kib) + ", over the " +
+                                    "memory limit of " + std::to_string(s.memory_mib) + " MiB"};
         if (r[i].signal) return D{D::Signal, "ended by " + r[i].ending()};
         return std::nullopt;
     };
@@ -237,7 +248,7 @@ Setup prepare(const StressOptions& o, const manifest::Manifest& m) {
         s.programs.push_back(Program{ref->name, ref->binary, ref->files()});
         if (o.against.empty())
             for (const auto& v : problem.solvers)
-                if (!v.reference && v.classes.size() == 1 && v.classes.count("accepted"))
+                if (!v.reference && v.accepted())
                     s.programs.push_back(Program{v.name, v.binary, v.files()});
     }
     for (const auto& arg : o.against) s.programs.push_back(find_program(m, &problem, arg, files));
@@ -249,39 +260,46 @@ Setup prepare(const StressOptions& o, const manifest::Manifest& m) {
     if (o.jobs < 0) throw UsageError("-j must be positive");
     if (o.time < 0 || o.count < 0) throw UsageError("--time and --count must be positive");
     if (o.time_limit < 0) throw UsageError("--time-limit must be positive");
-    s.rule = cmp::rule_for(problem.name);
+    s.rule = problem.compare;
     s.time_limit = o.time_limit > 0 ? o.time_limit : default_time_limit(problem);
+    if (o.memory_mib <= 0) throw UsageError("--memory must be positive");
+    s.memory_mib = o.memory_mib;
     return s;
 }
 
-int stress_command(const StressOptions& o, const manifest::Manifest& m) {
-    Setup s = prepare(o, m);
-    const uint64_t seed = o.seed
-                              ? *o.seed
-                              : mix(static_cast<uint64_t>(
-                                    std::chrono::system_clock::now().time_since_epoch().count()));
-    const int jobs =
-        o.jobs > 0 ? o.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    const long count = o.count;
-    const double budget = o.count ? 0 : (o.time > 0 ? o.time : 60);
+// The largest peak seen of each program, over every run of the search.
+class Peaks {
+  public:
+    explicit Peaks(size_t n) : kib_(n) {}
+    void see(const std::vector<proc::Result>& r) {
+        for (size_t k = 0; k < r.size() && k < kib_.size(); ++k) {
+            long seen = kib_[k].load();
+            while (r[k].peak_kib > seen && !kib_[k].compare_exchange_weak(seen, r[k].peak_kib)) {
+            }
+        }
+    }
+    long of(size_t k) const { return kib_[k].load(); }
 
-    std::string names, shape_names;
-    for (const auto& p : s.programs) names += (names.empty() ? "" : ", ") + p.name;
-    for (const auto* sh : s.shapes) shape_names += (shape_names.empty() ? "" : ", ") + sh->name;
-    std::cout << "stress " << s.problem->name << ": " << names << "; shapes " << shape_names
-              << "; seed " << seed << "; -j " << jobs << "; "
-              << (count ? std::to_string(count) + " instances" : seconds(budget))
-              << "; compared by " << s.rule.describe() << "\n"
-              << std::flush;
+  private:
+    std::vector<std::atomic<long>> kib_;
+};
 
-    std::signal(SIGINT, on_interrupt);
-    std::signal(SIGTERM, on_interrupt);
+// What the search saw: the least disagreeing instance, if any.
+struct Search {
+    std::optional<Found> found;
+    long done = 0, skipped = 0;
+    int64_t largest = 0;  // the largest size run
+    double seconds = 0;
+};
 
-    // The search.
-    std::vector<std::unique_ptr<proc::Scratch>> dirs;
-    for (int w = 0; w < jobs; ++w) dirs.push_back(std::make_unique<proc::Scratch>("setter-stress"));
+// Instances in order on `jobs` workers, each in its own scratch directory,
+// until the budget ends or an instance disagrees (the least such one kept).
+Search search(const StressOptions& o, const Setup& s, uint64_t seed, int jobs,
+              const std::vector<std::unique_ptr<proc::Scratch>>& dirs, Peaks& peaks) {
     std::vector<size_t> everyone(s.programs.size());
     for (size_t k = 0; k < everyone.size(); ++k) everyone[k] = k;
+    const long count = o.count;
+    const double budget = o.count ? 0 : (o.time > 0 ? o.time : 60);
     const auto start = std::chrono::steady_clock::now();
     auto elapsed = [&] {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -313,6 +331,7 @@ int stress_command(const StressOptions& o, const manifest::Manifest& m) {
                 auto r = run_all(s, text, dirs[static_cast<size_t>(w)]->path(), everyone);
                 if (interrupted) break;
                 ++done;
+                peaks.see(r);
                 int64_t seen = largest.load();
                 while (n > seen && !largest.compare_exchange_weak(seen, n)) {
                 }
@@ -335,43 +354,34 @@ int stress_command(const StressOptions& o, const manifest::Manifest& m) {
     std::vector<std::thread> threads;
     for (int w = 0; w < jobs; ++w) threads.emplace_back(worker, w);
     for (auto& t : threads) t.join();
-    const double search_time = elapsed();
-
     if (!failure.empty()) throw UsageError(failure);
-    if (!found) {
-        char rate[64];
-        std::snprintf(rate, sizeof rate, "%.1f s, %.0f instances/s", search_time,
-                      static_cast<double>(done) / std::max(search_time, 1e-9));
-        std::cout << (interrupted ? "interrupted: " : "") << "no disagreement in " << done.load()
-                  << " instances (" << rate << "), sizes up to " << largest.load();
-        if (skipped)
-            std::cout << "; " << skipped.load()
-                      << " more made and skipped, too long for their turn";
-        std::cout << "\n";
-        return interrupted ? 130 : 0;
-    }
+    return Search{std::move(found), done.load(), skipped.load(), largest.load(), elapsed()};
+}
 
-    const Found& f = *found;
+// What the shrink made of the instance found, and every program's run on it.
+struct Shrunk {
+    shrink::Result result;
+    long runs = 0;  // candidates run (the others were seen before)
+    double seconds = 0;
+    std::string text;
+    int64_t size = 0;
+    std::vector<proc::Result> r;  // every program on it; after an interrupt, what is known
+};
+
+// Shrinks the instance by its draws: the disagreeing program against the
+// first (or the first alone), keeping the kind of disagreement.
+Shrunk shrink_found(const StressOptions& o, const Setup& s, const Found& f,
+                    const std::string& dir) {
     const gen::Shape& shape = *s.shapes[f.shape];
-    char when[64];
-    std::snprintf(when, sizeof when, "%.2f s", search_time);
-    std::cout << "found after " << f.index + 1 << " instances (" << when << "): instance "
-              << f.index << ", shape " << shape.name << ", instance seed " << f.seed << ", size "
-              << f.size << " (bound " << f.bound << "), " << f.text.size() << " bytes\n  "
-              << s.programs[f.culprit].name << ": " << f.how.why << "\nshrinking ...\n"
-              << std::flush;
-
-    // The shrink: the disagreeing program against the first (or the first alone).
     std::vector<size_t> pair = {0};
     if (f.culprit != 0) pair.push_back(f.culprit);
-    const std::string& dir = dirs[0]->path();
     // Candidates already run, by the hash and length of their text (an
     // instance can be megabytes), with the runs of those that still fail.
     std::unordered_map<std::string, std::optional<std::vector<proc::Result>>> seen;
     auto key = [](const std::string& text) {
         return hex(fnv1a(text), 16) + ":" + std::to_string(text.size());
     };
-    long runs = 0;
+    Shrunk out;
     auto shrink_start = std::chrono::steady_clock::now();
     auto shrinking = [&] {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - shrink_start)
@@ -383,7 +393,7 @@ int stress_command(const StressOptions& o, const manifest::Manifest& m) {
         used = src.draws();
         auto it = seen.find(key(text));
         if (it != seen.end()) return it->second.has_value();
-        ++runs;
+        ++out.runs;
         auto r = run_all(s, text, dir, pair);
         auto how = disagreement(s, r, f.culprit);
         bool fails = !interrupted && how && how->kind == f.how.kind;
@@ -391,65 +401,143 @@ int stress_command(const StressOptions& o, const manifest::Manifest& m) {
         return fails;
     };
     auto out_of_budget = [&] {
-        return runs >= o.shrink_limit || shrinking() >= o.shrink_time || interrupted;
+        return out.runs >= o.shrink_limit || shrinking() >= o.shrink_time || interrupted;
     };
-    shrink::Result sr = shrink::shrink(f.draws, test, out_of_budget);
-    const double shrink_time = shrinking();
+    out.result = shrink::shrink(f.draws, test, out_of_budget);
+    out.seconds = shrinking();
 
-    gen::Source src = gen::Source::replay(sr.draws);
-    int64_t n = 0;
-    std::string smallest = make(shape, src, f.bound, &n);
-    // Every program on it; after an interrupt, only the pair's runs kept from the shrink.
-    std::vector<proc::Result> r;
-    if (!interrupted) r = run_all(s, smallest, dir, everyone);
+    gen::Source src = gen::Source::replay(out.result.draws);
+    out.text = make(shape, src, f.bound, &out.size);
+    std::vector<size_t> everyone(s.programs.size());
+    for (size_t k = 0; k < everyone.size(); ++k) everyone[k] = k;
+    if (!interrupted) out.r = run_all(s, out.text, dir, everyone);
     if (interrupted) {
-        auto it = seen.find(key(smallest));
-        if (it != seen.end() && it->second) r = *it->second;
-        r.resize(s.programs.size());
+        auto it = seen.find(key(out.text));
+        if (it != seen.end() && it->second) out.r = *it->second;
+        out.r.resize(s.programs.size());
     }
+    return out;
+}
 
-    std::snprintf(when, sizeof when, "%.2f s", shrink_time);
-    std::cout << "shrunk in " << when << ": " << sr.tried << " candidates replayed, " << runs
-              << " of them run, " << sr.steps.size() << " kept";
-    if (sr.stopped_early)
+// "a 3.1 MiB, b 4.0 MiB": the largest peak of each program over the run.
+std::string peaks_text(const Setup& s, const Peaks& peaks) {
+    std::string text;
+    for (size_t k = 0; k < s.programs.size(); ++k)
+        text += (k ? ", " : "") + s.programs[k].name + " " + mib(peaks.of(k));
+    return text;
+}
+
+int report_none(const Setup& s, const Search& found, const Peaks& peaks) {
+    char rate[64];
+    std::snprintf(rate, sizeof rate, "%.1f s, %.0f instances/s", found.seconds,
+                  static_cast<double>(found.done) / std::max(found.seconds, 1e-9));
+    std::cout << (interrupted ? "interrupted: " : "") << "no disagreement in " << found.done
+              << " instances (" << rate << "), sizes up to " << found.largest;
+    if (found.skipped)
+        std::cout << "; " << found.skipped << " more made and skipped, too long for their turn";
+    std::cout << "\nlargest peak resident memory: " << peaks_text(s, peaks) << " (limit "
+              << s.memory_mib << " MiB)\n";
+    return interrupted ? 130 : 0;
+}
+
+void report_found(const Setup& s, const Found& f, double search_time) {
+    char when[64];
+    std::snprintf(when, sizeof when, "%.2f s", search_time);
+    std::cout << "found after " << f.index + 1 << " instances (" << when << "): instance "
+              << f.index << ", shape " << s.shapes[f.shape]->name << ", instance seed " << f.seed
+              << ", size " << f.size << " (bound " << f.bound << "), " << f.text.size()
+              << " bytes\n  " << s.programs[f.culprit].name << ": " << f.how.why
+              << "\nshrinking ...\n"
+              << std::flush;
+}
+
+int report_shrunk(const StressOptions& o, const Setup& s, uint64_t seed, const Found& f,
+                  const Shrunk& sh, const Peaks& peaks) {
+    const gen::Shape& shape = *s.shapes[f.shape];
+    const auto& r = sh.r;
+    char when[64];
+    std::snprintf(when, sizeof when, "%.2f s", sh.seconds);
+    std::cout << "shrunk in " << when << ": " << sh.result.tried << " candidates replayed, "
+              << sh.runs << " of them run, " << sh.result.steps.size() << " kept";
+    if (sh.result.stopped_early)
         std::cout << (interrupted
                           ? "; interrupted before a fixed point"
                           : "; stopped early at the bound of " + std::to_string(o.shrink_limit) +
                                 " candidate runs or " + seconds(o.shrink_time));
-    std::cout << "\n  draws " << f.draws.size() << " -> " << sr.draws.size() << ", size " << f.size
-              << " -> " << n << ", " << f.text.size() << " -> " << smallest.size() << " bytes\n";
-    for (const auto& step : sr.steps) std::cout << "  " << step << "\n";
+    std::cout << "\n  draws " << f.draws.size() << " -> " << sh.result.draws.size() << ", size "
+              << f.size << " -> " << sh.size << ", " << f.text.size() << " -> " << sh.text.size()
+              << " bytes\n";
+    for (const auto& step : sh.result.steps) std::cout << "  " << step << "\n";
 
-    std::string path = o.out.empty()
-                           ? "stress-" + s.problem->name + "-" + hex(fnv1a(smallest), 12) + ".in"
-                           : o.out;
-    std::cout << "\nsmallest differing input (" << smallest.size() << " bytes, size " << n
+    std::string path =
+        o.out.empty() ? "stress-" + s.problem->name + "-" + hex(fnv1a(sh.text), 12) + ".in" : o.out;
+    std::cout << "\nsmallest differing input (" << sh.text.size() << " bytes, size " << sh.size
               << "), written to " << path << ":\n"
-              << shown(smallest);
+              << shown(sh.text);
     for (size_t k = 0; k < s.programs.size(); ++k) {
         const auto& p = s.programs[k];
         if (r[k].status == -1 && !r[k].signal && !r[k].timed_out) {
             std::cout << "\n" << p.name << ": not run again (interrupted)\n";
             continue;
         }
-        std::cout << "\n" << p.name << ": " << r[k].ending();
-        if (auto how = disagreement(s, r, k)) std::cout << "; " << how->why;
+        std::cout << "\n"
+                  << p.name << ": " << r[k].ending() << "; peak resident " << mib(r[k].peak_kib);
+        if (auto how = disagreement(s, r, k))
+            std::cout << "; "
+                      << (how->kind == Disagreement::Memory
+                              ? "over the memory limit of " + std::to_string(s.memory_mib) + " MiB"
+                              : how->why);
         std::cout << "\n" << shown(answer_of(p, r[k]));
         if (!r[k].err.empty()) std::cout << "standard error:\n" << shown(r[k].err, 600);
     }
     if (!interrupted && !disagreement(s, r, f.culprit))
         std::cout << "\n(on this last run " << s.programs[f.culprit].name
                   << " agreed: a time-out or a crash may depend on the machine and its load)\n";
+    std::cout << "\nlargest peak resident memory of the search: " << peaks_text(s, peaks)
+              << " (limit " << s.memory_mib << " MiB)\n";
     std::cout << "\nseed " << seed << ", instance " << f.index << " (seed " << f.seed << ", shape "
               << shape.name << ")\nrerun: setter run " << s.programs[f.culprit].name << " " << path
               << " --problem " << s.problem->name << " --check\n"
               << std::flush;
 
     std::ofstream file(path, std::ios::binary);
-    file.write(smallest.data(), static_cast<std::streamsize>(smallest.size()));
+    file.write(sh.text.data(), static_cast<std::streamsize>(sh.text.size()));
     file.close();
     if (!file) throw UsageError("cannot write " + path);
     return 1;
+}
+
+int stress_command(const StressOptions& o, const manifest::Manifest& m) {
+    Setup s = prepare(o, m);
+    const uint64_t seed = o.seed
+                              ? *o.seed
+                              : mix(static_cast<uint64_t>(
+                                    std::chrono::system_clock::now().time_since_epoch().count()));
+    const int jobs =
+        o.jobs > 0 ? o.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+
+    std::string names, shape_names;
+    for (const auto& p : s.programs) names += (names.empty() ? "" : ", ") + p.name;
+    for (const auto* sh : s.shapes) shape_names += (shape_names.empty() ? "" : ", ") + sh->name;
+    std::cout << "stress " << s.problem->name << ": " << names << "; shapes " << shape_names
+              << "; seed " << seed << "; -j " << jobs << "; "
+              << (o.count ? std::to_string(o.count) + " instances"
+                          : seconds(o.time > 0 ? o.time : 60))
+              << "; compared by " << s.rule.describe() << "; memory limit " << s.memory_mib
+              << " MiB\n"
+              << std::flush;
+
+    std::signal(SIGINT, on_interrupt);
+    std::signal(SIGTERM, on_interrupt);
+
+    std::vector<std::unique_ptr<proc::Scratch>> dirs;
+    for (int w = 0; w < jobs; ++w) dirs.push_back(std::make_unique<proc::Scratch>("setter-stress"));
+    Peaks peaks(s.programs.size());
+    Search found = search(o, s, seed, jobs, dirs, peaks);
+    if (!found.found) return report_none(s, found, peaks);
+    report_found(s, *found.found, found.seconds);
+    Shrunk sh = shrink_found(o, s, *found.found, dirs[0]->path());
+    return report_shrunk(o, s, seed, *found.found, sh, peaks);
 }
 
 }  // namespace
@@ -479,6 +567,9 @@ void add_stress_command(CLI::App& app, const ManifestSource& manifest) {
     sub->add_option("--time-limit", o->time_limit,
                     "Seconds of CPU time a run may take (default 10); one still running at twice "
                     "that and a second more of wall time is killed");
+    sub->add_option("--memory", o->memory_mib,
+                    "MiB of peak resident memory a run may take (default 1024); a run over it "
+                    "is a failure, shrunk like any other");
     sub->add_option("--shrink-limit", o->shrink_limit,
                     "The most candidate instances run while shrinking (default 3000)");
     sub->add_option("--shrink-time", o->shrink_time,

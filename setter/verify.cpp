@@ -1,6 +1,7 @@
 // setter verify: checks exported judge packages end to end (lib/package does the work).
 #include "package/verify.h"
 
+#include <filesystem>
 #include <iostream>
 #include <memory>
 
@@ -15,23 +16,38 @@ struct VerifyArgs {
     int jobs = 0;
 };
 
+// Every package gets its own result and the batch goes on; a path that does
+// not exist is a usage error, found before anything runs.
 int verify_command(const VerifyArgs& a) {
     if (a.jobs < 0) throw UsageError("-j must be positive");
+    for (const auto& path : a.packages) {
+        std::error_code ec;
+        if (!std::filesystem::exists(path, ec)) throw UsageError(path + ": no such file or folder");
+    }
     package::VerifyOptions o;
     o.jobs = a.jobs;
     o.out = &std::cout;
-    size_t failed = 0;
+    std::vector<package::VerifyResult> results;
     for (const auto& path : a.packages) {
-        try {
-            auto r = package::verify_package(path, o);
-            failed += !r.failures.empty();
-        } catch (const package::Error& e) {
-            throw UsageError(e.what());
-        }
+        results.push_back(package::verify_package(path, o));
+        std::cout << std::flush;
     }
-    if (a.packages.size() > 1)
+    size_t failed = 0;
+    for (const auto& r : results) failed += !r.ok();
+    if (a.packages.size() > 1) {
+        std::cout << "\nsummary:\n";
+        for (const auto& r : results) {
+            auto failures = r.failures();
+            std::cout << (failures.empty() ? "  pass  " : "  FAIL  ") << r.path;
+            if (!failures.empty())
+                std::cout << ": " << failures.size()
+                          << (failures.size() == 1 ? " fault" : " faults") << ", the first "
+                          << failures.front();
+            std::cout << "\n";
+        }
         std::cout << a.packages.size() - failed << " of " << a.packages.size()
                   << " packages hold\n";
+    }
     return failed ? 1 : 0;
 }
 
@@ -43,7 +59,8 @@ void add_verify_command(CLI::App& app) {
         "verify",
         "Check judge packages: layout and keys, the validator on every case, every submission "
         "compiled as judges do and run on every case under the limits, its verdicts against "
-        "its class; writes verdicts.md into each package. Status 1 when a class does not hold");
+        "its class, a zip beside its folder compared file by file; writes verdicts.md into each "
+        "package. Every package is checked; status 1 when one does not hold, 2 for a usage error");
     sub->add_option("PACKAGE", a->packages, "Package folders (or their .zip files)")->required();
     sub->add_option("-j,--jobs", a->jobs, "Parallel runs (default: half the cores)");
     sub->callback([a] { throw CLI::RuntimeError(verify_command(*a)); });

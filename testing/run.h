@@ -79,7 +79,7 @@ struct Run {
     std::string skipped;  // why the run could not be staged on this system (then nothing
                           // ran, and gives() and ended_cleanly() skip the test with it)
     double wall_seconds = 0;
-    long peak_kib = 0;  // peak resident memory of the child
+    long peak_kib = 0;  // peak resident set of the program itself (lib/process)
 
     // One readable block: solver, input (shortened), status, outputs.
     std::string describe() const;

@@ -6,12 +6,14 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <utility>
 
 #include "battery.h"
 #include "outcome.h"
+#include "package/plan.h"
 #include "run.h"
 
 namespace harness {
@@ -71,21 +73,41 @@ void judges_the_battery(const ValidatorTable& t) {
     for (const auto& name : unnamed) ADD_FAILURE() << name << " is no entry of the battery";
 }
 
+// The refused rows are the files of invalid/ and the cases of invalid.plan
+// (the large ones, written by export from their lines), one each.
 void invalid_files_are_the_refused_rows(const ValidatorTable& t) {
-    const auto dir = std::filesystem::path(PROBLEMS_DIR) / t.problem / "invalid";
-    std::set<std::string> files;
+    const auto problem_dir = std::filesystem::path(PROBLEMS_DIR) / t.problem;
+    const auto dir = problem_dir / "invalid";
+    std::map<std::string, std::function<std::string()>> inputs;  // file name: its text
     for (const auto& entry : std::filesystem::directory_iterator(dir))
-        files.insert(entry.path().filename().string());
+        inputs[entry.path().filename().string()] = [path = entry.path()] {
+            std::ifstream f(path, std::ios::binary);
+            std::ostringstream text;
+            text << f.rdbuf();
+            return text.str();
+        };
+    const std::string plan = package::invalid_plan_file(problem_dir.string());
+    if (std::filesystem::exists(plan))
+        for (const auto& c : package::read_plan(plan, t.problem, problem_dir.string(), true)) {
+            const std::string file = c.name + ".in";
+            EXPECT_FALSE(inputs.count(file)) << file << " is in invalid/ and in " << plan;
+            inputs[file] = [c, t, problem_dir] {
+                return package::case_input(c, t.problem, problem_dir.string());
+            };
+        }
     for (const auto& row : t.rows) {
         if (row.refusal.empty()) continue;
         const std::string file = row.name + ".in";
-        std::ifstream f(dir / file, std::ios::binary);
-        std::ostringstream text;
-        text << f.rdbuf();
-        EXPECT_TRUE(files.erase(file)) << file << " is missing in " << dir;
-        EXPECT_TRUE(text.str() == row.input) << file << " differs from its row";
+        auto it = inputs.find(file);
+        if (it == inputs.end()) {
+            ADD_FAILURE() << file << " is missing in " << dir << " and in " << plan;
+            continue;
+        }
+        EXPECT_TRUE(it->second() == row.input) << file << " differs from its row";
+        inputs.erase(it);
     }
-    for (const auto& extra : files) ADD_FAILURE() << extra << " in " << dir << " is no refused row";
+    for (const auto& extra : inputs)
+        ADD_FAILURE() << extra.first << " of " << dir << " or " << plan << " is no refused row";
 }
 
 class Check : public ::testing::Test {

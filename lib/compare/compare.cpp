@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <sstream>
 
 namespace cmp {
 namespace {
@@ -186,14 +187,17 @@ Verdict compare(std::string_view want, std::string_view got, const Rule& rule) {
     return {};
 }
 
-Rule rule_for(const std::string& problem) {
-    // circles_area prints 20 digits and circles_coords 10. Within a ratio of
-    // 10^4 between the radii their areas part by at most 5e-12 relative (the
-    // rounding to 10 digits); at extreme ratios (195761900 2 2) by 3.3e-9
-    // relative, the arc cosine next to 1 in circles_area. 1e-6 leaves a wide
-    // margin over both.
-    if (problem == "circles") return Rule::floats(1e-6);
-    return Rule::bytes();
+std::optional<Rule> parse_rule(const std::string& text) {
+    std::istringstream in(text);
+    std::string word, value, extra;
+    in >> word;
+    if (word == "exact" && !(in >> extra)) return Rule::bytes();
+    if (word == "tokens" && !(in >> extra)) return Rule::tokens();
+    if (word != "float_tolerance" || !(in >> value) || (in >> extra)) return std::nullopt;
+    char* end = nullptr;
+    double x = std::strtod(value.c_str(), &end);
+    if (end != value.c_str() + value.size() || !(x >= 0) || x > 1) return std::nullopt;
+    return Rule::floats(x);
 }
 
 }  // namespace cmp

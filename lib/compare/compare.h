@@ -2,9 +2,10 @@
 // validator: the answers are split into white-space-separated tokens, compared
 // one by one, exactly or (with a float tolerance) as numbers. Exact bytes is
 // a mode of the tool's own, for problems whose answer text is fixed to the byte.
-// One rule per problem, in one place: rule_for().
+// A problem's rule is a fact of its manifest entry, in the text parse_rule() reads.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,8 +41,9 @@ struct Verdict {
 
 Verdict compare(std::string_view expected, std::string_view got, const Rule& rule);
 
-// The rule a problem's answers are compared by: exact bytes, except where the
-// solvers' answers are floating-point numbers printed to different digits.
-Rule rule_for(const std::string& problem);
+// A rule from its text: "exact" (bytes), "tokens", or "float_tolerance E"
+// (tokens, numbers within E absolute or relative); none when the text is none
+// of these.
+std::optional<Rule> parse_rule(const std::string& text);
 
 }  // namespace cmp

@@ -57,7 +57,7 @@ inline std::string format(const std::vector<Edge>& edges, const std::vector<Quer
 }
 
 // `count` distinct vertex numbers in a shuffled order: 1..count, or (spread) drawn
-// from all of 1..1000000 with 1 and 1000000 among them (count >= 2).
+// from all of 1..1000000 with 1 and 1000000 among them (2 <= count <= 1000000).
 inline std::vector<int> distinct_vertices(Rng& rng, int count, bool spread) {
     std::vector<int> out;
     if (!spread) {
@@ -66,8 +66,19 @@ inline std::vector<int> distinct_vertices(Rng& rng, int count, bool spread) {
         std::set<int> taken;
         for (int x : {1, kVertices})
             if (static_cast<int>(taken.size()) < count) taken.insert(x);
-        while (static_cast<int>(taken.size()) < count)
-            taken.insert(static_cast<int>(rng.range(2, kVertices - 1)));
+        // A drawn number already taken is drawn again; after 64 such in a
+        // row (a replay runs out into zeros, which draw one number for ever)
+        // the next free number above it is taken, so that this ends.
+        for (int misses = 0; static_cast<int>(taken.size()) < count;) {
+            int x = static_cast<int>(rng.range(2, kVertices - 1));
+            if (taken.insert(x).second) {
+                misses = 0;
+                continue;
+            }
+            if (++misses < 64) continue;
+            while (!taken.insert(x).second) x = x + 1 < kVertices ? x + 1 : 2;
+            misses = 0;
+        }
         out.assign(taken.begin(), taken.end());
     }
     rng.shuffle(out);

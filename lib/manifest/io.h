@@ -23,6 +23,18 @@ inline void stage_input(proc::Command& command, bool files, const std::string& i
     }
 }
 
+// Gives the file at `path` to the run, streamed from it: as standard input
+// itself, or copied in as roses.in (roses.out read back). Its text is never
+// held here, whatever its size.
+inline void stage_input_file(proc::Command& command, bool files, const std::string& path) {
+    if (files) {
+        command.copies.push_back({kInputFile, path});
+        command.read_back.push_back(kOutputFile);
+    } else {
+        command.stdin_path = path;
+    }
+}
+
 // The answer the run gave: standard output, or roses.out (nullopt when it wrote none).
 inline std::optional<std::string> answer_of(bool files, const proc::Result& r) {
     if (!files) return r.out;

@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "package/classes.h"
+
 namespace manifest {
 namespace {
 
@@ -63,9 +65,7 @@ class Reader {
         s.classes = texts(v, at, "classes");
         if (s.classes.empty()) fail(at, "no verdict class");
         for (const auto& [c, why] : s.classes)
-            if (c != "accepted" && c != "wrong_answer" && c != "time_limit_exceeded" &&
-                c != "run_time_error")
-                fail(at, "unknown verdict class \"" + c + "\"");
+            if (!package::parse_class(c)) fail(at, "unknown verdict class \"" + c + "\"");
         s.method = text(v, at, "method");
         s.cost = text(v, at, "cost");
         s.memory = text(v, at, "memory");
@@ -81,6 +81,19 @@ class Reader {
         p.dir = text(v, at, "dir");
         p.reference = text(v, at, "reference");
         p.validator = text(v, at, "validator");
+        p.validator_source = text(v, at, "validator_source");
+        const json& headers = field(v, at, "validator_headers");
+        if (!headers.is_array()) fail(at, "\"validator_headers\" is not a list");
+        for (const auto& h : headers) {
+            if (!h.is_string()) fail(at, "\"validator_headers\" holds a non-text");
+            p.validator_headers.push_back(h.get<std::string>());
+        }
+        p.compare_text = text(v, at, "compare");
+        auto rule = cmp::parse_rule(p.compare_text);
+        if (!rule)
+            fail(at, "compare \"" + p.compare_text +
+                         "\" is neither exact nor float_tolerance with a value in 0..1");
+        p.compare = *rule;
         const json& list = field(v, at, "solvers");
         if (!list.is_array() || list.empty()) fail(at, "\"solvers\" is not a list of solvers");
         for (size_t i = 0; i < list.size(); ++i) {
@@ -124,6 +137,10 @@ class Reader {
 std::string Solver::setting(const std::string& key, const std::string& fallback) const {
     auto it = settings.find(key);
     return it == settings.end() ? fallback : it->second;
+}
+
+bool Solver::accepted() const {
+    return classes.count(package::class_name(package::VerdictClass::Accepted)) > 0;
 }
 
 const Solver* Problem::solver(const std::string& n) const {

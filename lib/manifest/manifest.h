@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "compare/compare.h"
+
 namespace manifest {
 
 // A manifest that cannot be found, read or understood; the message says why.
@@ -21,14 +23,14 @@ struct Solver {
     std::string source, binary;  // absolute paths
     std::string input;           // "stdin", or "files": roses.in in, roses.out out
     bool reference = false;
-    // Expected verdict class -> its reason: "accepted", or one or more of
-    // "wrong_answer", "time_limit_exceeded", "run_time_error".
+    // Expected verdict class -> its reason: accepted, or one or more of the
+    // others (the class table of package/classes.h names them).
     std::map<std::string, std::string> classes;
     std::string method, cost, memory;
     std::map<std::string, std::string> settings;  // free-form tool settings
 
     bool files() const { return input == "files"; }
-    bool accepted() const { return classes.count("accepted") > 0; }
+    bool accepted() const;
     // The setting of that key, or `fallback` when the solver sets none.
     std::string setting(const std::string& key, const std::string& fallback = "") const;
 };
@@ -38,6 +40,14 @@ struct Problem {
     std::string dir;        // its folder
     std::string reference;  // the reference solver's name
     std::string validator;  // the input validator's binary, "" while there is none
+    // The validator's source and the headers it includes by their plain names
+    // (absolute paths); empty while there is none.
+    std::string validator_source;
+    std::vector<std::string> validator_headers;
+    // How answers are compared (problem_compare in its CMakeLists.txt): exact
+    // bytes, or numbers within a float tolerance.
+    std::string compare_text;
+    cmp::Rule compare;
     std::vector<Solver> solvers;
 
     const Solver* solver(const std::string& name) const;  // null when not one of them

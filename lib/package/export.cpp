@@ -1,7 +1,5 @@
 #include "export.h"
 
-#include <yaml-cpp/yaml.h>
-
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -17,6 +15,7 @@
 #include "files.h"
 #include "generators/battery.h"
 #include "judge.h"
+#include "model.h"
 #include "plan.h"
 #include "statement.h"
 
@@ -25,13 +24,11 @@ namespace fs = std::filesystem;
 namespace package {
 namespace {
 
-constexpr double kAcToTimeLimit = 2.0;   // the format's ac_to_time_limit
-constexpr double kTimeLimitToTle = 1.5;  // the format's time_limit_to_tle
-// Tenths of a second: a solver that is only a little slow (rooms_scan: 0.7 s
-// at most) is still 1.5 x past a limit this fine.
-constexpr double kTimeResolution = 0.1;
-constexpr int kTimingRuns = 3;       // the CPU time of a case is the median of these
-constexpr long kMemoryStepMib = 64;  // the memory limit is a multiple of this
+// The format's multipliers (2025-09's defaults), for both versions: the
+// limit is the slowest accepted run times ac_to_time_limit, and a too-slow
+// solver must take time_limit_to_tle times the limit.
+const Limits kMultipliers = default_limits(Format::V2025_09);
+constexpr int kTimingRuns = 3;  // the CPU time of a case is the median of these
 
 struct Case {
     PlanCase plan;
@@ -63,9 +60,11 @@ struct Figures {
     double multiplier = 0;       // legacy time_multiplier: derives whole_seconds
     std::map<std::string, std::string> tle_shown;  // solver -> "case at N s"
     std::vector<std::string> tle_missing;          // one line per solver not shown too slow
+    std::vector<std::string> repeated;             // plan cases left out: an earlier one's input
     // A solver of two classes: the folder of the one its first failing case
     // shows, the verdict that legacy judges take, and that case.
-    std::map<std::string, std::string> folder, first_failure;
+    std::map<std::string, VerdictClass> folder;
+    std::map<std::string, std::string> first_failure;
     double spread_abs = 0, spread_rel = 0;  // float answers: accepted vs the reference
     size_t accepted = 0;
 };
@@ -105,20 +104,20 @@ std::string first_line(const std::string& text) {
     return s.size() > 200 ? s.substr(0, 200) + "..." : s;
 }
 
-bool in_class(const manifest::Solver& s, const std::string& c) {
-    return s.classes.count(c) > 0;
+bool in_class(const manifest::Solver& s, VerdictClass c) {
+    return s.classes.count(class_name(c)) > 0;
 }
 
-std::vector<std::string> classes_of(const manifest::Solver& s) {
-    std::vector<std::string> out;
-    for (const auto& c : class_names())
-        if (in_class(s, c)) out.push_back(c);
+std::vector<VerdictClass> classes_of(const manifest::Solver& s) {
+    std::vector<VerdictClass> out;
+    for (const auto& c : class_table())
+        if (in_class(s, c.id)) out.push_back(c.id);
     return out;
 }
 
 std::string folder_of(const manifest::Solver& s, const Figures& f) {
     auto it = f.folder.find(s.name);
-    return it != f.folder.end() ? it->second : classes_of(s).front();
+    return class_name(it != f.folder.end() ? it->second : classes_of(s).front());
 }
 
 std::string case_label(const Case& c) {
@@ -147,13 +146,15 @@ void check_target(const fs::path& out, const std::string& slug) {
     fs::path dir = out / slug, zip = out / (slug + ".zip");
     if (fs::exists(fs::symlink_status(dir, ec)) &&
         !(fs::is_directory(fs::symlink_status(dir, ec)) &&
-          fs::is_regular_file(dir / marker_file(), ec)))
+          (fs::is_regular_file(dir / marker_file(), ec) ||
+           fs::is_regular_file(dir / old_marker_file(), ec))))
         throw Error(dir.string() +
                     " exists and is not a package written by setter export; remove it or choose "
                     "another --out");
     if (fs::exists(fs::symlink_status(zip, ec)) &&
         !(fs::is_regular_file(fs::symlink_status(zip, ec)) &&
-          zip_has_entry(zip.string(), marker_file())))
+          (zip_has_entry(zip.string(), marker_file()) ||
+           zip_has_entry(zip.string(), old_marker_file()))))
         throw Error(zip.string() +
                     " exists and is not a package zip written by setter export; remove it or "
                     "choose another --out");
@@ -171,8 +172,12 @@ std::pair<int, std::string> validate(const std::string& validator, const std::st
     return {r.status, first_line(r.err)};
 }
 
+// The plan's cases, numbered in plan order within their group, their inputs
+// made and validated. A case whose input is that of an earlier one is left
+// out (a package holds no two identical inputs), its number left unused so
+// that the others keep theirs; `repeated` says which and why.
 std::vector<Case> make_cases(const manifest::Problem& p, const std::string& plan_file,
-                             const ExportOptions& o) {
+                             std::vector<std::string>& repeated, const ExportOptions& o) {
     std::vector<Case> cases;
     for (auto& pc : read_plan(plan_file, p.name, p.dir)) cases.push_back(Case{pc, "", "", ""});
     std::map<std::string, size_t> count, index;
@@ -184,6 +189,17 @@ std::vector<Case> make_cases(const manifest::Problem& p, const std::string& plan
     }
     parallel_for(cases.size(), o.jobs,
                  [&](size_t i) { cases[i].input = case_input(cases[i].plan, p.name, p.dir); });
+    std::map<std::string, std::string> first;  // input -> the case that has it
+    std::vector<Case> kept;
+    for (auto& c : cases) {
+        auto [it, fresh] = first.emplace(c.input, case_label(c));
+        if (fresh)
+            kept.push_back(std::move(c));
+        else
+            repeated.push_back(case_label(c) + " (" + c.plan.where + ", the input of " +
+                               it->second + ")");
+    }
+    cases = std::move(kept);
     parallel_for(cases.size(), o.jobs, [&](size_t i) {
         auto [status, message] = validate(p.validator, cases[i].input);
         if (status == 43)
@@ -206,6 +222,17 @@ std::vector<InvalidCase> make_invalid(const manifest::Problem& p, std::vector<st
             if (fs::path(rel).extension() == ".in" && rel.find('/') == std::string::npos)
                 out.push_back({fs::path(rel).stem().string(), read_text((dir / rel).string()),
                                "invalid/" + rel});
+    // The large ones of a simple pattern are lines of invalid.plan instead.
+    const std::string plan = invalid_plan_file(p.dir);
+    if (fs::is_regular_file(plan, ec))
+        for (const auto& c : read_plan(plan, p.name, p.dir, true)) {
+            for (const auto& have : out)
+                if (have.name == c.name)
+                    throw Error(c.where + ": " + c.name + " is also " + have.from);
+            // "invalid.plan:6", relative to the problem folder as "invalid/x.in" is
+            out.push_back(
+                {c.name, case_input(c, p.name, p.dir), fs::path(c.where).filename().string()});
+        }
     size_t own = out.size();
     for (const auto& bad : gen::malformed_battery()) {
         std::string name = "malformed-" + bad.name;
@@ -220,27 +247,33 @@ std::vector<InvalidCase> make_invalid(const manifest::Problem& p, std::vector<st
             throw Error(p.dir + "/" + out[i].from + ": the validator accepts it (exit 42)");
         status[i] = s;
     });
+    // An entry of the battery whose text is already there (a problem's own
+    // empty input, say) is left out: a package holds no two identical inputs.
     std::vector<InvalidCase> kept;
+    std::set<std::string> texts;
     for (size_t i = 0; i < out.size(); ++i) {
-        if (status[i] == 43)
-            kept.push_back(out[i]);
-        else
+        if (status[i] != 43)
             skipped.push_back(out[i].name);
+        else if (texts.insert(out[i].input).second)
+            kept.push_back(out[i]);
     }
     return kept;
 }
 
-// Runs the accepted solvers: the reference's answers, every accepted
-// solver's agreement with them, the CPU time and memory figures.
-void run_accepted(const manifest::Problem& p, std::vector<Case>& cases, const cmp::Rule& rule,
-                  Figures& f, const ExportOptions& o) {
-    std::vector<const manifest::Solver*> accepted;
+// The accepted solvers, the reference first.
+std::vector<const manifest::Solver*> accepted_solvers(const manifest::Problem& p) {
     const manifest::Solver* ref = p.solver(p.reference);
     if (!ref) throw Error(p.name + ": the reference " + p.reference + " is not among its solvers");
-    accepted.push_back(ref);
+    std::vector<const manifest::Solver*> accepted = {ref};
     for (const auto& s : p.solvers)
-        if (&s != ref && in_class(s, "accepted")) accepted.push_back(&s);
-    f.accepted = accepted.size();
+        if (&s != ref && in_class(s, VerdictClass::Accepted)) accepted.push_back(&s);
+    return accepted;
+}
+
+// Every accepted solver on every case, kTimingRuns times: runs[(s * n + c) * k + rep].
+std::vector<CaseRun> time_accepted(const manifest::Problem& p,
+                                   const std::vector<const manifest::Solver*>& accepted,
+                                   const std::vector<Case>& cases, const ExportOptions& o) {
     size_t n = cases.size(), k = kTimingRuns;
     std::vector<CaseRun> runs(accepted.size() * n * k);
     RunLimits limits;
@@ -255,28 +288,41 @@ void run_accepted(const manifest::Problem& p, std::vector<Case>& cases, const cm
                         (runs[i].output_missing ? ", no roses.out" : "") +
                         (r.err.empty() ? "" : ": " + first_line(r.err)));
     });
-    auto at = [&](size_t s, size_t c, size_t rep) -> CaseRun& {
-        return runs[(s * n + c) * k + rep];
-    };
+    return runs;
+}
+
+// The reference's answers become the cases' .ans; every other accepted
+// solver must agree with them by the package's comparison.
+void take_answers(const std::vector<const manifest::Solver*>& accepted,
+                  const std::vector<CaseRun>& runs, std::vector<Case>& cases, const cmp::Rule& rule,
+                  Figures& f) {
+    size_t n = cases.size(), k = kTimingRuns;
     for (size_t c = 0; c < n; ++c) {
-        std::string answer = at(0, c, 0).output;
+        std::string answer = runs[c * k].output;
         for (size_t s = 1; s < accepted.size(); ++s) {
-            cmp::Verdict v = cmp::compare(answer, at(s, c, 0).output, rule);
+            const std::string& other = runs[(s * n + c) * k].output;
+            cmp::Verdict v = cmp::compare(answer, other, rule);
             if (!v.same)
                 throw Error(cases[c].plan.where + ": case " + cases[c].plan.name +
                             ": the accepted solvers disagree: " + accepted[s]->name +
-                            " differs from the reference " + ref->name + " (" + v.reason + ")");
-            if (rule.has_float_tolerance())
-                spread(answer, at(s, c, 0).output, f.spread_abs, f.spread_rel);
+                            " differs from the reference " + accepted[0]->name + " (" + v.reason +
+                            ")");
+            if (rule.has_float_tolerance()) spread(answer, other, f.spread_abs, f.spread_rel);
         }
         if (!answer.empty() && answer.back() != '\n') answer += '\n';
         cases[c].answer = answer;
     }
+}
+
+// The slowest accepted run (median of its timing runs) and the largest peak.
+void take_figures(const std::vector<const manifest::Solver*>& accepted,
+                  const std::vector<CaseRun>& runs, const std::vector<Case>& cases, Figures& f) {
+    size_t n = cases.size(), k = kTimingRuns;
     for (size_t s = 0; s < accepted.size(); ++s)
         for (size_t c = 0; c < n; ++c) {
             std::vector<double> cpu;
             for (size_t rep = 0; rep < k; ++rep) {
-                const proc::Result& r = at(s, c, rep).result;
+                const proc::Result& r = runs[(s * n + c) * k + rep].result;
                 cpu.push_back(r.cpu_seconds);
                 if (r.peak_kib > f.peak_kib) {
                     f.peak_kib = r.peak_kib;
@@ -291,22 +337,15 @@ void run_accepted(const manifest::Problem& p, std::vector<Case>& cases, const cm
                 f.slowest_case = case_label(cases[c]);
             }
         }
-    double steps = std::ceil(kAcToTimeLimit * f.slowest / kTimeResolution - 1e-6);
-    f.time_limit = std::max(1.0, steps) * kTimeResolution;
-    f.whole_seconds = std::max(1.0, std::ceil(f.time_limit - 1e-6));
-    // Legacy judges that derive the limit take slowest x time_multiplier,
-    // rounded up to whole seconds, at least 1 (or rounded to the nearest, by
-    // some). At 1 s any product up to 1 gives it; above, a product within
-    // half a second below it gives it both ways: 2 x slowest where it lies
-    // there, else the whole seconds less 0.25.
-    f.multiplier = kAcToTimeLimit;
-    double w = f.whole_seconds;
-    if (w > 1 && kAcToTimeLimit * f.slowest < w - 0.5)
-        f.multiplier = std::floor((w - 0.25) / f.slowest * 100) / 100;
+}
 
-    double peak_mib = static_cast<double>(f.peak_kib) / 1024.0;
-    double need = peak_mib * 1.25 + 32;
-    f.memory_mib = static_cast<long>(std::ceil(need / kMemoryStepMib)) * kMemoryStepMib;
+// Judges limit the address space, which counts tables in full even where
+// they are never touched: the limit is raised until every accepted solver
+// runs under it on the case where its memory peaks.
+void fit_memory(const manifest::Problem& p, const std::vector<const manifest::Solver*>& accepted,
+                const std::vector<CaseRun>& runs, const std::vector<Case>& cases, Figures& f,
+                const ExportOptions& o) {
+    size_t n = cases.size(), k = kTimingRuns;
     if (sanitized_build()) {
         // Sanitized solvers cannot run under an address-space limit, so the
         // tables' full size goes unmeasured: a limit the largest tables fit.
@@ -314,15 +353,14 @@ void run_accepted(const manifest::Problem& p, std::vector<Case>& cases, const cm
         f.memory_raised = true;
         return;
     }
-    // Judges limit the address space, which counts tables in full even where
-    // they are never touched: every accepted solver must run under the limit
-    // on the case where its memory peaks.
     for (;;) {
         std::atomic<bool> fits{true};
         parallel_for(accepted.size(), o.jobs, [&](size_t s) {
             size_t worst = 0;
             for (size_t c = 0; c < n; ++c)
-                if (at(s, c, 0).result.peak_kib > at(s, worst, 0).result.peak_kib) worst = c;
+                if (runs[(s * n + c) * k].result.peak_kib >
+                    runs[(s * n + worst) * k].result.peak_kib)
+                    worst = c;
             RunLimits l;
             l.cpu_cap = 120;
             l.memory_mib = f.memory_mib;
@@ -338,15 +376,33 @@ void run_accepted(const manifest::Problem& p, std::vector<Case>& cases, const cm
     }
 }
 
+// Runs the accepted solvers: the reference's answers, every accepted
+// solver's agreement with them, the CPU time and memory figures and the
+// limits they give.
+void run_accepted(const manifest::Problem& p, std::vector<Case>& cases, const cmp::Rule& rule,
+                  Figures& f, const ExportOptions& o) {
+    auto accepted = accepted_solvers(p);
+    f.accepted = accepted.size();
+    auto runs = time_accepted(p, accepted, cases, o);
+    take_answers(accepted, runs, cases, rule, f);
+    take_figures(accepted, runs, cases, f);
+    TimeLimit t = time_limit_for(f.slowest);
+    f.time_limit = t.limit;
+    f.whole_seconds = t.whole_seconds;
+    f.multiplier = t.multiplier;
+    f.memory_mib = memory_limit_for(f.peak_kib);
+    fit_memory(p, accepted, runs, cases, f, o);
+}
+
 // Every time_limit_exceeded solver must take time_limit_to_tle x the limit on
 // some case; the runs stop at a cap a little above that.
 void run_too_slow(const manifest::Problem& p, const std::vector<Case>& cases, Figures& f,
                   const ExportOptions& o) {
     std::vector<const manifest::Solver*> slow;
     for (const auto& s : p.solvers)
-        if (in_class(s, "time_limit_exceeded")) slow.push_back(&s);
+        if (in_class(s, VerdictClass::TimeLimitExceeded)) slow.push_back(&s);
     if (slow.empty()) return;
-    double needed = f.time_limit * kTimeLimitToTle;
+    double needed = f.time_limit * kMultipliers.time_limit_to_tle;
     // Largest inputs first: they are the likely ones.
     std::vector<size_t> order(cases.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
@@ -382,11 +438,11 @@ void run_too_slow(const manifest::Problem& p, const std::vector<Case>& cases, Fi
         if (shown[s] || classes_of(*slow[s]).size() > 1) continue;  // two classes: either will do
         f.tle_missing.push_back(
             p.name + ": no case makes the time_limit_exceeded " + slow[s]->name + " take " +
-            fixed(needed, 2) + " s (" + fixed(kTimeLimitToTle, 1) + " x the " +
+            fixed(needed, 2) + " s (" + fixed(kMultipliers.time_limit_to_tle, 1) + " x the " +
             fixed(f.time_limit, 1) + " s limit); its slowest is " +
             (slowest_case[s].empty() ? "none" : slowest_case[s]) + " at " + fixed(slowest[s], 3) +
             " s: the plan misses a case that shows it too slow (" +
-            slow[s]->classes.at("time_limit_exceeded") + ")");
+            slow[s]->classes.at(class_name(VerdictClass::TimeLimitExceeded)) + ")");
     }
 }
 
@@ -403,7 +459,7 @@ void choose_folders(const manifest::Problem& p, const std::vector<Case>& cases,
         for (size_t i = 0; i < cases.size(); ++i)
             if (cases[i].plan.group == group) order.push_back(i);
     RunLimits limits;
-    limits.cpu_cap = std::ceil(f.time_limit * kTimeLimitToTle) + 1;
+    limits.cpu_cap = std::ceil(f.time_limit * kMultipliers.time_limit_to_tle) + 1;
     limits.memory_mib = sanitized_build() ? 0 : f.memory_mib;
     std::vector<Verdict> verdicts(two.size() * order.size());
     parallel_for(verdicts.size(), o.jobs, [&](size_t i) {
@@ -415,9 +471,7 @@ void choose_folders(const manifest::Problem& p, const std::vector<Case>& cases,
         for (size_t k = 0; k < order.size(); ++k) {
             Verdict v = verdicts[s * order.size() + k];
             if (v == Verdict::AC) continue;
-            std::string c = v == Verdict::WA    ? "wrong_answer"
-                            : v == Verdict::TLE ? "time_limit_exceeded"
-                                                : "run_time_error";
+            VerdictClass c = *class_of_verdict(v);
             if (in_class(*two[s], c)) f.folder[two[s]->name] = c;
             f.first_failure[two[s]->name] =
                 case_label(cases[order[k]]) + " (" + verdict_name(v) + ")";
@@ -425,62 +479,25 @@ void choose_folders(const manifest::Problem& p, const std::vector<Case>& cases,
         }
 }
 
-std::string yaml_text(const YAML::Emitter& e) {
-    return std::string(e.c_str()) + "\n";
-}
-
-std::string problem_yaml(const manifest::Problem& p, const Statement& st, Format format,
+ProblemYaml problem_yaml(const manifest::Problem& p, const Statement& st, Format format,
                          const Figures& f, const cmp::Rule& rule) {
-    YAML::Emitter e;
-    e.SetDoublePrecision(6);
-    e << YAML::BeginMap;
-    if (format == Format::V2025_09)
-        e << YAML::Key << "problem_format_version" << YAML::Value << "2025-09";
-    e << YAML::Key << "name" << YAML::Value << st.title;
-    e << YAML::Key << "uuid" << YAML::Value << uuid_for(p.name);
-    e << YAML::Key << "source" << YAML::Value << "The solver collection, problems/" + p.name;
-    e << YAML::Key << "license" << YAML::Value << "unknown";
-    e << YAML::Key << "limits" << YAML::Value << YAML::BeginMap;
+    ProblemYaml y;
+    y.format = format;
+    y.name = st.title;
+    y.uuid = uuid_for(p.name);
+    y.source = "The solver collection, problems/" + p.name;
+    y.limits = default_limits(format);
     if (format == Format::V2025_09) {
-        e << YAML::Key << "time_limit" << YAML::Value << f.time_limit;
-        e << YAML::Key << "time_multipliers" << YAML::Value << YAML::BeginMap;
-        e << YAML::Key << "ac_to_time_limit" << YAML::Value << kAcToTimeLimit;
-        e << YAML::Key << "time_limit_to_tle" << YAML::Value << kTimeLimitToTle;
-        e << YAML::EndMap;
-        e << YAML::Key << "time_resolution" << YAML::Value << kTimeResolution;
+        y.limits.time_limit = f.time_limit;
+        y.limits.time_resolution = kTimeResolution;
+        y.allow_file_writing = p.files();
     } else {
-        e << YAML::Key << "time_multiplier" << YAML::Value << f.multiplier;
-        e << YAML::Key << "time_safety_margin" << YAML::Value << kTimeLimitToTle;
+        y.limits.time_multiplier = f.multiplier;
+        y.limits.time_safety_margin = kMultipliers.time_limit_to_tle;
+        y.validator_flags = rule.validator_flags();
     }
-    e << YAML::Key << "memory" << YAML::Value << f.memory_mib;
-    e << YAML::EndMap;
-    if (format == Format::V2025_09 && p.files())
-        e << YAML::Key << "allow_file_writing" << YAML::Value << true;
-    if (format == Format::Legacy) {
-        e << YAML::Key << "validation" << YAML::Value << "default";
-        std::string flags;
-        for (const auto& w : rule.validator_flags()) flags += (flags.empty() ? "" : " ") + w;
-        if (!flags.empty()) e << YAML::Key << "validator_flags" << YAML::Value << flags;
-    }
-    e << YAML::EndMap;
-    return yaml_text(e);
-}
-
-// 2025-09: the test-group settings of data/sample and data/secret.
-std::string test_group_yaml(const cmp::Rule& rule) {
-    YAML::Emitter e;
-    e << YAML::BeginMap << YAML::Key << "output_validator_args" << YAML::Value << YAML::Flow
-      << YAML::BeginSeq;
-    for (const auto& w : rule.validator_flags()) e << w;
-    e << YAML::EndSeq << YAML::EndMap;
-    return yaml_text(e);
-}
-
-std::string domjudge_verdict(const std::string& c) {
-    if (c == "accepted") return "CORRECT";
-    if (c == "wrong_answer") return "WRONG-ANSWER";
-    if (c == "time_limit_exceeded") return "TIMELIMIT";
-    return "RUN-ERROR";
+    y.limits.memory = f.memory_mib;
+    return y;
 }
 
 std::string wrapper_script() {
@@ -512,19 +529,26 @@ std::string readme(const manifest::Problem& p, const Statement& st, Format forma
          " in `data/secret` (the answers are the "
          "reference `" +
          p.reference + "`'s, every accepted solver agrees), " + std::to_string(invalid.size()) +
-         " in `data/invalid_input` that the validator "
-         "rejects.";
+         (format == Format::V2025_09
+              ? " in `data/invalid_input` that the validator rejects."
+              : " invalid inputs that the validator rejects (not in the package: legacy data "
+                "holds only sample and secret).");
     if (!skipped.empty()) {
         r += " Entries of the shared malformed battery left out because they are valid "
              "instances of this problem:";
         for (const auto& s : skipped) r += " `" + s + "`";
         r += ".";
     }
+    if (!f.repeated.empty()) {
+        r += " Cases of the plan left out because their input is an earlier case's (their "
+             "numbers stay unused):";
+        for (const auto& s : f.repeated) r += " " + s + ";";
+    }
     r += "\n\n## Limits\n\n";
     r += "- Time: " + fixed(f.time_limit, 1) + " s. The slowest accepted run is " +
          fixed(f.slowest, 3) + " s of CPU time (`" + f.slowest_solver + "` on `" + f.slowest_case +
          "`; each case's time is the median of " + std::to_string(kTimingRuns) +
-         " runs, user + system), times " + fixed(kAcToTimeLimit, 1) +
+         " runs, user + system), times " + fixed(kMultipliers.ac_to_time_limit, 1) +
          ", rounded up to tenths of a second.";
     if (format == Format::Legacy) {
         r += " `.timelimit` holds it (DOMjudge reads it). Judges that derive the limit "
@@ -538,7 +562,7 @@ std::string readme(const manifest::Problem& p, const Statement& st, Format forma
                  "that needs the finer limit is not too slow.";
     }
     r += "\n- Too slow: every `time_limit_exceeded` solver takes at least " +
-         fixed(kTimeLimitToTle, 1) + " x the limit on some case:";
+         fixed(kMultipliers.time_limit_to_tle, 1) + " x the limit on some case:";
     if (f.tle_shown.empty()) r += " none in this problem.";
     for (const auto& [s, at] : f.tle_shown) r += " `" + s + "` on " + at + ";";
     for (const auto& line : f.tle_missing) r += " NOT SHOWN: " + line + ";";
@@ -561,9 +585,9 @@ std::string readme(const manifest::Problem& p, const Statement& st, Format forma
     for (const auto& s : p.solvers) {
         auto cls = classes_of(s);
         std::string names, why;
-        for (const auto& c : cls) {
-            names += (names.empty() ? "" : ", ") + c;
-            why += (why.empty() ? "" : "; ") + s.classes.at(c);
+        for (VerdictClass c : cls) {
+            names += (names.empty() ? "" : ", ") + class_name(c);
+            why += (why.empty() ? "" : "; ") + s.classes.at(class_name(c));
         }
         r += "| `" + folder_of(s, f) + "/" + s.name + ".cpp` | " + names + " | " + why + " |\n";
     }
@@ -601,39 +625,22 @@ std::string readme(const manifest::Problem& p, const Statement& st, Format forma
     return r;
 }
 
-std::string marker_yaml(const manifest::Problem& p, Format format, const Figures& f) {
-    YAML::Emitter e;
-    e << YAML::BeginMap;
-    e << YAML::Key << "written_by" << YAML::Value << "setter export";
-    e << YAML::Key << "problem" << YAML::Value << p.name;
-    e << YAML::Key << "format" << YAML::Value << format_name(format);
-    e << YAML::Key << "input" << YAML::Value << (p.files() ? "files" : "stdin");
-    e << YAML::Key << "submissions" << YAML::Value << YAML::BeginMap;
-    for (const auto& s : p.solvers) {
-        auto cls = classes_of(s);
-        e << YAML::Key << folder_of(s, f) + "/" + s.name + ".cpp" << YAML::Value << YAML::Flow
-          << cls;
-    }
-    e << YAML::EndMap << YAML::EndMap;
-    return yaml_text(e);
+Marker marker(const manifest::Problem& p, Format format, const Figures& f) {
+    Marker m;
+    m.problem = p.name;
+    m.format = format;
+    m.files = p.files();
+    for (const auto& s : p.solvers)
+        m.submissions.emplace_back(folder_of(s, f) + "/" + s.name + ".cpp", classes_of(s));
+    return m;
 }
 
-std::string submissions_yaml(const manifest::Problem& p, const Figures& f) {
-    YAML::Emitter e;
-    e << YAML::BeginMap;
-    for (const auto& s : p.solvers) {
-        auto cls = classes_of(s);
-        Expectation x = expectation_of(cls);
-        std::vector<std::string> permitted, required;
-        for (Verdict v : x.permitted) permitted.push_back(verdict_name(v));
-        for (Verdict v : x.required) required.push_back(verdict_name(v));
-        e << YAML::Key << folder_of(s, f) + "/" + s.name + ".cpp" << YAML::Value << YAML::BeginMap;
-        e << YAML::Key << "permitted" << YAML::Value << YAML::Flow << permitted;
-        e << YAML::Key << "required" << YAML::Value << YAML::Flow << required;
-        e << YAML::EndMap;
-    }
-    e << YAML::EndMap;
-    return yaml_text(e);
+std::vector<std::pair<std::string, Expectation>> submission_rules(const manifest::Problem& p,
+                                                                  const Figures& f) {
+    std::vector<std::pair<std::string, Expectation>> out;
+    for (const auto& s : p.solvers)
+        out.emplace_back(folder_of(s, f) + "/" + s.name + ".cpp", expectation_of(classes_of(s)));
+    return out;
 }
 
 void write_package(const std::string& root, const manifest::Problem& p, Format format,
@@ -642,8 +649,9 @@ void write_package(const std::string& root, const manifest::Problem& p, Format f
                    const cmp::Rule& rule) {
     fs::path dir(root);
     Statement st = read_statement((fs::path(p.dir) / "README.md").string());
-    write_text((dir / "problem.yaml").string(), problem_yaml(p, st, format, f, rule));
-    write_text((dir / marker_file()).string(), marker_yaml(p, format, f));
+    write_text((dir / "problem.yaml").string(),
+               write_problem_yaml(problem_yaml(p, st, format, f, rule)));
+    write_text((dir / marker_file()).string(), write_marker(marker(p, format, f)));
     write_text((dir / "README.md").string(),
                readme(p, st, format, cases, invalid, skipped, f, rule));
     if (format == Format::V2025_09) {
@@ -662,31 +670,34 @@ void write_package(const std::string& root, const manifest::Problem& p, Format f
         write_text(base.string() + ".desc", desc + "plan: " + c.plan.source_line() + "\n");
     }
     for (const auto& c : invalid) {
+        if (!rules(format).unanswered.count("invalid_input")) break;  // legacy: sample, secret
         fs::path base = dir / "data" / "invalid_input" / c.name;
         write_text(base.string() + ".in", c.input);
         write_text(base.string() + ".desc", "from " + c.from + "\n");
     }
     if (format == Format::V2025_09 && !rule.validator_flags().empty())
         for (const char* group : {"sample", "secret"})
-            write_text((dir / "data" / group / "test_group.yaml").string(), test_group_yaml(rule));
-    write_text((dir / "input_validators" / slug(p.name) / "validator.cpp").string(),
-               read_text((fs::path(p.dir) / "validator.cpp").string()));
-    // The validators' shared reader beside it, included by its plain name.
-    write_text((dir / "input_validators" / slug(p.name) / "validation.h").string(),
-               read_text((fs::path(p.dir) / ".." / "validation.h").string()));
+            write_text((dir / "data" / group / "test_group.yaml").string(),
+                       write_test_group_yaml({rule.validator_flags()}));
+    // The validator, and the headers it includes by their plain names beside it.
+    fs::path vdir = dir / "input_validators" / slug(p.name);
+    write_text((vdir / "validator.cpp").string(), read_text(p.validator_source));
+    for (const auto& h : p.validator_headers)
+        write_text((vdir / fs::path(h).filename()).string(), read_text(h));
     for (const auto& s : p.solvers) {
         auto cls = classes_of(s);
         std::string source = read_text(s.source);
         if (format == Format::Legacy && cls.size() > 1) {
             std::string line = "// @EXPECTED_RESULTS@: ";
             for (size_t i = 0; i < cls.size(); ++i)
-                line += (i ? ", " : "") + domjudge_verdict(cls[i]);
+                line += (i ? ", " : "") + std::string(class_info(cls[i]).domjudge);
             source = line + "\n" + source;
         }
         write_text((dir / "submissions" / folder_of(s, f) / (s.name + ".cpp")).string(), source);
     }
     if (format == Format::V2025_09)
-        write_text((dir / "submissions" / "submissions.yaml").string(), submissions_yaml(p, f));
+        write_text((dir / "submissions" / "submissions.yaml").string(),
+                   write_submissions_yaml(submission_rules(p, f)));
 }
 
 Built build_one(const manifest::Problem& p, const ExportOptions& o) {
@@ -694,7 +705,7 @@ Built build_one(const manifest::Problem& p, const ExportOptions& o) {
     Built b;
     b.problem = p.name;
     b.slug = slug(p.name);
-    if (p.validator.empty())
+    if (p.validator.empty() || p.validator_source.empty())
         throw Error(p.name +
                     ": no input validator in the manifest (add_validator in its "
                     "CMakeLists.txt)");
@@ -707,8 +718,10 @@ Built build_one(const manifest::Problem& p, const ExportOptions& o) {
         if (classes_of(s).empty())
             throw Error(p.name + ": the solver " + s.name + " has no class the packages know");
 
-    cmp::Rule rule = package_rule(p.name);
-    std::vector<Case> cases = make_cases(p, plan, o);
+    cmp::Rule rule = package_rule(p.compare);
+    std::vector<std::string> repeated;
+    std::vector<Case> cases = make_cases(p, plan, repeated, o);
+    for (const auto& r : repeated) say(o, p.name + ": left out " + r);
     std::vector<std::string> skipped;
     std::vector<InvalidCase> invalid = make_invalid(p, skipped, o);
     size_t samples = 0;
@@ -717,6 +730,7 @@ Built build_one(const manifest::Problem& p, const ExportOptions& o) {
                std::to_string(cases.size() - samples) + " secret cases valid, " +
                std::to_string(invalid.size()) + " invalid inputs rejected");
     Figures f;
+    f.repeated = repeated;
     run_accepted(p, cases, rule, f, o);
     say(o, p.name + ": " + std::to_string(f.accepted) + " accepted solvers agree; slowest " +
                fixed(f.slowest, 3) + " s (" + f.slowest_solver + ", " + f.slowest_case +
@@ -741,6 +755,29 @@ Built build_one(const manifest::Problem& p, const ExportOptions& o) {
 
 }  // namespace
 
+TimeLimit time_limit_for(double slowest) {
+    TimeLimit t;
+    double steps = std::ceil(kMultipliers.ac_to_time_limit * slowest / kTimeResolution - 1e-6);
+    t.limit = std::max(1.0, steps) * kTimeResolution;
+    t.whole_seconds = std::max(1.0, std::ceil(t.limit - 1e-6));
+    // Legacy judges that derive the limit take slowest x time_multiplier,
+    // rounded up to whole seconds, at least 1 (or rounded to the nearest, by
+    // some). At 1 s any product up to 1 gives it; above, a product within
+    // half a second below it gives it both ways: 2 x slowest where it lies
+    // there, else the whole seconds less 0.25.
+    t.multiplier = kMultipliers.ac_to_time_limit;
+    double w = t.whole_seconds;
+    if (w > 1 && slowest > 0 && kMultipliers.ac_to_time_limit * slowest < w - 0.5)
+        t.multiplier = std::floor((w - 0.25) / slowest * 100) / 100;
+    return t;
+}
+
+long memory_limit_for(long peak_kib) {
+    double peak_mib = static_cast<double>(peak_kib) / 1024.0;
+    double need = peak_mib * 1.25 + 32;
+    return static_cast<long>(std::ceil(need / kMemoryStepMib)) * kMemoryStepMib;
+}
+
 std::vector<std::string> export_packages(const manifest::Manifest& m,
                                          const ExportOptions& options) {
     ExportOptions o = options;
@@ -763,7 +800,8 @@ std::vector<std::string> export_packages(const manifest::Manifest& m,
     if (!o.plan.empty() && problems.size() != 1)
         throw Error("--plan: name exactly one problem to export with it");
     std::error_code ec;
-    if (fs::is_regular_file(fs::path(o.out) / marker_file(), ec))
+    if (fs::is_regular_file(fs::path(o.out) / marker_file(), ec) ||
+        fs::is_regular_file(fs::path(o.out) / old_marker_file(), ec))
         throw Error(o.out + " is a package; --out names the folder the packages go into");
     for (const auto* p : problems) check_target(o.out, slug(p->name));
 

@@ -2,10 +2,12 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <mutex>
@@ -16,31 +18,10 @@
 
 namespace package {
 
-namespace {
-
-const char* kReport = ".setter-measure";
-
-// setter-measure, beside the running program.
-const std::string& measure_helper() {
-    static const std::string path = [] {
-        std::error_code ec;
-        auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-        std::string p = (exe.parent_path() / "setter-measure").string();
-        if (ec || access(p.c_str(), X_OK) != 0)
-            throw Error("no setter-measure beside " + exe.string() + " (it measures each run)");
-        return p;
-    }();
-    return path;
-}
-
-}  // namespace
-
 CaseRun run_case(const std::string& program, bool files, const std::string& input,
                  const RunLimits& limits) {
     proc::Command command;
-    command.program = measure_helper();
-    command.args = {kReport, program};
-    command.argv0 = "setter-measure";
+    command.program = program;
     command.scratch = true;  // a working folder of this run alone, as a judge gives it
     command.cpu_limit = limits.cpu_cap;
     command.address_space_mib = limits.memory_mib;
@@ -48,23 +29,10 @@ CaseRun run_case(const std::string& program, bool files, const std::string& inpu
                          : limits.cpu_cap > 0  ? 3 * std::ceil(limits.cpu_cap) + 10
                                                : 300;
     command.output_limit_mib = 256;
-    command.read_back = {kReport};
     manifest::stage_input(command, files, input);
     CaseRun run;
     run.result = proc::run(command);
-    proc::Result& r = run.result;
-    // The program's own figures, not those of the process between.
-    if (const auto& report = r.files[kReport]) {
-        long kib = 0;
-        double user = 0, sys = 0;
-        if (std::sscanf(report->c_str(), "%ld %lf %lf", &kib, &user, &sys) == 3) {
-            r.peak_kib = kib;
-            r.cpu_seconds = user + sys;
-            if (limits.cpu_cap > 0 && r.signal == SIGKILL &&
-                r.cpu_seconds >= std::ceil(limits.cpu_cap))
-                r.cpu_exceeded = true;
-        }
-    }
+    const proc::Result& r = run.result;
     auto out = manifest::answer_of(files, r);
     run.output_missing = !out.has_value();
     run.output = out.value_or("");
@@ -129,8 +97,8 @@ bool sanitized_build() {
 #endif
 }
 
-cmp::Rule package_rule(const std::string& problem) {
-    cmp::Rule r = cmp::rule_for(problem);
+cmp::Rule package_rule(const cmp::Rule& problem_rule) {
+    cmp::Rule r = problem_rule;
     if (r.mode == cmp::Rule::Mode::Bytes) return cmp::Rule::tokens();
     return r;
 }
@@ -169,6 +137,15 @@ std::string seconds_text(double s) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.3f s", s);
     return buf;
+}
+
+std::string limit_text(double s) {
+    char buf[64];
+    for (int digits = 1; digits < 9; ++digits) {
+        std::snprintf(buf, sizeof buf, "%.*f", digits, s);
+        if (std::fabs(std::atof(buf) - s) <= 1e-12 * std::max(1.0, std::fabs(s))) break;
+    }
+    return std::string(buf) + " s";
 }
 
 }  // namespace package

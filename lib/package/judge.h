@@ -50,13 +50,15 @@ int default_jobs();
 // Whether the solvers were built with sanitizers (their address space cannot be limited).
 bool sanitized_build();
 
-// The package's output comparison: the problem's rule, in the judges' token
-// form (exact bytes is not a rule a package can state).
-cmp::Rule package_rule(const std::string& problem);
+// The package's output comparison: the problem's rule (its manifest's), in
+// the judges' token form (exact bytes is not a rule a package can state).
+cmp::Rule package_rule(const cmp::Rule& problem_rule);
 
 // The rule the default output validator applies with these flags.
 cmp::Rule rule_from_flags(const std::vector<std::string>& flags);
 
 std::string seconds_text(double s);  // "0.123 s"
+// A limit in seconds with the digits it has: "1.0 s", "0.5 s", "0.001 s".
+std::string limit_text(double s);
 
 }  // namespace package

@@ -36,49 +36,4 @@ std::string uuid_for(const std::string& problem) {
     return text;
 }
 
-std::string verdict_name(Verdict v) {
-    switch (v) {
-        case Verdict::AC:
-            return "AC";
-        case Verdict::WA:
-            return "WA";
-        case Verdict::TLE:
-            return "TLE";
-        case Verdict::RTE:
-            return "RTE";
-    }
-    return "?";
-}
-
-std::optional<Verdict> parse_verdict(const std::string& name) {
-    for (Verdict v : {Verdict::AC, Verdict::WA, Verdict::TLE, Verdict::RTE})
-        if (verdict_name(v) == name) return v;
-    return std::nullopt;
-}
-
-const std::vector<std::string>& class_names() {
-    static const std::vector<std::string> names = {"accepted", "wrong_answer",
-                                                   "time_limit_exceeded", "run_time_error"};
-    return names;
-}
-
-Expectation expectation_of(const std::string& class_name) {
-    using V = Verdict;
-    if (class_name == "accepted") return {{V::AC}, {V::AC}};
-    if (class_name == "wrong_answer") return {{V::AC, V::WA}, {V::WA}};
-    if (class_name == "time_limit_exceeded") return {{V::AC, V::TLE}, {V::TLE}};
-    if (class_name == "run_time_error") return {{V::AC, V::RTE}, {V::RTE}};
-    throw Error("unknown submission class \"" + class_name + "\"");
-}
-
-Expectation expectation_of(const std::vector<std::string>& classes) {
-    Expectation all;
-    for (const auto& c : classes) {
-        Expectation e = expectation_of(c);
-        all.permitted.insert(e.permitted.begin(), e.permitted.end());
-        all.required.insert(e.required.begin(), e.required.end());
-    }
-    return all;
-}
-
 }  // namespace package

@@ -1,5 +1,6 @@
 #include "plan.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -93,12 +94,51 @@ std::string unescape(const std::string& quoted, const std::string& where) {
     return out;
 }
 
-bool is_name(const std::string& s) {
+// The text between quotes, escaped as the plan reads it back.
+std::string escaped(const std::string& text) {
+    std::string out = "\"";
+    for (unsigned char c : text) {
+        switch (c) {
+            case '\n':
+                out += "\\n";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '"':
+                out += "\\\"";
+                break;
+            default:
+                if (c < 32 || c > 126) {
+                    char buf[8];
+                    std::snprintf(buf, sizeof buf, "\\x%02x", c);
+                    out += buf;
+                } else {
+                    out += static_cast<char>(c);
+                }
+        }
+    }
+    return out + "\"";
+}
+
+bool is_name(const std::string& s, bool underscore) {
     if (s.empty()) return false;
     for (char c : s)
-        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-')) return false;
+        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+              (underscore && c == '_')))
+            return false;
     return true;
 }
+
+// The largest text a plan line may make (a little above the largest input of
+// any problem, ten million letters): a typo in a count cannot fill the disk.
+constexpr uint64_t kMostBytes = 64ull << 20;
 
 // A decimal number without sign; false if it is not one or does not fit.
 bool parse_unsigned(const std::string& s, uint64_t& v) {
@@ -127,14 +167,27 @@ std::string PlanCase::source_line() const {
             return "gen " + shape + " " + std::to_string(size) + " " + std::to_string(seed);
         case Source::File:
             return "file " + path;
-        case Source::Text:
-            return "text (" + std::to_string(text.size()) + " bytes)";
+        case Source::Text: {
+            if (pieces.size() <= 1 && (pieces.empty() || pieces[0].second == 1))
+                return "text (" + std::to_string(text.size()) + " bytes)";
+            std::string line;  // the pieces as they stand in the plan
+            for (const auto& [t, times] : pieces)
+                line +=
+                    (line.empty() ? "" : " ") +
+                    (times == 1 ? std::string("text ") : "repeat " + std::to_string(times) + " ") +
+                    escaped(t);
+            return line;
+        }
     }
     return "";
 }
 
+std::string invalid_plan_file(const std::string& problem_dir) {
+    return (fs::path(problem_dir) / "invalid.plan").string();
+}
+
 std::vector<PlanCase> read_plan(const std::string& file, const std::string& problem,
-                                const std::string& problem_dir) {
+                                const std::string& problem_dir, bool invalid) {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw Error(file + ": cannot read the test plan");
     std::vector<PlanCase> cases;
@@ -166,10 +219,13 @@ std::vector<PlanCase> read_plan(const std::string& file, const std::string& prob
         c.name = w[1];
         c.description = description;
         description.clear();
-        if (c.group != "sample" && c.group != "secret")
+        if (invalid && c.group != "invalid")
+            throw Error(where + ": unknown group \"" + c.group + "\" (invalid)");
+        if (!invalid && c.group != "sample" && c.group != "secret")
             throw Error(where + ": unknown group \"" + c.group + "\" (sample or secret)");
-        if (!is_name(c.name))
-            throw Error(where + ": the case name \"" + c.name + "\" is not [a-z0-9-]+");
+        if (!is_name(c.name, invalid))
+            throw Error(where + ": the case name \"" + c.name + "\" is not " +
+                        (invalid ? "[a-z0-9_-]+" : "[a-z0-9-]+"));
         if (!names.insert(c.name).second)
             throw Error(where + ": a second case named \"" + c.name + "\"");
         const std::string& kind = w[2];
@@ -196,13 +252,36 @@ std::vector<PlanCase> read_plan(const std::string& file, const std::string& prob
             fs::path p = fs::path(problem_dir) / c.path;
             std::error_code ec;
             if (!fs::is_regular_file(p, ec)) throw Error(where + ": no file " + p.string());
-        } else if (kind == "text") {
-            if (w.size() != 4 || w[3].size() < 2 || w[3].front() != '"')
-                throw Error(where + ": wants text \"...\" (one quoted text, nothing after it)");
+        } else if (kind == "text" || kind == "repeat") {
             c.source = PlanCase::Source::Text;
-            c.text = unescape(w[3], where);
+            uint64_t bytes = 0;
+            for (size_t i = 2; i < w.size();) {
+                auto quoted = [&](size_t at) {
+                    if (at >= w.size() || w[at].size() < 2 || w[at].front() != '"')
+                        throw Error(where + ": wants text \"...\" or repeat COUNT \"...\"");
+                    return unescape(w[at], where);
+                };
+                uint64_t times = 1;
+                if (w[i] == "text") {
+                    c.pieces.push_back({quoted(i + 1), 1});
+                    i += 2;
+                } else if (w[i] == "repeat") {
+                    if (i + 1 >= w.size() || !parse_unsigned(w[i + 1], times) || times < 1)
+                        throw Error(where + ": wants repeat COUNT \"...\", COUNT from 1");
+                    c.pieces.push_back({quoted(i + 2), times});
+                    i += 3;
+                } else {
+                    throw Error(where + ": \"" + w[i] + "\" where text or repeat belongs");
+                }
+                const uint64_t size = c.pieces.back().first.size();
+                if (size != 0 && times > (kMostBytes - bytes) / size)
+                    throw Error(where + ": the text would be over " +
+                                std::to_string(kMostBytes >> 20) + " MiB");
+                bytes += size * times;
+            }
+            if (c.pieces.size() == 1 && c.pieces[0].second == 1) c.text = c.pieces[0].first;
         } else {
-            throw Error(where + ": unknown source \"" + kind + "\" (gen, file or text)");
+            throw Error(where + ": unknown source \"" + kind + "\" (gen, file, text or repeat)");
         }
         cases.push_back(std::move(c));
     }
@@ -227,8 +306,13 @@ std::string case_input(const PlanCase& c, const std::string& problem,
             text << in.rdbuf();
             return text.str();
         }
-        case PlanCase::Source::Text:
-            return c.text;
+        case PlanCase::Source::Text: {
+            if (c.pieces.empty()) return c.text;
+            std::string text;
+            for (const auto& [piece, times] : c.pieces)
+                for (uint64_t i = 0; i < times; ++i) text += piece;
+            return text;
+        }
     }
     return "";
 }

@@ -1,7 +1,14 @@
 // A problem's test plan (problems/<problem>/tests.plan): one case a line,
 //
 //     <group> <name> <source>      group: sample | secret; name: [a-z0-9-]+
-//     source: gen SHAPE SIZE SEED | file PATH | text "C-escaped text"
+//     source: gen SHAPE SIZE SEED | file PATH | piece...
+//     piece:  text "C-escaped text" | repeat COUNT "C-escaped text"
+//
+// The pieces are joined in order; a repeat is its text COUNT times (a large
+// input of a simple pattern, written by export rather than kept as a file).
+// The invalid plan (problems/<problem>/invalid.plan) has the same lines with
+// the group invalid, and names of [a-z0-9_-]+: inputs the validator must
+// refuse, beside the files of invalid/.
 //
 // Lines starting with # are comments; the comment lines right above a case
 // (no blank line between) are its description. Every fault is one
@@ -10,6 +17,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace package {
@@ -19,11 +27,12 @@ struct PlanCase {
     std::string group;  // "sample" or "secret"
     std::string name;
     Source source = Source::Text;
-    std::string shape;        // Gen
-    int64_t size = 0;         // Gen
-    uint64_t seed = 0;        // Gen
-    std::string path;         // File: relative to the problem folder
-    std::string text;         // Text: the unescaped text
+    std::string shape;  // Gen
+    int64_t size = 0;   // Gen
+    uint64_t seed = 0;  // Gen
+    std::string path;   // File: relative to the problem folder
+    std::string text;   // Text: the unescaped text (short ones only; else pieces)
+    std::vector<std::pair<std::string, uint64_t>> pieces;  // Text: (text, times) joined
     std::string description;  // the comment block above it, "" when none
     std::string where;        // "file:line", for messages
     // The case's source as it stands in the plan ("gen random 1000 3").
@@ -32,8 +41,12 @@ struct PlanCase {
 
 // Reads and checks a plan: the groups, unique names, known shapes of
 // `problem` with sizes in 1..their largest, files present under `problem_dir`.
+// `invalid`: the invalid plan, whose one group is invalid.
 std::vector<PlanCase> read_plan(const std::string& file, const std::string& problem,
-                                const std::string& problem_dir);
+                                const std::string& problem_dir, bool invalid = false);
+
+// problems/<problem>/invalid.plan, whether or not it is there.
+std::string invalid_plan_file(const std::string& problem_dir);
 
 // The case's input text (generated, read from its file, or given inline).
 std::string case_input(const PlanCase& c, const std::string& problem,

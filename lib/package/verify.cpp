@@ -1,7 +1,6 @@
 #include "verify.h"
 
 #include <unistd.h>
-#include <yaml-cpp/yaml.h>
 
 #include <algorithm>
 #include <chrono>
@@ -10,7 +9,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -23,11 +24,52 @@ namespace fs = std::filesystem;
 namespace package {
 namespace {
 
+// The faults of one package, gathered from the parts (some run on threads).
+class Faults {
+  public:
+    void add(Fault f) {
+        std::lock_guard<std::mutex> lock(m_);
+        list_.push_back(std::move(f));
+    }
+    void add(const std::string& file, const std::string& what, bool warning = false) {
+        add(Fault{file, 0, "", what, warning});
+    }
+    void add_all(const std::vector<Fault>& fs) {
+        for (const auto& f : fs) add(f);
+    }
+    std::vector<Fault> take() {
+        std::lock_guard<std::mutex> lock(m_);
+        return list_;
+    }
+
+  private:
+    std::mutex m_;
+    std::vector<Fault> list_;
+};
+
+// What the model of a package gives the other parts.
+struct Package {
+    fs::path root;
+    Format format = Format::Legacy;
+    ProblemYaml yaml;
+    Marker marker;
+    bool has_marker = false;
+    double time_limit = 0;                 // 0: none known, nothing is judged
+    cmp::Rule rule = cmp::Rule::tokens();  // of the default output validator
+};
+
 struct TestCase {
     std::string group, base;  // "secret", "01-name"
     std::string input, answer;
     cmp::Rule rule;
     std::string label() const { return group + "/" + base; }
+    std::string ans_file() const { return "data/" + group + "/" + base + ".ans"; }
+};
+
+struct Validator {
+    std::string name;  // its file or folder under input_validators/
+    std::vector<std::string> sources;
+    std::string binary;  // "" when it did not compile
 };
 
 struct Submission {
@@ -35,7 +77,20 @@ struct Submission {
     std::string name;  // "rooms_bsearch"
     Expectation want;
     std::string want_text;  // "accepted" or "wrong_answer, time_limit_exceeded"
+    bool accepted = false;  // accepted and nothing else: every case AC
     std::string binary;     // "" when it did not compile
+    std::string file() const { return "submissions/" + rel; }
+};
+
+struct Contents {
+    std::vector<TestCase> cases;                               // sample, then secret
+    std::vector<std::pair<std::string, std::string>> invalid;  // name, text
+    std::vector<Validator> validators;
+    std::vector<Submission> subs;
+    // Inputs of groups the format does not have: file, text.
+    std::vector<std::pair<std::string, std::string>> stray;
+    std::vector<CaseBounds> bounds;  // per case: what the first validator reports of a secret one
+    BoundsCoverage coverage;
 };
 
 struct Cell {
@@ -43,31 +98,13 @@ struct Cell {
     double cpu = 0;
     long peak_kib = 0;
     std::string reason;
+    std::string output;  // kept for an accepted submission's wrong answer
 };
 
-struct Limits {
-    double time_limit = 0;
-    long memory_mib = 2048;
-    long output_mib = 8;
-    double ac_to_time_limit = 2.0;
-    double time_limit_to_tle = 1.5;
-    double legacy_multiplier = 5;  // legacy: time_multiplier
-};
-
-class Report {
-  public:
-    void fail(const std::string& line) {
-        std::lock_guard<std::mutex> lock(m_);
-        failures.push_back(line);
-    }
-    void note(const std::string& line) {
-        std::lock_guard<std::mutex> lock(m_);
-        notes.push_back(line);
-    }
-    std::vector<std::string> failures, notes;
-
-  private:
-    std::mutex m_;
+struct Matrix {
+    std::vector<Cell> cells;  // cells[s * cases + c]
+    double cpu_cap = 0;
+    std::vector<std::string> notes;
 };
 
 std::string fixed(double x, int digits) {
@@ -79,6 +116,15 @@ std::string fixed(double x, int digits) {
 std::string first_line(const std::string& text) {
     std::string s = text.substr(0, text.find('\n'));
     return s.size() > 200 ? s.substr(0, 200) + "..." : s;
+}
+
+std::optional<std::string> read_file(const fs::path& path, const std::string& rel, Faults& f) {
+    try {
+        return read_text(path.string());
+    } catch (const Error& e) {
+        f.add(rel, "cannot be read");
+    }
+    return std::nullopt;
 }
 
 bool valid_utf8(const std::string& s) {
@@ -95,38 +141,21 @@ bool valid_utf8(const std::string& s) {
 
 // The format's rule for text files: UTF-8, no byte-order mark, LF line ends,
 // a final newline (an empty file is fine).
-void check_text_file(const fs::path& root, const std::string& rel, Report& r) {
-    std::string t = read_text((root / rel).string());
-    if (!valid_utf8(t)) r.fail(rel + ": not UTF-8");
-    if (t.rfind("\xEF\xBB\xBF", 0) == 0) r.fail(rel + ": starts with a byte-order mark");
-    if (t.find('\r') != std::string::npos) r.fail(rel + ": carriage returns (the format wants LF)");
-    if (!t.empty() && t.back() != '\n') r.fail(rel + ": does not end with a newline");
+void check_text(const std::string& rel, const std::string& t, Faults& f) {
+    if (!valid_utf8(t)) f.add(rel, "not UTF-8");
+    if (t.rfind("\xEF\xBB\xBF", 0) == 0) f.add(rel, "starts with a byte-order mark");
+    if (t.find('\r') != std::string::npos) f.add(rel, "carriage returns (the format wants LF)");
+    if (!t.empty() && t.back() != '\n') f.add(rel, "does not end with a newline");
 }
 
-// Every character of `s` is one of `allowed`, where "a-z" stands for a range.
-bool only(const std::string& s, const std::string& allowed) {
+void check_text_file(const fs::path& root, const std::string& rel, Faults& f) {
+    if (auto t = read_file(root / rel, rel, f)) check_text(rel, *t, f);
+}
+
+bool lowercase_and_digits(const std::string& s) {
     if (s.empty()) return false;
-    for (char c : s) {
-        bool ok = false;
-        for (size_t i = 0; i < allowed.size() && !ok; ++i) {
-            if (i + 2 < allowed.size() && allowed[i + 1] == '-') {
-                ok = c >= allowed[i] && c <= allowed[i + 2];
-                i += 2;
-            } else {
-                ok = c == allowed[i];
-            }
-        }
-        if (!ok) return false;
-    }
-    return true;
-}
-
-bool is_uuid(const std::string& s) {
-    if (s.size() != 36) return false;
-    for (size_t i = 0; i < s.size(); ++i) {
-        bool dash = i == 8 || i == 13 || i == 18 || i == 23;
-        if (dash ? s[i] != '-' : !only(std::string(1, s[i]), "0-9a-fA-F")) return false;
-    }
+    for (char c : s)
+        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
     return true;
 }
 
@@ -140,7 +169,8 @@ bool is_statement(const std::string& f, Format format) {
     size_t dot = rest.find('.');
     std::string lang = dot == std::string::npos ? "" : rest.substr(0, dot);
     std::string ext = dot == std::string::npos ? rest : rest.substr(dot + 1);
-    bool has_lang = lang.size() == 2 && only(lang, "a-z");
+    bool has_lang =
+        lang.size() == 2 && lang[0] >= 'a' && lang[0] <= 'z' && lang[1] >= 'a' && lang[1] <= 'z';
     if (format == Format::V2025_09) return has_lang && v2025.count(ext);
     return (has_lang || dot == std::string::npos) && legacy.count(ext);
 }
@@ -156,508 +186,498 @@ std::string find_program(const std::string& name) {
         if (end == std::string::npos) break;
         start = end + 1;
     }
-    throw Error("no " + name + " on the PATH");
+    return "";
 }
 
-// Compiles C++ sources as the judges do; "" and the first error line when it fails.
-std::pair<std::string, std::string> compile(const std::vector<std::string>& sources,
-                                            const std::string& binary) {
-    proc::Command command;
-    command.program = find_program("g++");
-    command.args = {"-O2", "-std=gnu++23", "-static", "-o", binary};
-    command.args.insert(command.args.end(), sources.begin(), sources.end());
-    command.wall_limit = 300;
-    proc::Result r = proc::run(command);
-    if (!r.exited_zero()) {
-        std::string msg;
-        std::istringstream err(r.err);
-        for (std::string line; std::getline(err, line);)
-            if (line.find("error") != std::string::npos) {
-                msg = line;
-                break;
-            }
-        return {"", msg.empty() ? r.ending() : msg};
-    }
-    return {binary, ""};
-}
-
-const std::set<std::string>& known_keys(Format f) {
-    static const std::set<std::string> v2025 = {"problem_format_version",
-                                                "type",
-                                                "name",
-                                                "uuid",
-                                                "version",
-                                                "credits",
-                                                "source",
-                                                "license",
-                                                "rights_owner",
-                                                "embargo_until",
-                                                "limits",
-                                                "keywords",
-                                                "languages",
-                                                "allow_file_writing",
-                                                "constants"};
-    static const std::set<std::string> legacy = {"problem_format_version",
-                                                 "type",
-                                                 "name",
-                                                 "uuid",
-                                                 "author",
-                                                 "source",
-                                                 "source_url",
-                                                 "license",
-                                                 "rights_owner",
-                                                 "limits",
-                                                 "validation",
-                                                 "validator_flags",
-                                                 "keywords",
-                                                 "grading"};
-    return f == Format::V2025_09 ? v2025 : legacy;
-}
-
-const std::set<std::string>& known_limits(Format f) {
-    static const std::set<std::string> v2025 = {"time_multipliers",
-                                                "time_limit",
-                                                "time_resolution",
-                                                "memory",
-                                                "output",
-                                                "code",
-                                                "compilation_time",
-                                                "compilation_memory",
-                                                "validation_time",
-                                                "validation_memory",
-                                                "validation_output",
-                                                "validation_passes"};
-    static const std::set<std::string> legacy = {"time_multiplier",
-                                                 "time_safety_margin",
-                                                 "memory",
-                                                 "output",
-                                                 "code",
-                                                 "compilation_time",
-                                                 "compilation_memory",
-                                                 "validation_time",
-                                                 "validation_memory",
-                                                 "validation_output"};
-    return f == Format::V2025_09 ? v2025 : legacy;
-}
-
-double number_at(const YAML::Node& n, const std::string& what, Report& r, double fallback) {
-    if (!n) return fallback;
-    try {
-        double x = n.as<double>();
-        if (x > 0) return x;
-    } catch (const YAML::Exception&) {
-    }
-    r.fail("problem.yaml: " + what + " is not a positive number");
-    return fallback;
-}
-
-Format check_problem_yaml(const fs::path& root, const YAML::Node& y, Limits& lim, Report& r,
-                          std::vector<std::string>& legacy_flags) {
-    if (!y.IsMap()) throw Error((root / "problem.yaml").string() + ": not a YAML map");
-    Format format = Format::Legacy;
-    if (y["problem_format_version"]) {
-        std::string v = y["problem_format_version"].as<std::string>();
-        if (v == "2025-09")
-            format = Format::V2025_09;
-        else if (v != "legacy")
-            throw Error((root / "problem.yaml").string() + ": problem_format_version " + v +
-                        " is not one this tool checks (legacy, 2025-09)");
-    }
-    for (const auto& kv : y) {
-        std::string key = kv.first.as<std::string>();
-        if (!known_keys(format).count(key))
-            r.fail("problem.yaml: unknown key \"" + key + "\" for " + format_name(format));
-    }
-    if (format == Format::V2025_09) {
-        for (const char* key : {"name", "uuid"})
-            if (!y[key]) r.fail(std::string("problem.yaml: no ") + key + " (required in 2025-09)");
-    }
-    if (y["uuid"]) {
-        if (!is_uuid(y["uuid"].as<std::string>())) r.fail("problem.yaml: uuid is not a UUID");
-    }
-    if (y["license"]) {
-        static const std::set<std::string> licenses = {
-            "unknown", "public domain", "cc0", "cc by", "cc by-sa", "educational", "permission"};
-        std::string l = y["license"].as<std::string>();
-        if (!licenses.count(l)) r.fail("problem.yaml: unknown license \"" + l + "\"");
-        if (l != "unknown" && l != "public domain" && !y["rights_owner"] && !y["credits"] &&
-            !y["author"])
-            r.fail("problem.yaml: license " + l + " wants a rights owner");
-    }
-    if (y["type"] && y["type"].as<std::string>() != "pass-fail")
-        r.fail("problem.yaml: type " + y["type"].as<std::string>() +
-               " is not one this tool checks (pass-fail)");
-    YAML::Node limits = y["limits"];
-    if (limits) {
-        if (!limits.IsMap()) throw Error("problem.yaml: limits is not a map");
-        for (const auto& kv : limits) {
-            std::string key = kv.first.as<std::string>();
-            if (!known_limits(format).count(key))
-                r.fail("problem.yaml: unknown key limits." + key + " for " + format_name(format));
+// Compiles C++ sources as the judges do: the binary, or "" and the first
+// error line. The same sources are compiled once per run of the tool.
+std::pair<std::string, std::string> compile(const std::vector<std::string>& sources) {
+    static std::mutex m;
+    static std::map<std::string, std::pair<std::string, std::string>> done;
+    static std::unique_ptr<TempDir> bins;
+    std::string key;
+    for (const auto& s : sources) {
+        std::string text;
+        try {
+            text = read_text(s);
+        } catch (const Error&) {
+            return {"", "cannot read " + s};
         }
-        lim.memory_mib = static_cast<long>(number_at(limits["memory"], "limits.memory", r, 2048));
-        lim.output_mib = static_cast<long>(number_at(limits["output"], "limits.output", r, 8));
-        if (format == Format::V2025_09) {
-            lim.time_limit = number_at(limits["time_limit"], "limits.time_limit", r, 0);
-            YAML::Node m = limits["time_multipliers"];
-            if (m) {
-                for (const auto& kv : m) {
-                    std::string key = kv.first.as<std::string>();
-                    if (key != "ac_to_time_limit" && key != "time_limit_to_tle")
-                        r.fail("problem.yaml: unknown key limits.time_multipliers." + key);
-                }
-                lim.ac_to_time_limit = number_at(m["ac_to_time_limit"], "ac_to_time_limit", r, 2.0);
-                lim.time_limit_to_tle =
-                    number_at(m["time_limit_to_tle"], "time_limit_to_tle", r, 1.5);
-            }
-        } else {
-            lim.legacy_multiplier = number_at(limits["time_multiplier"], "time_multiplier", r, 5);
-            lim.time_limit_to_tle =
-                number_at(limits["time_safety_margin"], "time_safety_margin", r, 2);
-        }
+        key += fs::path(s).filename().string() + '\0' + text + '\0';
     }
-    if (format == Format::Legacy) {
-        std::string validation = y["validation"] ? y["validation"].as<std::string>() : "default";
-        if (validation != "default")
-            r.fail("problem.yaml: validation " + validation +
-                   " (a custom output validator) is not one this tool checks");
-        if (y["validator_flags"]) {
-            std::istringstream words(y["validator_flags"].as<std::string>());
-            for (std::string w; words >> w;) legacy_flags.push_back(w);
-        }
+    // The headers beside the sources, which they may include by plain name.
+    std::set<fs::path> dirs;
+    for (const auto& s : sources) dirs.insert(fs::path(s).parent_path());
+    for (const auto& d : dirs) {
         std::error_code ec;
-        fs::path tl = root / ".timelimit";
-        if (fs::is_regular_file(tl, ec)) {
-            double t = std::atof(read_text(tl.string()).c_str());
-            if (t > 0) lim.time_limit = t;
+        std::vector<fs::path> headers;
+        for (const auto& e : fs::directory_iterator(d, ec)) {
+            std::string x = e.path().extension().string();
+            if (x == ".h" || x == ".hpp" || x == ".hh" || x == ".hxx") headers.push_back(e.path());
+        }
+        std::sort(headers.begin(), headers.end());
+        for (const auto& h : headers) {
+            try {
+                key += h.filename().string() + '\0' + read_text(h.string()) + '\0';
+            } catch (const Error&) {
+            }
         }
     }
-    if (lim.time_limit <= 0)
-        throw Error((root / "problem.yaml").string() +
-                    ": no time limit (2025-09: " + "limits.time_limit; legacy: a .timelimit file)");
-    return format;
+    std::string binary;
+    {
+        std::lock_guard<std::mutex> lock(m);
+        if (auto it = done.find(key); it != done.end()) return it->second;
+        if (!bins)
+            bins = std::make_unique<TempDir>(fs::temp_directory_path().string(), "setter-verify");
+        binary = bins->path() + "/" + std::to_string(done.size()) + "-" +
+                 std::to_string(reinterpret_cast<uintptr_t>(&key));
+    }
+    std::pair<std::string, std::string> result;
+    std::string gpp = find_program("g++");
+    if (gpp.empty()) {
+        result = {"", "no g++ on the PATH"};
+    } else {
+        proc::Command command;
+        command.program = gpp;
+        command.args = {"-O2", "-std=gnu++23", "-static", "-o", binary};
+        command.args.insert(command.args.end(), sources.begin(), sources.end());
+        command.wall_limit = 300;
+        proc::Result r = proc::run(command);
+        if (r.exited_zero()) {
+            result = {binary, ""};
+        } else {
+            std::string msg;
+            std::istringstream err(r.err);
+            for (std::string line; std::getline(err, line);)
+                if (line.find("error") != std::string::npos) {
+                    msg = line;
+                    break;
+                }
+            result = {"", msg.empty() ? r.ending() : msg};
+        }
+    }
+    std::lock_guard<std::mutex> lock(m);
+    done[key] = result;
+    return result;
 }
 
-// The cases of data/<group> in the order the judges run them.
-std::vector<TestCase> read_group(const fs::path& root, const std::string& group, Format format,
-                                 const std::vector<std::string>& legacy_flags, Report& r) {
+// ---- the model -------------------------------------------------------------
+
+// problem.yaml, the bookkeeping file and the time limit; none when there is
+// no problem.yaml to read.
+std::optional<Package> read_model(const fs::path& root, Faults& f) {
+    std::error_code ec;
+    Package pkg;
+    pkg.root = root;
+    std::string folder = fs::absolute(root).lexically_normal().filename().string();
+    if (folder.empty())
+        folder = fs::absolute(root).lexically_normal().parent_path().filename().string();
+    if (!lowercase_and_digits(folder))
+        f.add("", "the folder name \"" + folder + "\" is not lowercase letters and digits only");
+    if (!fs::is_regular_file(root / "problem.yaml", ec)) {
+        f.add("problem.yaml", "missing: not a problem package");
+        return std::nullopt;
+    }
+    auto text = read_file(root / "problem.yaml", "problem.yaml", f);
+    if (!text) return std::nullopt;
+    check_text("problem.yaml", *text, f);
+    auto parsed = parse_problem_yaml(*text);
+    f.add_all(parsed.faults);
+    pkg.yaml = parsed.value;
+    pkg.format = pkg.yaml.format;
+    for (const char* name : {marker_file(), old_marker_file()}) {
+        if (!fs::is_regular_file(root / name, ec)) continue;
+        if (auto t = read_file(root / name, name, f)) {
+            auto m = parse_marker(*t, name);
+            f.add_all(m.faults);
+            pkg.marker = m.value;
+            pkg.has_marker = true;
+        }
+        break;
+    }
+    if (pkg.format == Format::Legacy) {
+        try {
+            pkg.rule = rule_from_flags(pkg.yaml.validator_flags);
+        } catch (const Error& e) {
+            f.add(Fault{"problem.yaml", 0, "validator_flags", e.what()});
+        }
+        if (fs::is_regular_file(root / ".timelimit", ec)) {
+            if (auto t = read_file(root / ".timelimit", ".timelimit", f)) {
+                char* end = nullptr;
+                double x = std::strtod(t->c_str(), &end);
+                while (end && (*end == '\n' || *end == ' ')) ++end;
+                if (end == t->c_str() || *end || !(x > 0))
+                    f.add(".timelimit", "\"" + first_line(*t) + "\" is not a positive number");
+                else
+                    pkg.time_limit = x;
+            }
+        }
+        if (pkg.time_limit <= 0)
+            f.add(".timelimit", "no time limit (legacy packages of this tool keep it there)");
+    } else {
+        pkg.time_limit = pkg.yaml.limits.time_limit.value_or(0);
+        if (pkg.time_limit <= 0)
+            f.add(Fault{"problem.yaml", 0, "limits.time_limit", "missing: no time limit"});
+    }
+    return pkg;
+}
+
+// ---- the structure ---------------------------------------------------------
+
+// The cases of data/<group> in the order the judges run them; every .in
+// with its .ans.
+std::vector<TestCase> read_group(const Package& pkg, const std::string& group, Faults& f) {
     std::vector<TestCase> cases;
-    fs::path dir = root / "data" / group;
+    fs::path dir = pkg.root / "data" / group;
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) {
-        r.fail("data/" + group + ": missing");
+        f.add("data/" + group, "missing");
         return cases;
     }
-    cmp::Rule rule = rule_from_flags(legacy_flags);
-    if (format == Format::V2025_09) {
-        for (fs::path settings : {root / "data" / "test_group.yaml", dir / "test_group.yaml"}) {
+    cmp::Rule rule = pkg.rule;
+    if (pkg.format == Format::V2025_09) {
+        for (fs::path settings : {pkg.root / "data" / "test_group.yaml", dir / "test_group.yaml"}) {
             if (!fs::is_regular_file(settings, ec)) continue;
-            YAML::Node t = YAML::LoadFile(settings.string());
-            for (const auto& kv : t) {
-                std::string key = kv.first.as<std::string>();
-                if (key != "output_validator_args" && key != "input_validator_args" &&
-                    key != "scoring" && key != "static_validation" && key != "full_feedback")
-                    r.fail(fs::relative(settings, root).string() + ": unknown key \"" + key + "\"");
-            }
-            if (t["output_validator_args"]) {
-                std::vector<std::string> flags;
-                YAML::Node a = t["output_validator_args"];
-                if (a.IsSequence()) {
-                    for (const auto& w : a) flags.push_back(w.as<std::string>());
-                } else {
-                    std::istringstream words(a.as<std::string>());
-                    for (std::string w; words >> w;) flags.push_back(w);
-                }
-                rule = rule_from_flags(flags);
+            std::string rel = fs::relative(settings, pkg.root).string();
+            auto text = read_file(settings, rel, f);
+            if (!text) continue;
+            auto t = parse_test_group_yaml(*text, rel);
+            f.add_all(t.faults);
+            if (!t.value.output_validator_args) continue;
+            try {
+                rule = rule_from_flags(*t.value.output_validator_args);
+            } catch (const Error& e) {
+                f.add(Fault{rel, 0, "output_validator_args", e.what()});
             }
         }
     }
     std::set<std::string> ins, anss;
-    for (const auto& e : fs::directory_iterator(dir)) {
-        std::string f = e.path().filename().string();
-        if (!only(f, "A-Za-z0-9_.-")) r.fail("data/" + group + "/" + f + ": not a valid file name");
+    for (const auto& e : fs::directory_iterator(dir, ec)) {
         if (e.path().extension() == ".in") ins.insert(e.path().stem().string());
         if (e.path().extension() == ".ans") anss.insert(e.path().stem().string());
     }
     for (const auto& a : anss)
-        if (!ins.count(a)) r.fail("data/" + group + "/" + a + ".ans: no .in beside it");
+        if (!ins.count(a)) f.add("data/" + group + "/" + a + ".ans", "no .in beside it");
     for (const auto& base : ins) {  // std::set: lexicographic, as the judges run them
         TestCase c;
         c.group = group;
         c.base = base;
         c.rule = rule;
-        c.input = read_text((dir / (base + ".in")).string());
+        std::string in_rel = "data/" + group + "/" + base + ".in";
         if (!anss.count(base)) {
-            r.fail(c.label() + ".in: no .ans beside it");
+            f.add(in_rel, "no matching answer file " + base + ".ans");
             continue;
         }
-        check_text_file(root, "data/" + group + "/" + base + ".ans", r);
-        c.answer = read_text((dir / (base + ".ans")).string());
+        auto input = read_file(dir / (base + ".in"), in_rel, f);
+        auto answer = read_file(dir / (base + ".ans"), c.ans_file(), f);
+        if (!input || !answer) continue;
+        check_text(c.ans_file(), *answer, f);
+        c.input = *input;
+        c.answer = *answer;
         cases.push_back(std::move(c));
     }
     return cases;
 }
 
-std::vector<Submission> read_submissions(const fs::path& root, Format format,
-                                         const YAML::Node& marker, Report& r) {
+// data/invalid_input: inputs without answers.
+std::vector<std::pair<std::string, std::string>> read_invalid(const Package& pkg,
+                                                              const std::string& group, Faults& f) {
+    std::vector<std::pair<std::string, std::string>> out;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(pkg.root / "data" / group, ec)) {
+        std::string rel = "data/" + group + "/" + e.path().filename().string();
+        if (e.path().extension() == ".ans") f.add(rel, "an invalid input has no answer");
+        if (e.path().extension() != ".in") continue;
+        if (auto t = read_file(e.path(), rel, f)) out.push_back({e.path().stem().string(), *t});
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// The top of data/: only the format's groups (and its settings file). The
+// inputs of another group are still read: in a format whose every group is
+// answered (legacy) each wants its .ans, and none may repeat another.
+void check_data_groups(const Package& pkg, Contents& c, Faults& f) {
+    const FormatRules& fr = rules(pkg.format);
+    std::string allowed;
+    for (const auto& g : fr.data_groups) allowed += (allowed.empty() ? "" : ", ") + g;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(pkg.root / "data", ec)) {
+        std::string name = e.path().filename().string();
+        bool known =
+            std::find(fr.data_groups.begin(), fr.data_groups.end(), name) != fr.data_groups.end();
+        if (e.is_directory() && !known) {
+            f.add("data/" + name, "not a group of " + format_name(pkg.format) +
+                                      " packages: data/ holds only " + allowed);
+            for (const auto& rel : files_under(e.path().string())) {
+                fs::path p = e.path() / rel;
+                std::string file = "data/" + name + "/" + rel;
+                if (p.extension() != ".in") continue;
+                if (fr.unanswered.empty() &&
+                    !fs::is_regular_file(fs::path(p).replace_extension(".ans"), ec))
+                    f.add(file, "no matching answer file " + p.stem().string() + ".ans");
+                if (auto t = read_file(p, file, f)) c.stray.push_back({file, *t});
+            }
+        } else if (e.is_directory() && !fr.answered.count(name) && !fr.unanswered.count(name))
+            f.add("data/" + name, "a group this tool does not check", true);
+        else if (!e.is_directory() &&
+                 !(pkg.format == Format::V2025_09 && name == "test_group.yaml") &&
+                 !(pkg.format == Format::Legacy && name == "testdata.yaml"))
+            f.add("data/" + name, "not a file data/ holds");
+    }
+}
+
+// Every name in the package against the format's rule.
+void check_names(const Package& pkg, Faults& f) {
+    for (const auto& rel : files_under(pkg.root.string())) {
+        std::string bad = invalid_name_in(rel);
+        if (!bad.empty())
+            f.add(rel, "invalid file name \"" + bad +
+                           "\" (every name matches ^[a-zA-Z0-9_][a-zA-Z0-9_.-]{0,254}$)");
+    }
+}
+
+// No two inputs of the package hold the same text.
+void check_identical_inputs(const Contents& c, Faults& f) {
+    std::map<std::string, std::string> first;  // text -> file
+    auto see = [&](const std::string& text, const std::string& rel) {
+        auto [it, fresh] = first.emplace(text, rel);
+        if (!fresh) f.add(rel, "the same input as " + it->second);
+    };
+    for (const auto& tc : c.cases) see(tc.input, "data/" + tc.label() + ".in");
+    for (const auto& [name, text] : c.invalid) see(text, "data/invalid_input/" + name + ".in");
+    for (const auto& [file, text] : c.stray) see(text, file);
+}
+
+void check_statement(const Package& pkg, Faults& f) {
+    std::string dir = rules(pkg.format).statement_dir;
+    bool found = false;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(pkg.root / dir, ec)) {
+        std::string name = e.path().filename().string();
+        if (!is_statement(name, pkg.format)) continue;
+        found = true;
+        if (e.path().extension() != ".pdf") check_text_file(pkg.root, dir + "/" + name, f);
+    }
+    if (!found) f.add(dir, "no problem statement");
+}
+
+std::vector<Validator> read_validators(const Package& pkg, Faults& f) {
+    std::vector<Validator> out;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(pkg.root / "input_validators", ec)) {
+        Validator v;
+        v.name = e.path().filename().string();
+        if (e.is_directory()) {
+            for (const auto& s : fs::directory_iterator(e.path(), ec))
+                if (s.path().extension() == ".cpp") v.sources.push_back(s.path().string());
+        } else if (e.path().extension() == ".cpp") {
+            v.sources.push_back(e.path().string());
+        }
+        if (v.sources.empty()) {
+            f.add("input_validators/" + v.name, "no C++ source this tool can build");
+            continue;
+        }
+        std::sort(v.sources.begin(), v.sources.end());
+        out.push_back(v);
+    }
+    std::sort(out.begin(), out.end(),
+              [](const Validator& a, const Validator& b) { return a.name < b.name; });
+    if (out.empty()) f.add("input_validators", "no input validator");
+    return out;
+}
+
+std::vector<Submission> read_submissions(const Package& pkg, Faults& f) {
     std::vector<Submission> subs;
-    fs::path dir = root / "submissions";
+    fs::path dir = pkg.root / "submissions";
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) {
-        r.fail("submissions: missing");
+        f.add("submissions", "missing");
         return subs;
     }
-    YAML::Node listed;
-    if (format == Format::V2025_09) {
-        fs::path y = dir / "submissions.yaml";
-        if (fs::is_regular_file(y, ec)) {
-            check_text_file(root, "submissions/submissions.yaml", r);
-            listed = YAML::LoadFile(y.string());
+    std::optional<SubmissionsYaml> listed;
+    const std::string yaml_rel = "submissions/submissions.yaml";
+    if (fs::is_regular_file(dir / "submissions.yaml", ec)) {
+        if (pkg.format == Format::Legacy) {
+            f.add(yaml_rel, "not a file of legacy packages");
+        } else if (auto text = read_file(dir / "submissions.yaml", yaml_rel, f)) {
+            check_text(yaml_rel, *text, f);
+            auto parsed = parse_submissions_yaml(*text, yaml_rel);
+            f.add_all(parsed.faults);
+            listed = parsed.value;
         }
     }
+    std::string known;
+    for (const auto& c : class_table())
+        if (c.formats.count(pkg.format))
+            known += (known.empty() ? "" : ", ") + std::string(c.folder);
     std::set<std::string> seen;
     for (const auto& rel : files_under(dir.string())) {
         if (rel == "submissions.yaml") continue;
         fs::path p(rel);
         std::string top = p.begin()->string();
-        if (std::find(class_names().begin(), class_names().end(), top) == class_names().end()) {
-            r.fail("submissions/" + rel + ": " + top +
-                   " is not a submission folder this tool "
-                   "checks (accepted, wrong_answer, time_limit_exceeded, run_time_error)");
+        auto cls = parse_class(top);
+        if (!cls || !class_info(*cls).formats.count(pkg.format)) {
+            f.add("submissions/" + rel,
+                  top + " is not a submission folder this tool checks (" + known + ")");
             continue;
         }
         if (p.extension() != ".cpp") {
-            r.fail("submissions/" + rel + ": not a C++ source (.cpp)");
+            f.add("submissions/" + rel, "not a C++ source (.cpp)");
             continue;
         }
-        check_text_file(root, "submissions/" + rel, r);
+        check_text_file(pkg.root, "submissions/" + rel, f);
         Submission s;
         s.rel = rel;
         s.name = p.stem().string();
-        std::vector<std::string> classes = {top};
-        if (marker && marker["submissions"] && marker["submissions"][rel])
-            classes = marker["submissions"][rel].as<std::vector<std::string>>();
+        std::vector<VerdictClass> classes = {*cls};
+        for (const auto& [path, listed_classes] : pkg.marker.submissions)
+            if (path == rel && !listed_classes.empty()) classes = listed_classes;
         s.want = expectation_of(classes);
-        for (const auto& c : classes) s.want_text += (s.want_text.empty() ? "" : ", ") + c;
-        if (listed && listed[rel]) {
-            YAML::Node e = listed[rel];
-            for (const auto& kv : e) {
-                std::string key = kv.first.as<std::string>();
-                if (key != "permitted" && key != "required" && key != "message" && key != "score" &&
-                    key != "use_for_time_limit" && key != "language" && key != "entrypoint" &&
-                    key != "author")
-                    r.fail("submissions/submissions.yaml: " + rel + ": unknown key \"" + key +
-                           "\"");
-            }
-            for (const char* key : {"permitted", "required"}) {
-                if (!e[key]) continue;
-                std::set<Verdict> vs;
-                for (const auto& w : e[key]) {
-                    auto v = parse_verdict(w.as<std::string>());
-                    if (!v)
-                        r.fail("submissions/submissions.yaml: " + rel + ": " + key + " holds \"" +
-                               w.as<std::string>() + "\", no verdict");
-                    else
-                        vs.insert(*v);
-                }
-                (std::string(key) == "permitted" ? s.want.permitted : s.want.required) = vs;
-            }
+        s.accepted = classes == std::vector<VerdictClass>{VerdictClass::Accepted};
+        for (VerdictClass c : classes)
+            s.want_text += (s.want_text.empty() ? "" : ", ") + class_name(c);
+        if (listed && listed->count(rel)) {
+            const SubmissionRule& r = listed->at(rel);
+            if (r.permitted) s.want.permitted = *r.permitted;
+            if (r.required) s.want.required = *r.required;
             seen.insert(rel);
         }
         subs.push_back(std::move(s));
     }
     if (listed)
-        for (const auto& kv : listed) {
-            std::string key = kv.first.as<std::string>();
-            if (!seen.count(key))
-                r.fail("submissions/submissions.yaml: " + key + " names no submission");
-        }
+        for (const auto& [path, r] : *listed)
+            if (!seen.count(path)) f.add(Fault{yaml_rel, r.line, path, "names no submission"});
     bool accepted = false;
-    for (const auto& s : subs) accepted |= s.rel.rfind("accepted/", 0) == 0;
-    if (!accepted) r.fail("submissions/accepted: no accepted submission");
+    for (const auto& s : subs) accepted |= s.accepted;
+    if (!accepted)
+        f.add("submissions/" + class_name(VerdictClass::Accepted), "no accepted submission");
     return subs;
 }
 
-std::string cell_text(const Cell& c) {
-    return verdict_name(c.verdict) + " " + fixed(c.cpu, 2) + "s " +
-           std::to_string((c.peak_kib + 1023) / 1024) + "M";
-}
-
-std::string pad(const std::string& s, size_t w) {
-    return s.size() >= w ? s : s + std::string(w - s.size(), ' ');
-}
-
-VerifyResult verify_folder(const fs::path& root, const VerifyOptions& o) {
-    auto start = std::chrono::steady_clock::now();
-    std::ostream* out = o.out;
-    Report r;
-    std::error_code ec;
-    if (!fs::is_directory(root, ec)) throw Error(root.string() + ": no such folder");
-    fs::path yaml = root / "problem.yaml";
-    if (!fs::is_regular_file(yaml, ec))
-        throw Error(root.string() + ": no problem.yaml, not a problem package");
-    std::string folder = fs::absolute(root).lexically_normal().filename().string();
-    if (folder.empty())
-        folder = fs::absolute(root).lexically_normal().parent_path().filename().string();
-    if (!only(folder, "a-z0-9"))
-        r.fail("the folder name \"" + folder + "\" is not lowercase letters and digits only");
-
-    YAML::Node y, marker;
-    try {
-        y = YAML::LoadFile(yaml.string());
-        if (fs::is_regular_file(root / marker_file(), ec))
-            marker = YAML::LoadFile((root / marker_file()).string());
-    } catch (const YAML::Exception& e) {
-        throw Error(yaml.string() + ": " + e.what());
+Contents check_structure(const Package& pkg, Faults& f) {
+    Contents c;
+    const FormatRules& fr = rules(pkg.format);
+    check_names(pkg, f);
+    check_data_groups(pkg, c, f);
+    for (const auto& g : fr.data_groups) {
+        if (fr.answered.count(g) && (g == "sample" || g == "secret")) {
+            auto cases = read_group(pkg, g, f);
+            if (g == "secret" && cases.empty()) f.add("data/secret", "no case");
+            c.cases.insert(c.cases.end(), cases.begin(), cases.end());
+        } else if (fr.unanswered.count(g)) {
+            auto inv = read_invalid(pkg, g, f);
+            c.invalid.insert(c.invalid.end(), inv.begin(), inv.end());
+        }
     }
-    check_text_file(root, "problem.yaml", r);
-    Limits lim;
-    std::vector<std::string> legacy_flags;
-    Format format = check_problem_yaml(root, y, lim, r, legacy_flags);
-    bool files = marker && marker["input"] && marker["input"].as<std::string>() == "files";
+    check_identical_inputs(c, f);
+    check_statement(pkg, f);
+    c.validators = read_validators(pkg, f);
+    c.subs = read_submissions(pkg, f);
+    return c;
+}
 
-    // The statement.
-    fs::path st_dir = root / (format == Format::V2025_09 ? "statement" : "problem_statement");
-    bool statement = false;
-    if (fs::is_directory(st_dir, ec))
-        for (const auto& e : fs::directory_iterator(st_dir)) {
-            std::string f = e.path().filename().string();
-            if (is_statement(f, format)) {
-                statement = true;
-                if (e.path().extension() != ".pdf")
-                    check_text_file(root, fs::relative(e.path(), root).string(), r);
-            }
-        }
-    if (!statement) r.fail(st_dir.filename().string() + ": no problem statement");
+// ---- the validators --------------------------------------------------------
 
-    // The cases.
-    std::vector<TestCase> cases = read_group(root, "sample", format, legacy_flags, r);
-    auto secret = read_group(root, "secret", format, legacy_flags, r);
-    if (secret.empty()) r.fail("data/secret: no case");
-    cases.insert(cases.end(), secret.begin(), secret.end());
-    std::vector<std::pair<std::string, std::string>> invalid;  // name, text
-    fs::path inv = root / "data" / "invalid_input";
-    if (fs::is_directory(inv, ec))
-        for (const auto& e : fs::directory_iterator(inv)) {
-            if (e.path().extension() == ".ans")
-                r.fail("data/invalid_input/" + e.path().filename().string() +
-                       ": an invalid input has no answer");
-            if (e.path().extension() == ".in")
-                invalid.push_back({e.path().stem().string(), read_text(e.path().string())});
-        }
-    std::sort(invalid.begin(), invalid.end());
-
-    // Compile the validators and the submissions.
-    TempDir bins(fs::temp_directory_path().string(), "setter-verify");
-    std::vector<std::vector<std::string>> validator_sources;
-    std::vector<std::string> validator_names;
-    fs::path vdir = root / "input_validators";
-    if (fs::is_directory(vdir, ec))
-        for (const auto& e : fs::directory_iterator(vdir)) {
-            std::vector<std::string> sources;
-            if (e.is_directory()) {
-                for (const auto& f : fs::directory_iterator(e.path()))
-                    if (f.path().extension() == ".cpp") sources.push_back(f.path().string());
-            } else if (e.path().extension() == ".cpp") {
-                sources.push_back(e.path().string());
-            }
-            if (sources.empty()) {
-                r.fail("input_validators/" + e.path().filename().string() +
-                       ": no C++ source this tool can build");
-                continue;
-            }
-            std::sort(sources.begin(), sources.end());
-            validator_sources.push_back(sources);
-            validator_names.push_back(e.path().filename().string());
-        }
-    if (validator_sources.empty()) r.fail("input_validators: no input validator");
-    std::vector<Submission> subs = read_submissions(root, format, marker, r);
-
-    size_t nv = validator_sources.size();
-    std::vector<std::string> validators(nv);
-    parallel_for(nv + subs.size(), o.jobs, [&](size_t i) {
-        std::string bin = bins.path() + "/" + std::to_string(i);
-        if (i < nv) {
-            auto [b, err] = compile(validator_sources[i], bin);
-            if (b.empty())
-                r.fail("input_validators/" + validator_names[i] + ": does not compile: " + err);
-            validators[i] = b;
-        } else {
-            Submission& s = subs[i - nv];
-            auto [b, err] = compile({(root / "submissions" / s.rel).string()}, bin);
-            if (b.empty()) r.fail("submissions/" + s.rel + ": does not compile: " + err);
-            s.binary = b;
-        }
+void check_validators(Contents& c, int jobs, Faults& f) {
+    size_t nv = c.validators.size();
+    parallel_for(nv, jobs, [&](size_t i) {
+        Validator& v = c.validators[i];
+        auto [binary, err] = compile(v.sources);
+        if (binary.empty()) f.add("input_validators/" + v.name, "does not compile: " + err);
+        v.binary = binary;
     });
-
-    // The validators on every case; the first also reports the bounds each
-    // secret case reaches.
-    size_t nc = cases.size(), ni = invalid.size();
-    std::vector<CaseBounds> bounds(nc);
-    parallel_for(nv * (nc + ni), o.jobs, [&](size_t i) {
-        size_t v = i / (nc + ni), k = i % (nc + ni);
-        if (validators[v].empty()) return;
+    size_t nc = c.cases.size(), ni = c.invalid.size();
+    c.bounds.assign(nc, {});
+    parallel_for(nv * (nc + ni), jobs, [&](size_t i) {
+        const Validator& v = c.validators[i / (nc + ni)];
+        size_t k = i % (nc + ni);
+        if (v.binary.empty()) return;
         proc::Command command;
-        command.program = validators[v];
-        command.stdin_text = k < nc ? cases[k].input : invalid[k - nc].second;
+        command.program = v.binary;
+        command.stdin_text = k < nc ? c.cases[k].input : c.invalid[k - nc].second;
         command.wall_limit = 120;
-        bool report_bounds = v == 0 && k < nc && cases[k].group == "secret";
-        if (report_bounds) {
+        // The first validator also reports the bounds a secret case reaches.
+        bool bounds = i < nc && c.cases[k].group == "secret";
+        if (bounds) {
             command.env = {{bounds_variable(), "bounds.txt"}};
             command.read_back = {"bounds.txt"};
         }
         proc::Result res = proc::run(command);
-        if (report_bounds) bounds[k] = {cases[k].label(), res.files["bounds.txt"].value_or("")};
-        std::string what = k < nc ? cases[k].label() : "invalid_input/" + invalid[k - nc].first;
+        if (bounds) c.bounds[k] = {c.cases[k].label(), res.files["bounds.txt"].value_or("")};
+        std::string file = k < nc ? "data/" + c.cases[k].label() + ".in"
+                                  : "data/invalid_input/" + c.invalid[k - nc].first + ".in";
         int want = k < nc ? 42 : 43;
         if (res.signal == 0 && !res.timed_out && res.status == want) return;
-        r.fail("input_validators/" + validator_names[v] + " on data/" + what + ": " +
-               (res.status == 42   ? "accepts it"
-                : res.status == 43 ? "rejects it: " + first_line(res.err)
-                                   : "ends with " + res.ending()));
+        f.add(file, "input_validators/" + v.name + " " +
+                        (res.status == 42   ? "accepts it"
+                         : res.status == 43 ? "rejects it: " + first_line(res.err)
+                                            : "ends with " + res.ending()));
     });
+    // Bounds coverage: a bound no secret case reaches is a warning.
+    std::vector<CaseBounds> secret;
+    for (const auto& b : c.bounds)
+        if (!b.label.empty()) secret.push_back(b);
+    if (nv == 0 || c.validators[0].binary.empty()) return;
+    c.coverage = bounds_coverage(secret);
+    for (const auto& w : c.coverage.warnings) f.add("data/secret", w, true);
+}
 
-    // Every submission on every case.
-    size_t ns = subs.size();
-    std::vector<Cell> cells(ns * nc);
-    RunLimits rl;
-    rl.cpu_cap = std::ceil(lim.time_limit * lim.time_limit_to_tle) + 1;
-    rl.memory_mib = lim.memory_mib;
-    parallel_for(ns * nc, o.jobs, [&](size_t i) {
-        const Submission& s = subs[i / nc];
-        const TestCase& c = cases[i % nc];
-        if (s.binary.empty()) return;
-        CaseRun run = run_case(s.binary, files, c.input, rl);
-        Judged j = judge(run, lim.time_limit, c.answer, c.rule);
-        cells[i] = Cell{j.verdict, run.result.cpu_seconds, run.result.peak_kib, j.reason};
-    });
+// ---- the submissions -------------------------------------------------------
 
-    // Classes.
+// When every accepted submission gives a wrong answer on a case and they all
+// give the same one, the fault is the case's .ans.
+void diagnose_answers(const Contents& c, const Matrix& m, Faults& f) {
+    size_t nc = c.cases.size();
+    for (size_t k = 0; k < nc; ++k) {
+        std::vector<const Cell*> acc;
+        size_t total = 0;
+        for (size_t s = 0; s < c.subs.size(); ++s) {
+            if (!c.subs[s].accepted || c.subs[s].binary.empty()) continue;
+            ++total;
+            const Cell& cell = m.cells[s * nc + k];
+            if (cell.verdict == Verdict::WA) acc.push_back(&cell);
+        }
+        if (acc.empty() || acc.size() != total) continue;
+        bool agree = true;
+        for (const Cell* x : acc)
+            agree &= cmp::compare(acc[0]->output, x->output, c.cases[k].rule).same;
+        if (!agree) continue;
+        f.add(c.cases[k].ans_file(),
+              acc.size() > 1
+                  ? "every accepted submission (" + std::to_string(acc.size()) +
+                        ") gives the same answer, and not this one: the .ans is likely wrong (" +
+                        acc[0]->reason + ")"
+                  : "the one accepted submission's answer differs from it: the .ans may be "
+                    "wrong (" +
+                        acc[0]->reason + ")");
+    }
+}
+
+// Each submission's verdicts against its class.
+void check_classes(const Package& pkg, const Contents& c, Matrix& m, Faults& f) {
+    size_t nc = c.cases.size();
+    double tle = tle_factor(pkg.yaml.limits, pkg.format);
     double slowest_ac = 0;
     std::string slowest_ac_at;
-    for (size_t s = 0; s < ns; ++s) {
-        const Submission& sub = subs[s];
+    for (size_t s = 0; s < c.subs.size(); ++s) {
+        const Submission& sub = c.subs[s];
         if (sub.binary.empty()) continue;
-        std::string who = "submissions/" + sub.rel + " (" + sub.want_text + ")";
+        std::string who = "(" + sub.want_text + ") ";
         std::set<Verdict> got;
-        const Cell* first_failure = nullptr;
-        size_t first_failure_case = 0;
+        std::optional<size_t> first_failure;
         double slowest = 0;
         bool past_margin = false;
-        for (size_t c = 0; c < nc; ++c) {
-            const Cell& cell = cells[s * nc + c];
+        for (size_t k = 0; k < nc; ++k) {
+            const Cell& cell = m.cells[s * nc + k];
             got.insert(cell.verdict);
             slowest = std::max(slowest, cell.cpu);
-            if (cell.verdict == Verdict::TLE &&
-                cell.cpu >= lim.time_limit * lim.time_limit_to_tle - 0.05)
+            if (cell.verdict == Verdict::TLE && cell.cpu >= pkg.time_limit * tle - 0.05)
                 past_margin = true;
-            if (cell.verdict != Verdict::AC && !first_failure) {
-                first_failure = &cell;
-                first_failure_case = c;
-            }
+            if (cell.verdict != Verdict::AC && !first_failure) first_failure = k;
             if (!sub.want.permitted.count(cell.verdict))
-                r.fail(who + ": " + verdict_name(cell.verdict) + " on " + cases[c].label() + ": " +
-                       cell.reason);
+                f.add(sub.file(), who + verdict_name(cell.verdict) + " on " + c.cases[k].label() +
+                                      ": " + cell.reason);
         }
         bool required = false;
         for (Verdict v : got) required |= sub.want.required.count(v) > 0;
@@ -665,7 +685,7 @@ VerifyResult verify_folder(const fs::path& root, const VerifyOptions& o) {
             std::string want;
             for (Verdict v : sub.want.required)
                 want += (want.empty() ? "" : " or ") + verdict_name(v);
-            r.fail(who + ": no case gives " + want);
+            f.add(sub.file(), who + "no case gives " + want);
         }
         if (sub.want.required.count(Verdict::AC)) {
             if (slowest > slowest_ac) {
@@ -678,61 +698,135 @@ VerifyResult verify_folder(const fs::path& root, const VerifyOptions& o) {
         bool other = false;
         for (Verdict v : got) other |= v != Verdict::TLE && sub.want.required.count(v);
         if (required && !other && got.count(Verdict::TLE) && !past_margin)
-            r.fail(who + ": its slowest case takes " + fixed(slowest, 2) + " s, under " +
-                   fixed(lim.time_limit_to_tle, 1) + " x the " + fixed(lim.time_limit, 1) +
-                   " s limit");
+            f.add(sub.file(), who + "its slowest case takes " + fixed(slowest, 2) + " s, under " +
+                                  fixed(tle, 1) + " x the " + limit_text(pkg.time_limit) +
+                                  " limit");
         // Legacy judges stop at the first failing case and take its verdict.
-        if (format == Format::Legacy && first_failure &&
-            !sub.want.required.count(first_failure->verdict))
-            r.fail(who + ": the first failing case, " + cases[first_failure_case].label() +
-                   ", gives " + verdict_name(first_failure->verdict) +
-                   ", which legacy judges take as the verdict");
+        if (pkg.format == Format::Legacy && first_failure) {
+            Verdict v = m.cells[s * nc + *first_failure].verdict;
+            if (!sub.want.required.count(v))
+                f.add(sub.file(), who + "the first failing case, " +
+                                      c.cases[*first_failure].label() + ", gives " +
+                                      verdict_name(v) +
+                                      ", which legacy judges take as the verdict");
+        }
     }
-    if (slowest_ac * lim.ac_to_time_limit > lim.time_limit + 1e-9)
-        r.note("the slowest accepted run (" + slowest_ac_at + ", " + fixed(slowest_ac, 3) +
-               " s) times " + fixed(lim.ac_to_time_limit, 1) + " is past the " +
-               fixed(lim.time_limit, 1) + " s limit on this run");
-    if (format == Format::Legacy) {
+    const Limits& lim = pkg.yaml.limits;
+    if (pkg.format == Format::V2025_09 && slowest_ac * lim.ac_to_time_limit > pkg.time_limit + 1e-9)
+        m.notes.push_back("the slowest accepted run (" + slowest_ac_at + ", " +
+                          fixed(slowest_ac, 3) + " s) times " + fixed(lim.ac_to_time_limit, 1) +
+                          " is past the " + limit_text(pkg.time_limit) + " limit on this run");
+    if (pkg.format == Format::Legacy) {
         // Judges that derive the limit round it up to whole seconds, at least 1.
-        double derived = std::max(1.0, std::ceil(slowest_ac * lim.legacy_multiplier - 1e-9));
-        double whole = std::max(1.0, std::ceil(lim.time_limit - 1e-9));
+        double derived = std::max(1.0, std::ceil(slowest_ac * lim.time_multiplier - 1e-9));
+        double whole = std::max(1.0, std::ceil(pkg.time_limit - 1e-9));
         if (std::fabs(derived - whole) > 1e-9)
-            r.note("judges that derive the limit would take " + fixed(derived, 0) +
-                   " s from this run (" + fixed(slowest_ac, 3) + " s x " +
-                   fixed(lim.legacy_multiplier, 2) + "), not " + fixed(whole, 0) + " s");
+            m.notes.push_back("judges that derive the limit would take " + fixed(derived, 0) +
+                              " s from this run (" + fixed(slowest_ac, 3) + " s x " +
+                              fixed(lim.time_multiplier, 2) + "), not " + fixed(whole, 0) + " s");
     }
+}
 
-    // Bounds coverage: a bound no secret case reaches is a note.
-    std::vector<CaseBounds> secret_bounds;
-    for (auto& b : bounds)
-        if (!b.label.empty()) secret_bounds.push_back(std::move(b));
-    BoundsCoverage coverage = bounds_coverage(secret_bounds);
-    for (const auto& w : coverage.warnings) r.note(w);
+Matrix judge_submissions(const Package& pkg, Contents& c, int jobs, Faults& f) {
+    Matrix m;
+    size_t ns = c.subs.size(), nc = c.cases.size();
+    m.cells.resize(ns * nc);
+    parallel_for(ns, jobs, [&](size_t i) {
+        Submission& s = c.subs[i];
+        auto [binary, err] = compile({(pkg.root / "submissions" / s.rel).string()});
+        if (binary.empty()) f.add(s.file(), "does not compile: " + err);
+        s.binary = binary;
+    });
+    if (pkg.time_limit <= 0) {
+        for (auto& s : c.subs) s.binary.clear();  // nothing to judge by: the fault says why
+        return m;
+    }
+    RunLimits rl;
+    rl.cpu_cap = std::ceil(pkg.time_limit * tle_factor(pkg.yaml.limits, pkg.format)) + 1;
+    rl.memory_mib = pkg.yaml.limits.memory;
+    m.cpu_cap = rl.cpu_cap;
+    bool files = pkg.has_marker && pkg.marker.files;
+    parallel_for(ns * nc, jobs, [&](size_t i) {
+        const Submission& s = c.subs[i / nc];
+        const TestCase& tc = c.cases[i % nc];
+        if (s.binary.empty()) return;
+        CaseRun run = run_case(s.binary, files, tc.input, rl);
+        Judged j = judge(run, pkg.time_limit, tc.answer, tc.rule);
+        m.cells[i] = Cell{j.verdict, run.result.cpu_seconds, run.result.peak_kib, j.reason,
+                          s.accepted && j.verdict == Verdict::WA ? run.output : ""};
+    });
+    diagnose_answers(c, m, f);
+    check_classes(pkg, c, m, f);
+    return m;
+}
 
-    // The matrix.
-    std::string md = "# Verdicts\n\n`setter verify` of this package (" + format_name(format) +
-                     "): time limit " + fixed(lim.time_limit, 1) + " s (runs stopped at " +
-                     fixed(rl.cpu_cap, 0) + " s of CPU time), memory " +
-                     std::to_string(lim.memory_mib) +
+// ---- the zip ---------------------------------------------------------------
+
+// The zip must hold the folder's files, byte for byte (all but verdicts.md
+// and data-strength.md, written after the zip).
+void compare_zip(const fs::path& zip, const fs::path& folder, Faults& f, size_t& files) {
+    std::string z = zip.filename().string();
+    std::set<std::string> in_zip;
+    std::error_code ec;
+    try {
+        for_each_zip_entry(zip.string(), [&](const std::string& name, const std::string& text) {
+            in_zip.insert(name);
+            fs::path p = folder / name;
+            if (!fs::is_regular_file(p, ec))
+                f.add(z, name + ": in the zip, not in the folder");
+            else if (read_text(p.string()) != text)
+                f.add(z, name + ": differs from the folder's");
+        });
+    } catch (const Error& e) {
+        f.add(z, std::string("cannot be read: ") + e.what());
+        return;
+    }
+    for (const auto& rel : files_under(folder.string()))
+        if (rel != "verdicts.md" && rel != "data-strength.md" && !in_zip.count(rel))
+            f.add(z, rel + ": in the folder, missing from the zip");
+    files = in_zip.size();
+}
+
+// ---- the report ------------------------------------------------------------
+
+std::string cell_text(const Cell& c) {
+    return verdict_name(c.verdict) + " " + fixed(c.cpu, 2) + "s " +
+           std::to_string((c.peak_kib + 1023) / 1024) + "M";
+}
+
+std::string pad(const std::string& s, size_t w) {
+    return s.size() >= w ? s : s + std::string(w - s.size(), ' ');
+}
+
+// The matrix as a table for the terminal and as verdicts.md, the faults
+// under it.
+void report(const Package& pkg, const Contents& c, const Matrix& m,
+            const std::vector<Fault>& faults, const VerifyOptions& o, double seconds) {
+    size_t ns = c.subs.size(), nc = c.cases.size();
+    std::string md = "# Verdicts\n\n`setter verify` of this package (" + format_name(pkg.format) +
+                     "): time limit " + limit_text(pkg.time_limit) + " (runs stopped at " +
+                     fixed(m.cpu_cap, 0) + " s of CPU time), memory " +
+                     std::to_string(pkg.yaml.limits.memory) +
                      " MiB as address space; each cell is the "
-                     "verdict, CPU time and peak memory. Submissions compiled with g++ -O2 "
+                     "verdict, CPU time and peak resident set of the program (M: MiB). "
+                     "Submissions compiled with g++ -O2 "
                      "-std=gnu++23 -static.\n\n| case |";
-    for (const auto& s : subs) md += " " + s.name + " |";
+    for (const auto& s : c.subs) md += " " + s.name + " |";
     md += "\n|---|";
     for (size_t s = 0; s < ns; ++s) md += "---|";
     md += "\n";
     size_t w0 = 8;
-    for (const auto& c : cases) w0 = std::max(w0, c.label().size());
+    for (const auto& tc : c.cases) w0 = std::max(w0, tc.label().size());
     std::vector<size_t> widths;
-    for (const auto& s : subs) widths.push_back(std::max<size_t>(s.name.size(), 18));
+    for (const auto& s : c.subs) widths.push_back(std::max<size_t>(s.name.size(), 18));
     std::string table = pad("case", w0);
-    for (size_t s = 0; s < ns; ++s) table += "  " + pad(subs[s].name, widths[s]);
+    for (size_t s = 0; s < ns; ++s) table += "  " + pad(c.subs[s].name, widths[s]);
     table += "\n";
-    for (size_t c = 0; c < nc; ++c) {
-        md += "| " + cases[c].label() + " |";
-        table += pad(cases[c].label(), w0);
+    for (size_t k = 0; k < nc; ++k) {
+        md += "| " + c.cases[k].label() + " |";
+        table += pad(c.cases[k].label(), w0);
         for (size_t s = 0; s < ns; ++s) {
-            std::string t = subs[s].binary.empty() ? "-" : cell_text(cells[s * nc + c]);
+            std::string t = c.subs[s].binary.empty() ? "-" : cell_text(m.cells[s * nc + k]);
             md += " " + t + " |";
             table += "  " + pad(t, widths[s]);
         }
@@ -743,38 +837,84 @@ VerifyResult verify_folder(const fs::path& root, const VerifyOptions& o) {
     std::string summary;
     for (size_t s = 0; s < ns; ++s) {
         std::map<Verdict, int> count;
-        for (size_t c = 0; c < nc; ++c) ++count[cells[s * nc + c].verdict];
-        std::string line = subs[s].name + " (" + subs[s].want_text + "):";
-        if (subs[s].binary.empty()) line += " not compiled";
+        if (!c.subs[s].binary.empty())
+            for (size_t k = 0; k < nc; ++k) ++count[m.cells[s * nc + k].verdict];
+        std::string line = c.subs[s].name + " (" + c.subs[s].want_text + "):";
+        if (c.subs[s].binary.empty()) line += " not judged";
         for (const auto& [v, k] : count) line += " " + verdict_name(v) + " " + std::to_string(k);
         summary += line + "\n";
         md += "- " + line + "\n";
     }
-    VerifyResult res;
-    res.failures = r.failures;
-    md += r.failures.empty() ? "\nEvery class holds.\n" : "\n## Failures\n\n";
-    for (const auto& f : r.failures) md += "- " + f + "\n";
-    if (!r.notes.empty()) md += "\n## Notes\n\n";
-    for (const auto& n : r.notes) md += "- " + n + "\n";
-    md += "\n" + coverage.markdown;
-    write_text((root / "verdicts.md").string(), md);
-    res.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (out) {
-        *out << "== " << root.string() << " (" << format_name(format) << "): " << nc << " cases, "
-             << ni << " invalid inputs, time limit " << fixed(lim.time_limit, 1) << " s, memory "
-             << lim.memory_mib << " MiB\n"
-             << table << summary << coverage.markdown;
-        for (const auto& n : r.notes) *out << "note: " << n << "\n";
-        for (const auto& f : r.failures) *out << "FAIL: " << f << "\n";
-        *out << (r.failures.empty() ? "every class holds" : "the package does not hold") << " ("
-             << fixed(res.seconds, 1) << " s)\n";
+    std::vector<std::string> errors, warnings;
+    for (const auto& f : faults) (f.warning ? warnings : errors).push_back(f.text());
+    md += errors.empty() ? "\nEvery check holds.\n" : "\n## Faults\n\n";
+    for (const auto& e : errors) md += "- " + e + "\n";
+    if (!warnings.empty() || !m.notes.empty()) md += "\n## Notes\n\n";
+    for (const auto& w : warnings) md += "- warning: " + w + "\n";
+    for (const auto& n : m.notes) md += "- " + n + "\n";
+    if (!c.coverage.markdown.empty()) md += "\n" + c.coverage.markdown;
+    try {
+        write_text((pkg.root / "verdicts.md").string(), md);
+    } catch (const Error&) {
     }
+    if (!o.out) return;
+    *o.out << "== " << pkg.root.string() << " (" << format_name(pkg.format) << "): " << nc
+           << " cases, " << c.invalid.size() << " invalid inputs, time limit "
+           << limit_text(pkg.time_limit) << ", memory " << pkg.yaml.limits.memory << " MiB\n"
+           << table << summary << c.coverage.markdown;
+    for (const auto& n : m.notes) *o.out << "note: " << n << "\n";
+    for (const auto& w : warnings) *o.out << "warning: " << w << "\n";
+    for (const auto& e : errors) *o.out << "FAIL: " << e << "\n";
+    *o.out << (errors.empty() ? "every check holds" : "the package does not hold") << " ("
+           << fixed(seconds, 1) << " s)\n";
+}
+
+void print_faults(const std::string& title, const std::vector<Fault>& faults,
+                  const std::string& ok_line, const VerifyOptions& o) {
+    if (!o.out) return;
+    *o.out << "== " << title << "\n";
+    bool failed = false;
+    for (const auto& f : faults) {
+        *o.out << (f.warning ? "warning: " : "FAIL: ") << f.text() << "\n";
+        failed |= !f.warning;
+    }
+    if (!failed) *o.out << ok_line << "\n";
+}
+
+double since(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+VerifyResult verify_folder(const fs::path& root, const VerifyOptions& o) {
+    auto start = std::chrono::steady_clock::now();
+    Faults f;
+    VerifyResult res;
+    res.path = root.string();
+    std::optional<Package> pkg = read_model(root, f);
+    if (!pkg) {
+        res.faults = f.take();
+        res.seconds = since(start);
+        print_faults(root.string(), res.faults, "", o);
+        if (o.out) *o.out << "the package does not hold\n";
+        return res;
+    }
+    Contents c = check_structure(*pkg, f);
+    check_validators(c, o.jobs, f);
+    Matrix m = judge_submissions(*pkg, c, o.jobs, f);
+    fs::path zip = root.parent_path() / (root.filename().string() + ".zip");
+    if (root.filename().empty())
+        zip = root.parent_path().parent_path() / (root.parent_path().filename().string() + ".zip");
+    std::error_code ec;
+    size_t zip_files = 0;
+    if (fs::is_regular_file(zip, ec)) compare_zip(zip, root, f, zip_files);
+    res.faults = f.take();
+    res.seconds = since(start);
+    report(*pkg, c, m, res.faults, o, res.seconds);
     return res;
 }
 
-// A zip beside its folder must hold the folder's files, byte for byte (all
-// but verdicts.md and data-strength.md, written after the zip); a zip alone is unpacked and
-// checked.
+// A zip beside its folder is compared with it; a zip alone is unpacked and
+// verified.
 VerifyResult verify_zip(const fs::path& zip, const VerifyOptions& o) {
     auto start = std::chrono::steady_clock::now();
     fs::path folder = zip.parent_path() / zip.stem();
@@ -782,45 +922,75 @@ VerifyResult verify_zip(const fs::path& zip, const VerifyOptions& o) {
     if (!fs::is_directory(folder, ec)) {
         TempDir tmp(fs::temp_directory_path().string(), "setter-verify-zip");
         fs::path root = fs::path(tmp.path()) / zip.stem();
-        for_each_zip_entry(zip.string(), [&](const std::string& name, const std::string& text) {
-            if (name.find("..") != std::string::npos || (!name.empty() && name[0] == '/'))
-                throw Error(zip.string() + ": an entry outside the package: " + name);
-            write_text((root / name).string(), text);
-        });
-        return verify_folder(root, o);
+        Faults f;
+        try {
+            for_each_zip_entry(zip.string(), [&](const std::string& name, const std::string& text) {
+                if (name.find("..") != std::string::npos || (!name.empty() && name[0] == '/'))
+                    throw Error("an entry outside the package: " + name);
+                write_text((root / name).string(), text);
+            });
+        } catch (const Error& e) {
+            f.add(zip.filename().string(), std::string("cannot be unpacked: ") + e.what());
+            VerifyResult res;
+            res.path = zip.string();
+            res.faults = f.take();
+            res.seconds = since(start);
+            print_faults(zip.string(), res.faults, "", o);
+            return res;
+        }
+        VerifyResult res = verify_folder(root, o);
+        res.path = zip.string();
+        return res;
     }
+    Faults f;
+    size_t files = 0;
+    compare_zip(zip, folder, f, files);
     VerifyResult res;
-    std::set<std::string> in_zip;
-    for_each_zip_entry(zip.string(), [&](const std::string& name, const std::string& text) {
-        in_zip.insert(name);
-        fs::path p = folder / name;
-        if (!fs::is_regular_file(p, ec) || read_text(p.string()) != text)
-            res.failures.push_back(zip.string() + ": " + name + " differs from " + p.string());
-    });
-    for (const auto& rel : files_under(folder.string()))
-        if (rel != "verdicts.md" && rel != "data-strength.md" && !in_zip.count(rel))
-            res.failures.push_back(zip.string() + ": " + rel + " of the folder is missing");
-    res.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (o.out) {
-        *o.out << "== " << zip.string() << ": ";
-        if (res.failures.empty())
-            *o.out << "the same " << in_zip.size() << " files as " << folder.string() << "\n";
-        else
-            for (const auto& f : res.failures) *o.out << "\nFAIL: " << f;
-        if (!res.failures.empty()) *o.out << "\n";
-    }
+    res.path = zip.string();
+    res.faults = f.take();
+    res.seconds = since(start);
+    print_faults(zip.string() + ": compared with " + folder.string(), res.faults,
+                 "the same " + std::to_string(files) + " files as " + folder.string(), o);
     return res;
 }
 
 }  // namespace
+
+bool VerifyResult::ok() const {
+    for (const auto& f : faults)
+        if (!f.warning) return false;
+    return true;
+}
+
+std::vector<std::string> VerifyResult::failures() const {
+    std::vector<std::string> out;
+    for (const auto& f : faults)
+        if (!f.warning) out.push_back(f.text());
+    return out;
+}
 
 VerifyResult verify_package(const std::string& path, const VerifyOptions& options) {
     VerifyOptions o = options;
     if (o.jobs <= 0) o.jobs = default_jobs();
     fs::path p(path);
     std::error_code ec;
-    if (fs::is_regular_file(p, ec) && p.extension() == ".zip") return verify_zip(p, o);
-    return verify_folder(p, o);
+    try {
+        if (fs::is_regular_file(p, ec) && p.extension() == ".zip") return verify_zip(p, o);
+        if (fs::is_directory(p, ec)) return verify_folder(p, o);
+        VerifyResult res;
+        res.path = path;
+        res.faults.push_back(Fault{"", 0, "", "neither a package folder nor a .zip"});
+        print_faults(path, res.faults, "", o);
+        return res;
+    } catch (const std::exception& e) {
+        // A fault of the machine (no temporary folder, a thread that cannot
+        // start): this package's result, and the batch goes on.
+        VerifyResult res;
+        res.path = path;
+        res.faults.push_back(Fault{"", 0, "", std::string("cannot be verified: ") + e.what()});
+        print_faults(path, res.faults, "", o);
+        return res;
+    }
 }
 
 }  // namespace package

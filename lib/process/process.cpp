@@ -1,8 +1,12 @@
 // The child is started with vfork: it shares the parent's memory until it
 // calls exec, so starting costs the same however large the parent is, and it
-// does nothing there but system calls on data prepared beforehand. Standard
-// input, output and error are in-memory files, so a run needs no temporary
-// directory unless it reads or writes named files.
+// does nothing there but system calls on data prepared beforehand. What it
+// executes is the small launcher (launch.cpp), which starts the program as its
+// own child and reports that child's figures: exec charges a program with the
+// resident size of the process it replaces, and the launcher's is a few
+// hundred KiB where this process's may be anything. Standard input, output
+// and error are in-memory files or the caller's files, so a run needs no
+// temporary directory unless it reads or writes named files.
 #include "process.h"
 
 #include <fcntl.h>
@@ -22,6 +26,7 @@
 #include <cmath>
 #include <csignal>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <stdexcept>
@@ -95,6 +100,14 @@ void write_file(const std::string& path, const std::string& text) {
     write_all(fd.fd, text, path);
 }
 
+// A copy made in the kernel (copy_file_range, or sendfile), a block at a
+// time, so a file of any size costs this process nothing.
+void copy_file(const std::string& from, const std::string& to) {
+    std::error_code ec;
+    fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
+    if (ec) throw std::runtime_error("cannot copy " + from + " to " + to + ": " + ec.message());
+}
+
 void empty_directory(const std::string& path) {
     std::error_code ec;
     for (fs::directory_iterator it(path, ec), end; !ec && it != end; it.increment(ec))
@@ -135,12 +148,71 @@ struct ReadOnly {
     ReadOnly& operator=(const ReadOnly&) = delete;
 };
 
+// Where the launcher writes its report (its first argument says so too).
+constexpr int kReportFd = 3;
+constexpr const char* kReportFdText = "3";
+
+// The launcher: beside the running program, else where the build put it.
+const std::string& launcher() {
+    static const std::string path = [] {
+        std::error_code ec;
+        auto exe = fs::read_symlink("/proc/self/exe", ec);
+        if (!ec) {
+            std::string beside = (exe.parent_path() / "setter-launch").string();
+            if (access(beside.c_str(), X_OK) == 0) return beside;
+        }
+        std::string built = PROC_LAUNCHER_PATH;
+        if (access(built.c_str(), X_OK) != 0)
+            throw std::runtime_error("no setter-launch beside " + exe.string() + " or at " + built +
+                                     " (every run goes through it)");
+        return built;
+    }();
+    return path;
+}
+
+// What the launcher reported, from its report file.
+struct Report {
+    pid_t pid = 0;       // the program's process, once it was started
+    bool ended = false;  // the line after its end is there
+    int status = 0;      // its wait status
+    long user_us = 0, system_us = 0, peak_kib = 0;
+    int exec_errno = 0;  // it could not be started
+};
+
+Report read_report(int fd) {
+    Report r;
+    std::string text = read_whole(fd).value_or("");
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t nl = text.find('\n', at);
+        if (nl == std::string::npos) break;  // a line still being written
+        std::string line = text.substr(at, nl - at);
+        at = nl + 1;
+        long pid = 0;
+        int status = 0, err = 0;
+        long user = 0, sys = 0, peak = 0;
+        if (std::sscanf(line.c_str(), "pid %ld", &pid) == 1) {
+            r.pid = static_cast<pid_t>(pid);
+        } else if (std::sscanf(line.c_str(), "end %d %ld %ld %ld", &status, &user, &sys, &peak) ==
+                   4) {
+            r.ended = true;
+            r.status = status;
+            r.user_us = user;
+            r.system_us = sys;
+            r.peak_kib = peak;
+        } else if (std::sscanf(line.c_str(), "exec %d", &err) == 1) {
+            r.exec_errno = err;
+        }
+    }
+    return r;
+}
+
 // Everything the child needs, prepared before it exists.
 struct Plan {
     const char* program;
     char* const* argv;
     char* const* envp;
-    int in, out, err;
+    int in, out, err, report;
     const char* dir;  // nullptr: stay
     rlimit cpu, as, fsize;
     bool set_cpu, set_as, set_fsize;
@@ -161,7 +233,8 @@ bool place(int fd, int target) {
     for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaction(sig, &dfl, nullptr);
     rlimit no_core{0, 0};
     bool ok = setpgid(0, 0) == 0 && place(p.in, 0) && place(p.out, 1) && place(p.err, 2) &&
-              (!p.dir || chdir(p.dir) == 0) && setrlimit(RLIMIT_CORE, &no_core) == 0 &&
+              place(p.report, kReportFd) && (!p.dir || chdir(p.dir) == 0) &&
+              setrlimit(RLIMIT_CORE, &no_core) == 0 &&
               (!p.set_cpu || setrlimit(RLIMIT_CPU, &p.cpu) == 0) &&
               (!p.set_as || setrlimit(RLIMIT_AS, &p.as) == 0) &&
               (!p.set_fsize || setrlimit(RLIMIT_FSIZE, &p.fsize) == 0) &&
@@ -284,12 +357,13 @@ Result run(const Command& command) {
     if (!dir.empty()) {
         empty_directory(dir);
     } else if (command.scratch || command.read_only_dir || !command.files.empty() ||
-               !command.directories.empty() || !command.links.empty() ||
+               !command.copies.empty() || !command.directories.empty() || !command.links.empty() ||
                !command.read_back.empty()) {
         own.emplace();
         dir = own->path();
     }
     for (const auto& [name, text] : command.files) write_file(dir + "/" + name, text);
+    for (const auto& [name, source] : command.copies) copy_file(source, dir + "/" + name);
     for (const auto& name : command.directories)
         if (mkdir((dir + "/" + name).c_str(), 0755) != 0) fail("cannot make " + name);
     for (const auto& [name, target] : command.links)
@@ -319,9 +393,9 @@ Result run(const Command& command) {
         out.fd = memory_file("stdout");
     }
 
-    // Arguments and environment.
-    std::vector<std::string> words;
-    words.push_back(command.argv0.empty() ? command.program : command.argv0);
+    // Arguments and environment: the launcher's, then the program's.
+    std::vector<std::string> words = {"setter-launch", kReportFdText, command.program,
+                                      command.argv0.empty() ? command.program : command.argv0};
     words.insert(words.end(), command.args.begin(), command.args.end());
     std::vector<char*> argv;
     for (auto& w : words) argv.push_back(w.data());
@@ -341,15 +415,17 @@ Result run(const Command& command) {
         for (auto& w : env_words) envp.push_back(w.data());
         envp.push_back(nullptr);
     }
+    Fd report(memory_file("report"));
 
     volatile int exec_errno = 0;
     Plan plan{};
-    plan.program = command.program.c_str();
+    plan.program = launcher().c_str();
     plan.argv = argv.data();
     plan.envp = command.env.empty() ? environ : envp.data();
     plan.in = in.fd;
     plan.out = out.fd;
     plan.err = err.fd;
+    plan.report = report.fd;
     plan.dir = dir.empty() ? nullptr : dir.c_str();
     if (command.cpu_limit > 0) {
         auto soft = static_cast<rlim_t>(std::ceil(command.cpu_limit));
@@ -376,6 +452,13 @@ Result run(const Command& command) {
     enter(pid);
     if (command.wall_limit > 0) {
         if (!ended_within(pid, command.wall_limit)) {
+            // The program first, so that the launcher still reaps it and
+            // reports what it cost up to here; then everything in the group.
+            Report so_far = read_report(report.fd);
+            if (so_far.pid > 0 && !so_far.ended) {
+                kill(so_far.pid, SIGKILL);
+                ended_within(pid, 2);
+            }
             kill(-pid, SIGKILL);
             r.timed_out = true;
         }
@@ -385,8 +468,8 @@ Result run(const Command& command) {
                errno == EINTR) {
         }
     }
-    // Until it is reaped the child holds its number, so this reaches its own
-    // group only: anything the program left running there.
+    // Until it is reaped the launcher holds its number, so this reaches its
+    // own group only: anything the program left running there.
     kill(-pid, SIGKILL);
     leave(pid);
     int st = 0;
@@ -395,10 +478,20 @@ Result run(const Command& command) {
     }
     r.wall_seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-    if (exec_errno != 0) fail("cannot run " + command.program, exec_errno);
+    if (exec_errno != 0) fail("cannot run " + launcher(), exec_errno);
+    const Report rep = read_report(report.fd);
+    if (rep.exec_errno != 0) fail("cannot run " + command.program, rep.exec_errno);
 
-    r.cpu_seconds = seconds(ru.ru_utime) + seconds(ru.ru_stime);
-    r.peak_kib = ru.ru_maxrss;
+    // The program's own figures. Without the line of its end (the launcher
+    // itself was killed), the launcher's: what is known.
+    if (rep.ended) {
+        st = rep.status;
+        r.cpu_seconds = static_cast<double>(rep.user_us + rep.system_us) / 1e6;
+        r.peak_kib = rep.peak_kib;
+    } else {
+        r.cpu_seconds = seconds(ru.ru_utime) + seconds(ru.ru_stime);
+        r.peak_kib = 0;
+    }
     if (WIFEXITED(st)) {
         r.status = WEXITSTATUS(st);
     } else if (WIFSIGNALED(st)) {

@@ -1,9 +1,12 @@
 // Runs a program as a separate process and reports what it did: its standard
 // output and error, named files it left, the exit status or the signal that
-// ended it, CPU time (user + system), wall time and peak resident memory from
-// the rusage of the finished child. A run past its wall-time limit is killed
-// with its whole process group. Standard input is a regular file (an in-memory
-// one), so a program sees the same kind of input a judge gives it.
+// ended it, CPU time (user + system), wall time and peak resident memory. The
+// CPU time and the peak are the program's own, from the rusage of the program
+// alone as the small launcher beside the tools (setter-launch) reaps it: none
+// of the caller's memory counts. A run past its wall-time limit is killed
+// with its whole process group. Standard input is a regular file (the caller's
+// file, or an in-memory one), so a program sees the input a judge gives it.
+// This is the one way the tools, the tests and the bench run a program.
 #pragma once
 
 #include <map>
@@ -33,7 +36,9 @@ struct Command {
     // directory, removed afterwards; any other run keeps the caller's working directory.
     std::string dir;
     bool scratch = false;
-    std::vector<std::pair<std::string, std::string>> files;  // written into the directory first
+    std::vector<std::pair<std::string, std::string>> files;   // written into the directory first
+    std::vector<std::pair<std::string, std::string>> copies;  // copied there first: name, the
+                                                              // file copied (streamed, any size)
     std::vector<std::string>
         directories;  // created there first (a name that is there, but no file)
     std::vector<std::pair<std::string, std::string>> links;  // symbolic links made there first:
@@ -62,7 +67,7 @@ struct Result {
     std::map<std::string, std::optional<std::string>> files;  // read-backs; nullopt: absent
     double cpu_seconds = 0;                                   // user + system time of the child
     double wall_seconds = 0;
-    long peak_kib = 0;  // peak resident memory of the child
+    long peak_kib = 0;  // peak resident set of the program (0: killed before it was known)
 
     bool exited_zero() const { return signal == 0 && !timed_out && status == 0; }
     // "exit status 0", "signal 11 (Segmentation fault)", "killed at the 2 s time limit", ...

@@ -45,13 +45,20 @@ TEST(Compare, Rules) {
     }
 }
 
-TEST(Compare, OneRulePerProblemAndItsValidatorFlags) {
-    EXPECT_EQ(cmp::rule_for("circles").validator_flags(),
-              (std::vector<std::string>{"float_tolerance", "1e-06"}));
-    EXPECT_EQ(cmp::rule_for("circles").describe(),
-              "tokens, numbers within 1e-06 absolute or relative");
-    EXPECT_EQ(cmp::rule_for("rooms").describe(), "exact bytes");
-    EXPECT_TRUE(cmp::rule_for("rooms").validator_flags().empty());
+// A problem's rule as its manifest entry states it, and the default output
+// validator's flags that give it in a package.
+TEST(Compare, RulesFromTheirTextAndTheirValidatorFlags) {
+    auto floats = cmp::parse_rule("float_tolerance 1e-6");
+    ASSERT_TRUE(floats);
+    EXPECT_EQ(floats->validator_flags(), (std::vector<std::string>{"float_tolerance", "1e-06"}));
+    EXPECT_EQ(floats->describe(), "tokens, numbers within 1e-06 absolute or relative");
+    auto exact = cmp::parse_rule("exact");
+    ASSERT_TRUE(exact);
+    EXPECT_EQ(exact->describe(), "exact bytes");
+    EXPECT_TRUE(exact->validator_flags().empty());
+    for (const char* bad :
+         {"", "float_tolerance", "float_tolerance x", "float_tolerance -1", "exact 1", "fuzzy"})
+        EXPECT_FALSE(cmp::parse_rule(bad)) << bad;
 }
 
 }  // namespace

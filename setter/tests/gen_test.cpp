@@ -4,13 +4,20 @@
 // valid whatever its draws are (the problem's validator accepts the instance
 // and its reference solver answers it), and the usage errors.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "../../bench/shapes.h"
+#include "generators/professor.h"
 #include "generators/random.h"
 #include "generators/shapes.h"
 #include "manifest/manifest.h"
@@ -293,6 +300,68 @@ TEST(Usage, BadNamesListTheValidOnesWithStatus2) {
         EXPECT_NE(r.err.find(c.message), std::string::npos) << line << "\n" << r.err;
         EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << line << ": one line\n" << r.err;
         EXPECT_EQ(r.out, "") << line;
+    }
+}
+
+// Whether `make` returns within `limit` seconds: it runs in a child process,
+// killed when it does not.
+bool ends_within(const std::function<void()>& make, double limit) {
+    pid_t pid = fork();
+    if (pid == 0) {
+        make();
+        _exit(0);
+    }
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(limit);
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Every generator ends, at the smallest sizes and a few edge sizes, on live
+// seeds and on a replay that runs out into zeros (which draws one value for
+// ever): the bench's shapes and the draw of distinct vertices. (The shapes of
+// setter are made at such sizes and draws by Shapes.AnyDrawsGiveAValidInstance.)
+TEST(Generators, EndForEverySizeAndDraw) {
+    const double limit = 10;  // catches a hang only: each is made in milliseconds
+    for (const auto& [name, shape] : bench::shapes()) {
+        for (long long size : {1LL, 2LL, 3LL, 4LL, 64LL}) {
+            auto make = shape.make;
+            EXPECT_TRUE(ends_within(
+                [&] {
+                    gen::Rng live(static_cast<uint64_t>(size));
+                    make(live, size);
+                },
+                limit))
+                << name << " at size " << size << ", seeded";
+            EXPECT_TRUE(ends_within(
+                [&] {
+                    gen::Rng zeros = gen::Rng::replay({});
+                    make(zeros, size);
+                },
+                limit))
+                << name << " at size " << size << ", all draws 0";
+        }
+    }
+    for (int count : {2, 3, 4, 5, 100, 1000}) {
+        for (bool spread : {false, true}) {
+            EXPECT_TRUE(ends_within(
+                [&] {
+                    gen::Rng zeros = gen::Rng::replay({});
+                    auto v = gen::professor::distinct_vertices(zeros, count, spread);
+                    std::sort(v.begin(), v.end());
+                    if (static_cast<int>(std::unique(v.begin(), v.end()) - v.begin()) != count)
+                        _exit(1);
+                },
+                limit))
+                << "distinct_vertices(" << count << ", spread " << spread << "), all draws 0";
+        }
     }
 }
 

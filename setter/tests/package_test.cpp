@@ -7,8 +7,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,6 +29,13 @@ std::string read(const fs::path& path) {
 void write(const fs::path& path, const std::string& text) {
     fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << text;
+}
+
+void replace_in(const fs::path& path, const std::string& from, const std::string& to) {
+    std::string text = read(path);
+    size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << path << " holds no " << from;
+    write(path, text.replace(at, from.size(), to));
 }
 
 bool has(const std::string& text, const std::string& part) {
@@ -66,7 +76,8 @@ struct Setter {
 const char* kFactoryPlan =
     "# The README's worked instance.\n"
     "sample three-six text \"3 6\\n\"\n"
-    "secret zero text \"0 5\\n\"\n"
+    "# pieces joined: \"0 55\\n\"\n"
+    "secret zero text \"0 \" repeat 2 \"5\" text \"\\n\"\n"
     "secret positive gen positive 1000000 1\n"
     "# kills factory_double: the quotient 0.99999999988897... rounds up to 1\n"
     "secret double-rounds-up text \"1 9007199333218503\\n\"\n";
@@ -92,13 +103,33 @@ TEST(Package, ExportedInBothFormatsAndVerified) {
         for (const auto& entry : fs::directory_iterator(out)) top.insert(entry.path().filename());
         EXPECT_EQ(top, (std::set<std::string>{"factory", "factory.zip"}));  // no temporary left
         for (const char* f :
-             {"problem.yaml", "README.md", "data/sample/01-three-six.in",
+             {"problem.yaml", "README.md", "setter-package.yaml", "data/sample/01-three-six.in",
               "data/sample/01-three-six.ans", "data/secret/03-double-rounds-up.desc",
-              "data/invalid_input/malformed-empty.in", "input_validators/factory/validator.cpp",
+              "input_validators/factory/validator.cpp", "input_validators/factory/validation.h",
               "submissions/accepted/factory_int64.cpp",
               "submissions/wrong_answer/factory_double.cpp"})
             EXPECT_TRUE(fs::is_regular_file(pkg / f)) << format << ": " << f;
+        // Invalid inputs only in 2025-09 (legacy data/ holds sample and secret),
+        // and the battery's empty text not twice: factory has its own.
+        EXPECT_EQ(fs::exists(pkg / "data/invalid_input"), format == "2025-09");
+        if (format == "2025-09") {
+            EXPECT_TRUE(fs::is_regular_file(pkg / "data/invalid_input/empty.in"));
+            EXPECT_FALSE(fs::exists(pkg / "data/invalid_input/malformed-empty.in"));
+        }
+        // Every name follows the format's rule (.timelimit at the top excepted).
+        for (const auto& name : tree(pkg))
+            for (const auto& part : fs::path(name))
+                EXPECT_TRUE(
+                    part == ".timelimit" ||
+                    (part.string()[0] != '.' &&
+                     part.string().find_first_not_of(
+                         "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_.-") ==
+                         std::string::npos))
+                    << format << ": " << name;
         EXPECT_EQ(read(pkg / "data/sample/01-three-six.ans"), "2\n");
+        EXPECT_EQ(read(pkg / "data/secret/01-zero.in"), "0 55\n");
+        EXPECT_TRUE(has(read(pkg / "data/secret/01-zero.desc"),
+                        "plan: text \"0 \" repeat 2 \"5\" text \"\\n\"\n"));
         std::string yaml = read(pkg / "problem.yaml");
         if (format == "legacy") {
             EXPECT_FALSE(has(yaml, "problem_format_version")) << yaml;
@@ -121,6 +152,25 @@ TEST(Package, ExportedInBothFormatsAndVerified) {
         EXPECT_EQ(again.status, 0) << again.err;
         EXPECT_FALSE(fs::exists(pkg / "verdicts.md"));
     }
+}
+
+// A plan case whose input is an earlier one's is left out, its number unused.
+TEST(Package, RepeatedInputOfThePlanLeftOut) {
+    Setter setter;
+    std::string plan =
+        setter.plan("r.plan",
+                    "sample a text \"3 6\\n\"\nsecret b text \"3 6\\n\"\nsecret c text \"0 5\\n\"\n"
+                    "secret d text \"1 9007199333218503\\n\"\n");
+    fs::path out = setter.dir / "out";
+    auto e = setter({"export", "factory", "--plan", plan, "--out", out});
+    ASSERT_EQ(e.status, 0) << e.err;
+    EXPECT_TRUE(has(e.err, "factory: left out secret/01-b (")) << e.err;
+    EXPECT_FALSE(fs::exists(out / "factory/data/secret/01-b.in"));
+    EXPECT_TRUE(fs::exists(out / "factory/data/secret/02-c.in"));
+    EXPECT_TRUE(has(read(out / "factory/README.md"), "secret/01-b"))
+        << read(out / "factory/README.md");
+    auto v = setter({"verify", out / "factory"});
+    EXPECT_EQ(v.status, 0) << v.out;
 }
 
 // Every problem with its quick plan (small cases that still show every
@@ -170,23 +220,6 @@ TEST(Package, FileProblemAndSolversOfTwoClasses) {
     }
 }
 
-TEST(Package, VerifyNamesTheSubmissionAndCaseThatBreakItsClass) {
-    Setter setter;
-    fs::path out = setter.dir / "out";
-    auto e = setter({"export", "factory", "--plan", setter.plan("f.plan", kFactoryPlan), "--out",
-                     out, "--format", "legacy"});
-    ASSERT_EQ(e.status, 0) << e.err;
-    fs::path pkg = out / "factory";
-    fs::rename(pkg / "submissions/wrong_answer/factory_double.cpp",
-               pkg / "submissions/accepted/factory_double.cpp");
-    auto v = setter({"verify", pkg});
-    EXPECT_EQ(v.status, 1) << v.out << v.err;
-    EXPECT_TRUE(has(v.out,
-                    "FAIL: submissions/accepted/factory_double.cpp (accepted): WA on "
-                    "secret/03-double-rounds-up"))
-        << v.out;
-}
-
 // A time_limit_exceeded solver that no case shows too slow: the package is
 // written all the same (status 1), for verify to show, and verify fails it.
 TEST(Package, SlowSolverNotShownIsNamedAndVerifyFailsIt) {
@@ -201,8 +234,8 @@ TEST(Package, SlowSolverNotShownIsNamedAndVerifyFailsIt) {
     auto v = setter({"verify", out / "rooms"});
     EXPECT_EQ(v.status, 1) << v.out << v.err;
     EXPECT_TRUE(has(v.out,
-                    "FAIL: submissions/time_limit_exceeded/rooms_scan.cpp "
-                    "(time_limit_exceeded): no case gives TLE"))
+                    "FAIL: submissions/time_limit_exceeded/rooms_scan.cpp: "
+                    "(time_limit_exceeded) no case gives TLE"))
         << v.out;
 }
 
@@ -220,6 +253,14 @@ TEST(Package, BadInputStopsWithOneLineAndWritesNothing) {
         {"missing_file", "secret a file cases/none.in\n", nullptr, "f.plan:1: no file"},
         {"bad_line", "secret lonely\n", nullptr, "f.plan:1: wants <group> <name>"},
         {"unknown_group", "public a text \"3 6\\n\"\n", nullptr, "f.plan:1: unknown group"},
+        {"repeat_without_count", "secret a repeat \"3 6\\n\"\n", nullptr,
+         "f.plan:1: wants repeat COUNT"},
+        {"repeat_past_the_bound", "secret a repeat 99999999999 \"3 6\\n\"\n", nullptr,
+         "f.plan:1: the text would be over 64 MiB"},
+        {"piece_after_text", "secret a text \"3 6\\n\" 7\n", nullptr,
+         "f.plan:1: \"7\" where text or repeat belongs"},
+        {"invalid_group_in_tests", "invalid a text \"3 6\\n\"\n", nullptr,
+         "f.plan:1: unknown group \"invalid\""},
         {"case_rejected", "secret a text \"3 6\\n\"\nsecret one-number text \"3\\n\"\n", nullptr,
          "f.plan:2: case one-number is rejected by the validator"},
         {"accepted_disagree", kFactoryPlan, "factory-double-accepted",
@@ -247,7 +288,7 @@ TEST(Package, BadInputStopsWithOneLineAndWritesNothing) {
             write(out / "factory" / "notes.txt", "mine\n");
             problem = "factory";
         } else if (problem == "out-is-a-package") {
-            write(out / ".setter-package.yaml", "written_by: setter export\n");
+            write(out / "setter-package.yaml", "written_by: setter export\n");
             problem = "factory";
         } else if (problem == "foreign-zip") {
             write(out / "factory.zip", "not a zip\n");
@@ -263,6 +304,375 @@ TEST(Package, BadInputStopsWithOneLineAndWritesNothing) {
         EXPECT_TRUE(has(line, c.message)) << r.err;
         EXPECT_EQ(tree(out), before);
     }
+}
+
+// One broken package: a good one with one change, and every fault verify
+// must report for it (a part of each FAIL line), no other.
+struct Broken {
+    const char* name;    // the row's folder, lowercase letters and digits
+    const char* format;  // the good package it is made from
+    std::function<void(const fs::path&)> change;
+    std::vector<std::string> faults;
+};
+
+// The lines of the report from "== <path>" to the next package's.
+std::string section(const std::string& out, const std::string& path) {
+    size_t at = out.find("== " + path + " ");
+    if (at == std::string::npos) at = out.find("== " + path + "\n");
+    if (at == std::string::npos) return "";
+    size_t end = out.find("\n== ", at + 1);
+    size_t summary = out.find("\nsummary:", at + 1);
+    return out.substr(at, std::min(end, summary) - at);
+}
+
+std::vector<std::string> fail_lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("FAIL: ", 0) == 0) lines.push_back(line);
+    return lines;
+}
+
+// Every fault verify knows, each pinned by a row; all rows go in one batch
+// between two good packages, so each also shows that the batch goes on.
+TEST(Package, VerifyReportsEachFaultOfEachBrokenPackageAndGoesOn) {
+    Setter setter;
+    std::string plan = setter.plan("factory.plan", kFactoryPlan);
+    std::map<std::string, fs::path> good;
+    for (std::string format : {"legacy", "2025-09"}) {
+        fs::path out = setter.dir / ("good-" + format);
+        auto e = setter({"export", "factory", "--plan", plan, "--out", out, "--format", format});
+        ASSERT_EQ(e.status, 0) << e.err;
+        good[format] = out / "factory";
+    }
+    const std::string yaml = "problem.yaml", ans = "data/secret/01-zero.ans";
+    auto drop = [](const char* rel) {
+        return [rel](const fs::path& p) { fs::remove_all(p / rel); };
+    };
+    auto put = [](const char* rel, const char* text) {
+        return [rel, text](const fs::path& p) { write(p / rel, text); };
+    };
+    auto edit = [](const char* rel, const char* from, const char* to) {
+        return [rel, from, to](const fs::path& p) { replace_in(p / rel, from, to); };
+    };
+    const std::vector<Broken> rows = {
+        // The names, the groups of data/ and their answers.
+        {"hiddenmarker",
+         "legacy",
+         [](const fs::path& p) {
+             fs::rename(p / "setter-package.yaml", p / ".setter-package.yaml");
+         },
+         {".setter-package.yaml: invalid file name \".setter-package.yaml\""}},
+        {"Factory2",
+         "2025-09",
+         [](const fs::path&) {},
+         {"the folder name \"Factory2\" is not lowercase letters and digits only"}},
+        {"legacyinvalid",
+         "legacy",
+         put("data/invalid_input/bad.in", "x\n"),
+         {"data/invalid_input: not a group of legacy packages: data/ holds only sample, secret",
+          "data/invalid_input/bad.in: no matching answer file bad.ans"}},
+        {"noans",
+         "legacy",
+         drop("data/secret/01-zero.ans"),
+         {"data/secret/01-zero.in: no matching answer file 01-zero.ans"}},
+        {"strayans",
+         "legacy",
+         put("data/secret/09-extra.ans", "1\n"),
+         {"data/secret/09-extra.ans: no .in beside it"}},
+        {"identicalinputs",
+         "2025-09",
+         [](const fs::path& p) {
+             fs::copy_file(p / "data/secret/01-zero.in", p / "data/secret/09-copy.in");
+             fs::copy_file(p / "data/secret/01-zero.ans", p / "data/secret/09-copy.ans");
+         },
+         {"data/secret/09-copy.in: the same input as data/secret/01-zero.in"}},
+        {"crlfanswer",
+         "2025-09",
+         put("data/sample/01-three-six.ans", "2\r\n"),
+         {"data/sample/01-three-six.ans: carriage returns"}},
+        {"nonewline",
+         "2025-09",
+         [](const fs::path& p) {
+             fs::path f = p / "submissions/accepted/factory_int64.cpp";
+             std::string t = read(f);
+             write(f, t.substr(0, t.size() - 1));
+         },
+         {"submissions/accepted/factory_int64.cpp: does not end with a newline"}},
+        {"nostatement", "2025-09", drop("statement"), {"statement: no problem statement"}},
+        {"bomstatement",
+         "2025-09",
+         [](const fs::path& p) {
+             write(p / "statement/problem.en.md",
+                   "\xEF\xBB\xBF" + read(p / "statement/problem.en.md"));
+         },
+         {"statement/problem.en.md: starts with a byte-order mark"}},
+        {"notutf8",
+         "legacy",
+         [](const fs::path& p) {
+             fs::path f = p / "problem_statement/problem.en.tex";
+             write(f, read(f) + "\xff\n");
+         },
+         {"problem_statement/problem.en.tex: not UTF-8"}},
+        {"datafile",
+         "2025-09",
+         put("data/notes.txt", "x\n"),
+         {"data/notes.txt: not a file data/ holds"}},
+        {"invalidans",
+         "2025-09",
+         put("data/invalid_input/empty.ans", "\n"),
+         {"data/invalid_input/empty.ans: an invalid input has no answer"}},
+        {"nosample", "2025-09", drop("data/sample"), {"data/sample: missing"}},
+        {"nosecret",
+         "legacy",
+         drop("data/secret"),
+         {"data/secret: missing", "data/secret: no case",
+          "submissions/wrong_answer/factory_double.cpp: (wrong_answer) no case gives WA"}},
+        // problem.yaml and the time limit.
+        {"noyaml",
+         "2025-09",
+         drop("problem.yaml"),
+         {"problem.yaml: missing: not a problem package"}},
+        {"notyaml",
+         "2025-09",
+         edit("problem.yaml", "name: Factory", "name: [unclosed"),
+         {"problem.yaml:", "limits.time_limit: missing"}},
+        {"uuidlist",
+         "2025-09",
+         edit("problem.yaml", "uuid: 2b98bd8a-02f7-5252-ab14-946b12abad6d", "uuid: [1, 2]"),
+         {"problem.yaml:3: uuid: is a list, not a text"}},
+        {"uuidnotone",
+         "2025-09",
+         edit("problem.yaml", "uuid: 2b98bd8a-02f7-5252-ab14-946b12abad6d", "uuid: 1234"),
+         {"problem.yaml:3: uuid: \"1234\" is not a UUID"}},
+        {"nouuid",
+         "2025-09",
+         edit("problem.yaml", "uuid: 2b98bd8a-02f7-5252-ab14-946b12abad6d\n", ""),
+         {"problem.yaml:1: uuid: missing (required in 2025-09)"}},
+        {"multipliersx",
+         "2025-09",
+         edit("problem.yaml",
+              "  time_multipliers:\n    ac_to_time_limit: 2\n    time_limit_to_tle: 1.5\n",
+              "  time_multipliers: x\n"),
+         {"problem.yaml:8: limits.time_multipliers: is not a map"}},
+        {"memorylots",
+         "2025-09",
+         edit("problem.yaml", "  memory: ", "  memory: lots #"),
+         {"problem.yaml:12: limits.memory: \"lots\" is not a positive number"}},
+        {"unknownkey",
+         "2025-09",
+         [](const fs::path& p) {
+             write(p / "problem.yaml", read(p / "problem.yaml") + "colour: blue\n");
+         },
+         {"problem.yaml:13: colour: is not a key of 2025-09"}},
+        {"legacykey",
+         "legacy",
+         [](const fs::path& p) {
+             write(p / "problem.yaml", read(p / "problem.yaml") + "allow_file_writing: true\n");
+         },
+         {"problem.yaml:10: allow_file_writing: is not a key of legacy"}},
+        {"notimelimit",
+         "2025-09",
+         edit("problem.yaml", "  time_limit: 0.1\n", ""),
+         {"problem.yaml: limits.time_limit: missing"}},
+        {"notimelimitfile", "legacy", drop(".timelimit"), {".timelimit: no time limit"}},
+        {"timelimitword",
+         "legacy",
+         put(".timelimit", "fast\n"),
+         {".timelimit: \"fast\" is not a positive number", ".timelimit: no time limit"}},
+        {"badflags",
+         "legacy",
+         [](const fs::path& p) {
+             write(p / "problem.yaml", read(p / "problem.yaml") + "validator_flags: fuzzy\n");
+         },
+         {"problem.yaml: validator_flags: unknown output validator flag \"fuzzy\""}},
+        {"badmarker",
+         "2025-09",
+         edit("setter-package.yaml", "input: stdin", "input: tape"),
+         {"setter-package.yaml:4: input: is neither stdin nor files"}},
+        {"testgroupkey",
+         "2025-09",
+         put("data/secret/test_group.yaml", "colour: blue\n"),
+         {"data/secret/test_group.yaml:1: colour: is not a key of a test group"}},
+        {"badverdict",
+         "2025-09",
+         edit("submissions/submissions.yaml", "permitted: [AC]", "permitted: [AC, OK]"),
+         {"submissions/submissions.yaml:2: accepted/factory_int64.cpp.permitted: \"OK\" is "
+          "not a verdict"}},
+        // The validator.
+        {"validatorheader",
+         "2025-09",  // the same validator.cpp as the good package's
+         [](const fs::path& p) {
+             fs::path v = p / "input_validators/factory/validation.h";
+             write(v, read(v) + "#error broken\n");
+         },
+         {"input_validators/factory: does not compile"}},
+        {"validatornosource",
+         "2025-09",
+         drop("input_validators/factory/validator.cpp"),
+         {"input_validators/factory: no C++ source this tool can build",
+          "input_validators: no input validator"}},
+        {"novalidator",
+         "2025-09",
+         drop("input_validators"),
+         {"input_validators: no input validator"}},
+        {"validatorbroken",
+         "2025-09",
+         [](const fs::path& p) {
+             fs::path v = p / "input_validators/factory/validator.cpp";
+             write(v, read(v) + "#error broken\n");
+         },
+         {"input_validators/factory: does not compile"}},
+        {"validatoraccepts",
+         "2025-09",
+         put("data/invalid_input/fine.in", "5 5\n"),
+         {"data/invalid_input/fine.in: input_validators/factory accepts it"}},
+        {"validatorrejects",
+         "2025-09",
+         put("data/secret/01-zero.in", "0 5 7\n"),
+         {"data/secret/01-zero.in: input_validators/factory rejects it: factory:"}},
+        // The submissions and their classes.
+        {"wrongans",
+         "2025-09",
+         [ans](const fs::path& p) {
+             fs::copy_file(p / "submissions/accepted/factory_int64.cpp",
+                           p / "submissions/accepted/factory_copy.cpp");
+             write(p / ans, "12345\n");
+         },
+         {"data/secret/01-zero.ans: every accepted submission (2) gives the same answer, and "
+          "not this one: the .ans is likely wrong",
+          "submissions/accepted/factory_copy.cpp: (accepted) WA on secret/01-zero",
+          "submissions/accepted/factory_int64.cpp: (accepted) WA on secret/01-zero"}},
+        {"wrongansone",
+         "2025-09",
+         put("data/secret/01-zero.ans", "12345\n"),
+         {"data/secret/01-zero.ans: the one accepted submission's answer differs from it: the "
+          ".ans may be wrong",
+          "submissions/accepted/factory_int64.cpp: (accepted) WA on secret/01-zero"}},
+        {"subbroken",
+         "2025-09",
+         [](const fs::path& p) {
+             fs::path f = p / "submissions/wrong_answer/factory_double.cpp";
+             write(f, read(f) + "#error broken\n");
+         },
+         {"submissions/wrong_answer/factory_double.cpp: does not compile"}},
+        {"notcpp",
+         "2025-09",
+         put("submissions/accepted/notes.txt", "x\n"),
+         {"submissions/accepted/notes.txt: not a C++ source (.cpp)"}},
+        {"legacysubmissionsyaml",
+         "legacy",
+         put("submissions/submissions.yaml", "{}\n"),
+         {"submissions/submissions.yaml: not a file of legacy packages"}},
+        {"classbroken",
+         "legacy",
+         [](const fs::path& p) {
+             fs::rename(p / "submissions/wrong_answer/factory_double.cpp",
+                        p / "submissions/accepted/factory_double.cpp");
+         },
+         {"submissions/accepted/factory_double.cpp: (accepted) WA on secret/03-double-rounds-up"}},
+        {"firstfailing",
+         "legacy",
+         [](const fs::path& p) {
+             fs::create_directories(p / "submissions/run_time_error");
+             fs::rename(p / "submissions/wrong_answer/factory_double.cpp",
+                        p / "submissions/run_time_error/factory_double.cpp");
+         },
+         {"submissions/run_time_error/factory_double.cpp: (run_time_error) WA on "
+          "secret/03-double-rounds-up",
+          "submissions/run_time_error/factory_double.cpp: (run_time_error) no case gives RTE",
+          "submissions/run_time_error/factory_double.cpp: (run_time_error) the first failing "
+          "case, secret/03-double-rounds-up, gives WA, which legacy judges take as the verdict"}},
+        // Too slow, but not 1.5 x past the limit: 1.2 s of CPU time against 1 s.
+        {"tlenotfar",
+         "2025-09",
+         [](const fs::path& p) {
+             replace_in(p / "problem.yaml", "time_limit: 0.1", "time_limit: 1");
+             write(p / "submissions/time_limit_exceeded/spin.cpp",
+                   "#include <ctime>\nint main() {\n    while (std::clock() < 1.2 * "
+                   "CLOCKS_PER_SEC) {\n    }\n}\n");
+         },
+         {"submissions/time_limit_exceeded/spin.cpp: (time_limit_exceeded) its slowest case "
+          "takes 1.2"}},
+        {"otherfolder",
+         "2025-09",
+         put("submissions/other/x.cpp", "int main() {}\n"),
+         {"submissions/other/x.cpp: other is not a submission folder this tool checks"}},
+        {"noaccepted",
+         "2025-09",
+         drop("submissions/accepted"),
+         {"submissions/accepted: no accepted submission",
+          "submissions/submissions.yaml:1: accepted/factory_int64.cpp: names no submission"}},
+        // The zip beside the folder.
+        {"zipdiffers",
+         "2025-09",
+         [](const fs::path& p) {
+             fs::copy_file(p.parent_path().parent_path() / "good-2025-09" / "factory.zip",
+                           p.parent_path() / "zipdiffers.zip");
+             write(p / "README.md", "changed\n");
+             write(p / "notes.txt", "mine\n");
+             fs::remove(p / "data/sample/01-three-six.desc");
+         },
+         {"zipdiffers.zip: README.md: differs from the folder's",
+          "zipdiffers.zip: data/sample/01-three-six.desc: in the zip, not in the folder",
+          "zipdiffers.zip: notes.txt: in the folder, missing from the zip"}},
+    };
+    std::vector<std::string> args = {"verify", good["legacy"].string()};
+    for (const auto& row : rows) {
+        fs::path p = setter.dir / "rows" / row.name;
+        fs::create_directories(p.parent_path());
+        fs::copy(good[row.format], p, fs::copy_options::recursive);
+        row.change(p);
+        args.push_back(p.string());
+    }
+    fs::path alone = setter.dir / "alone" / "factory.zip";  // a zip with no folder beside it
+    fs::create_directories(alone.parent_path());
+    fs::copy_file(good["2025-09"].parent_path() / "factory.zip", alone);
+    args.push_back(alone.string());
+    fs::path stray = setter.dir / "notes.txt";  // neither a folder nor a zip
+    write(stray, "mine\n");
+    args.push_back(stray.string());
+    args.push_back(good["2025-09"].string());
+    auto v = setter(args);
+    EXPECT_EQ(v.status, 1) << v.out << v.err;
+    EXPECT_TRUE(
+        has(v.out, std::to_string(3) + " of " + std::to_string(rows.size() + 4) + " packages hold"))
+        << v.out;
+    EXPECT_TRUE(has(section(v.out, stray.string()), "FAIL: neither a package folder nor a .zip"))
+        << v.out;
+    for (const fs::path& p : {good["legacy"], alone, good["2025-09"]}) {
+        std::string text = section(v.out, p.string());
+        EXPECT_TRUE(fail_lines(text).empty()) << text;
+        EXPECT_TRUE(has(v.out, "  pass  " + p.string() + "\n")) << v.out;
+    }
+    // The license the export cannot choose: a warning, as judges give it.
+    EXPECT_TRUE(has(section(v.out, good["legacy"].string()),
+                    "warning: problem.yaml:4: license: is unknown"));
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::string path = (setter.dir / "rows" / row.name).string();
+        std::string text = section(v.out, path);
+        ASSERT_FALSE(text.empty()) << v.out;
+        auto lines = fail_lines(text);
+        EXPECT_EQ(lines.size(), row.faults.size()) << text;
+        for (const auto& f : row.faults) {
+            bool found = false;
+            for (const auto& line : lines) found |= has(line, f);
+            EXPECT_TRUE(found) << f << "\n" << text;
+        }
+        EXPECT_TRUE(has(v.out, "  FAIL  " + path + ": ")) << v.out;
+    }
+}
+
+// A usage error, found before anything is checked: status 2.
+TEST(Package, VerifyUsageErrors) {
+    Setter setter;
+    auto missing = setter({"verify", (setter.dir / "none").string()});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_TRUE(has(missing.err, "none: no such file or folder")) << missing.err;
+    EXPECT_EQ(missing.out, "");
+    auto flag = setter({"verify", "--no-such-flag", setter.dir.string()});
+    EXPECT_EQ(flag.status, 2) << flag.err;
 }
 
 }  // namespace

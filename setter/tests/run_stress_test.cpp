@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -60,6 +62,24 @@ bool has(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
+// The text with every "<number> MiB" as "X MiB" (peaks differ from run to run).
+std::string without_figures(const std::string& text) {
+    std::string out;
+    for (size_t i = 0; i < text.size();) {
+        size_t j = i;
+        while (j < text.size() && (isdigit(static_cast<unsigned char>(text[j])) || text[j] == '.'))
+            ++j;
+        if (j > i && text.compare(j, 4, " MiB") == 0) {
+            out += "X";
+            i = j;
+        } else {
+            out += text.substr(i, std::max(j, i + 1) - i);
+            i = std::max(j, i + 1);
+        }
+    }
+    return out;
+}
+
 // The deliberately wrong program is one too high from n = 38 on: stress finds
 // it, shrinks the instance to the least n and the least total of the shape,
 // writes that input and leaves nothing else behind.
@@ -70,7 +90,8 @@ TEST(Stress, FindsAnOffByOneAndShrinksIt) {
     EXPECT_EQ(r.status, 1) << r.out << r.err;
     EXPECT_EQ(read(setter.work + "/found.in"), "38 38\n") << r.out;
     EXPECT_TRUE(has(r.out, "smallest differing input")) << r.out;
-    EXPECT_TRUE(has(r.out, "rooms_bsearch: exit status 0\n37\n")) << r.out;
+    EXPECT_TRUE(has(r.out, "rooms_bsearch: exit status 0; peak resident ")) << r.out;
+    EXPECT_TRUE(has(r.out, " MiB\n37\n")) << r.out;
     EXPECT_EQ(setter.left_in(setter.work), std::vector<std::string>{"found.in"});
     EXPECT_TRUE(setter.left_in(setter.tmp).empty());
 }
@@ -87,11 +108,11 @@ TEST(Stress, WritesTheDefaultFileAndDoesNotDependOnJobs) {
         auto files = setter.left_in(setter.work);
         ASSERT_EQ(files.size(), 1u);
         EXPECT_EQ(files[0].rfind("stress-rooms-", 0), 0u) << files[0];
-        // the instance found and what it shrank to, without the -j and the times
+        // the instance found and what it shrank to, without the -j, the times and the peaks
         size_t at = r.out.find("): instance"), shrunk = r.out.find("\nshrunk in");
         ASSERT_NE(shrunk, std::string::npos) << r.out;
-        std::string found =
-            r.out.substr(at, shrunk - at) + r.out.substr(r.out.find('\n', shrunk + 1));
+        std::string found = without_figures(r.out.substr(at, shrunk - at) +
+                                            r.out.substr(r.out.find('\n', shrunk + 1)));
         if (first.empty()) first = found;
         EXPECT_EQ(found, first);
     }
@@ -198,3 +219,80 @@ TEST(Usage, BadUsageGivesItsMessageAndStatusTwo) {
 }
 
 }  // namespace
+
+// The peak setter run prints is the program's own resident set: not the
+// tool's pages before the program starts, nor the tool's copy of a large
+// input or of the reference's answer. The programs' own peaks are known
+// (tests/peak_probe.cpp): about 0.5 MiB, 1.3 MiB whatever the input, 64.5 MiB.
+TEST(Run, PrintsTheProgramsOwnPeak) {
+    Setter setter;
+    const std::string big = setter.file("big.in", std::string(50'000'000, 'a') + "\n");
+    enum class Given { File, Stdin, Pipe };
+    struct Case {
+        const char* name;
+        const char* program;
+        std::vector<std::string> options;
+        Given given;
+        double low_mib, high_mib;
+    } cases[] = {
+        {"tiny", PEAK_TINY_PATH, {}, Given::Stdin, 0, 2},
+        {"toucher", PEAK_TOUCHER_PATH, {}, Given::Stdin, 60, 72},
+        {"big_input_file", PEAK_READER_PATH, {}, Given::File, 0, 8},
+        {"big_input_on_stdin", PEAK_READER_PATH, {}, Given::Stdin, 0, 8},
+        {"big_input_piped", PEAK_READER_PATH, {}, Given::Pipe, 0, 8},
+        {"big_input_check",
+         PEAK_READER_PATH,
+         {"--problem", "min-cyclcic-shifts-number", "--check"},
+         Given::File,
+         0,
+         8},
+        {"big_input_files",
+         PEAK_READER_PATH,
+         {"--problem", "subsequence-counting", "--files"},
+         Given::File,
+         0,
+         8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args = {"run", c.program};
+        if (c.given == Given::File) args.push_back(big);
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        proc::Result r;
+        if (c.given == Given::Pipe) {
+            proc::Command command;
+            command.program = "/bin/sh";
+            command.args = {"-c", "cat \"$0\" | \"$@\"", big, SETTER_PATH};
+            command.args.insert(command.args.end(), args.begin(), args.end());
+            command.wall_limit = 600;
+            r = proc::run(command);
+        } else {
+            bool whole = std::string(c.program) == PEAK_READER_PATH;
+            r = setter(args, c.given == Given::Stdin && whole ? read(big) : "");
+        }
+        const std::string line = std::string(c.program) + ": exit status 0; cpu ";
+        size_t at = r.err.find(line);
+        ASSERT_NE(at, std::string::npos) << r.err;
+        size_t peak = r.err.find("peak resident ", at);
+        ASSERT_NE(peak, std::string::npos) << r.err;
+        double mib = std::stod(r.err.substr(peak + 14));
+        EXPECT_GE(mib, c.low_mib) << r.err;
+        EXPECT_LE(mib, c.high_mib) << r.err;
+    }
+}
+
+// A program that answers right but takes 64 MiB from n = 38 on, under a
+// limit of 32 MiB: stress shows each program's peak, counts the run over the
+// limit as a failure and shrinks it to the least such n.
+TEST(Stress, ShrinksARunOverTheMemoryLimit) {
+    Setter setter;
+    auto r =
+        setter({"stress", "rooms", "--against", HUNGRY_ROOMS_PATH, "--shape", "random", "--seed",
+                "7", "--count", "20000", "-j", "4", "--memory", "32", "--out", "found.in"});
+    EXPECT_EQ(r.status, 1) << r.out << r.err;
+    EXPECT_EQ(read(setter.work + "/found.in").substr(0, 3), "38 ") << r.out;
+    EXPECT_TRUE(has(r.out, "hungry_rooms: peak resident memory ")) << r.out;
+    EXPECT_TRUE(has(r.out, "over the memory limit of 32 MiB")) << r.out;
+    EXPECT_TRUE(has(r.out, "rooms_bsearch: exit status 0; peak resident ")) << r.out;
+    EXPECT_TRUE(has(r.out, "largest peak resident memory of the search: rooms_bsearch ")) << r.out;
+}

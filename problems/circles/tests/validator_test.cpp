@@ -1,6 +1,7 @@
 // Circles: the input validator, run as a judge runs it. It accepts the worked
-// instances and the radii at their limits, and refuses each bound one past it,
-// two radii whose sum leaves 32 bits, each malformed number and text after the
+// instances and the radii at their limits, and refuses each bound one past it
+// (a radius above 2^30 - 1 also where two radii would still sum within 32
+// bits), each malformed number and text after the
 // last radius (the inner-radius query included) with one line naming the first
 // violation and its place. The refused rows are the files of ../invalid/.
 #include "validator.h"
@@ -20,9 +21,11 @@ std::vector<harness::ValidatorRow> rows() {
         {"worked_four_equal", "4\n1 1 1 1\n", ""},
         {"worked_five", "5\n1 1 1 1 1\n", ""},
         // Each bound at its limit, and the layouts white space allows.
-        {"largest_radius", "1\n2147483647\n", ""},
-        {"largest_pair", "2\n2147483646 1\n", ""},
-        {"largest_pair_later", "3\n1073741823 1 1073741824\n", ""},
+        {"largest_radius", "1\n1073741823\n", ""},
+        {"largest_pair", "2\n1073741823 1073741823\n", ""},
+        {"largest_three_and_one", "4\n1073741823 1 1073741823 1073741823\n", ""},
+        {"largest_count_reads_on", "2147483647\n1 1\n",
+         "token 4 (line 3, column 1): input ends before radius r3"},
         {"layout", "\t3\r\n1\n2  3", ""},
         // Each bound one past its limit.
         {"n_negative", "-1\n", "token 1 (line 1, column 1): n = -1 is below 0"},
@@ -30,14 +33,14 @@ std::vector<harness::ValidatorRow> rows() {
          "token 1 (line 1, column 1): n = 2147483648 is above 2147483647"},
         {"radius_zero", "3\n1 0 2\n", "token 3 (line 2, column 3): radius r2 = 0 is below 1"},
         {"radius_negative", "1\n-5\n", "token 2 (line 2, column 1): radius r1 = -5 is below 1"},
-        {"radius_above_max", "1\n2147483648\n",
-         "token 2 (line 2, column 1): radius r1 = 2147483648 is above 2147483647"},
-        {"radii_sum_above_max", "2\n2147483646 2\n",
-         "token 3 (line 2, column 12): radius r2 = 2 and r1 = 2147483646 sum to 2147483648, "
-         "beyond 2147483647"},
-        {"radii_sum_above_max_later", "3\n5 1073741824 1073741824\n",
-         "token 4 (line 2, column 14): radius r3 = 1073741824 and r2 = 1073741824 sum to "
-         "2147483648, beyond 2147483647"},
+        {"radius_above_max", "1\n1073741824\n",
+         "token 2 (line 2, column 1): radius r1 = 1073741824 is above 1073741823"},
+        {"radius_above_max_later", "3\n1073741823 1 1073741824\n",
+         "token 4 (line 2, column 14): radius r3 = 1073741824 is above 1073741823"},
+        {"radius_above_max_pair_sum_fits", "2\n2147483646 1\n",
+         "token 2 (line 2, column 1): radius r1 = 2147483646 is above 1073741823"},
+        {"radius_above_max_alone", "1\n2147483647\n",
+         "token 2 (line 2, column 1): radius r1 = 2147483647 is above 1073741823"},
         // Missing and malformed numbers, and what may not follow the radii.
         {"empty", "", "token 1 (line 1, column 1): input ends before n"},
         {"fewer_radii", "3\n1 2\n", "token 4 (line 3, column 1): input ends before radius r3"},

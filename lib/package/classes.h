@@ -1,0 +1,49 @@
+// The verdicts of a judged run and the submission classes that expect them:
+// one enumeration of each and one table of the classes (folder name, the
+// verdicts each permits and needs, the DOMjudge name, the format versions
+// that know it). No class name is spelled anywhere else.
+#pragma once
+
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace package {
+
+enum class Format { Legacy, V2025_09 };
+
+enum class Verdict { AC, WA, TLE, RTE };
+std::string verdict_name(Verdict v);  // "AC", ...
+std::optional<Verdict> parse_verdict(const std::string& name);
+
+enum class VerdictClass { Accepted, WrongAnswer, TimeLimitExceeded, RunTimeError };
+
+// The verdicts a class permits on any case and those of which it needs at
+// least one (accepted: only AC; wrong_answer: AC or WA, one WA; ...).
+struct Expectation {
+    std::set<Verdict> permitted, required;
+};
+
+struct ClassInfo {
+    VerdictClass id;
+    const char* folder;    // submissions/<folder>/, also the manifest's name of the class
+    Verdict verdict;       // the verdict that shows it
+    Expectation expected;  // on the package's cases
+    const char* domjudge;  // its name in an @EXPECTED_RESULTS@ line
+    std::set<Format> formats;
+};
+
+// Every class, in the order a solver's primary class is chosen: the first of
+// its classes in this list.
+const std::vector<ClassInfo>& class_table();
+const ClassInfo& class_info(VerdictClass c);
+std::string class_name(VerdictClass c);  // its folder name
+std::optional<VerdictClass> parse_class(const std::string& name);
+// The class a failing verdict shows (none for AC).
+std::optional<VerdictClass> class_of_verdict(Verdict v);
+
+// A solver in several classes may show any of them.
+Expectation expectation_of(const std::vector<VerdictClass>& classes);
+
+}  // namespace package

@@ -1,0 +1,126 @@
+// The model of a judge package, one place for both format versions: each
+// version's rules (the groups data/ may hold, which of them need an .ans, the
+// file-name rule, the keys of problem.yaml), the typed problem.yaml with its
+// defaults, the test-group settings, submissions.yaml and this tool's own
+// bookkeeping file. One parser per file turns text into the model and returns
+// every fault it finds with file, line and key (it never throws); one writer
+// per file, used by export.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "classes.h"
+
+namespace package {
+
+// A fault of a package: where it is and what is wrong. A warning is reported
+// and does not fail the package.
+struct Fault {
+    std::string file;  // relative to the package ("problem.yaml"); "" for the package itself
+    int line = 0;      // from 1; 0: the whole file
+    std::string key;   // "limits.time_limit"; "" when the fault is no key's
+    std::string what;
+    bool warning = false;
+    std::string text() const;  // "problem.yaml:12: uuid: [1, 2] is not a UUID"
+};
+
+// What each format version allows.
+struct FormatRules {
+    std::vector<std::string> data_groups;  // the top-level groups of data/, in judging order
+    std::set<std::string> answered;        // the groups whose every .in needs its .ans
+    std::set<std::string> unanswered;      // the groups of inputs without answers (invalid)
+    std::string statement_dir;
+    std::set<std::string> keys;        // of problem.yaml
+    std::set<std::string> limit_keys;  // of its limits
+    std::set<std::string> required_keys;
+};
+const FormatRules& rules(Format f);
+
+// The format's rule for every file and folder name in a package:
+// ^[a-zA-Z0-9_][a-zA-Z0-9_.-]{0,254}$.
+bool valid_file_name(const std::string& name);
+// The same for a path relative to the package, with the format's exceptions
+// (.gitignore and .git anywhere, .timelimit at the top); the first name of it
+// that breaks the rule, or "" when none does.
+std::string invalid_name_in(const std::string& rel);
+
+// The limits of problem.yaml with each version's defaults (the only place
+// they are written).
+struct Limits {
+    std::optional<double> time_limit;  // seconds; 2025-09's key, legacy's .timelimit file
+    // 2025-09
+    double ac_to_time_limit = 2.0;
+    double time_limit_to_tle = 1.5;
+    double time_resolution = 1.0;
+    // legacy
+    double time_multiplier = 5;
+    double time_safety_margin = 2;
+    long memory = 2048;  // MiB
+    long output = 8;     // MiB
+};
+Limits default_limits(Format f);
+// The factor a too-slow submission must pass the limit by: 2025-09's
+// time_limit_to_tle, legacy's time_safety_margin.
+double tle_factor(const Limits& l, Format f);
+
+struct ProblemYaml {
+    Format format = Format::V2025_09;
+    std::string name;  // 2025-09: a text or a map from language to text (the English one kept)
+    std::string uuid, source, license = "unknown", rights_owner, credits, type = "pass-fail";
+    Limits limits;
+    bool allow_file_writing = false;           // 2025-09
+    std::string validation = "default";        // legacy
+    std::vector<std::string> validator_flags;  // legacy, the default output validator's
+};
+
+template <class T>
+struct Parsed {
+    T value;
+    std::vector<Fault> faults;
+    bool ok() const;  // no fault but warnings
+};
+
+// The model of problem.yaml's text: the version it names (none: legacy), the
+// keys it holds checked against that version's.
+Parsed<ProblemYaml> parse_problem_yaml(const std::string& text,
+                                       const std::string& file = "problem.yaml");
+// Every key of the model that differs from the version's default, and the
+// time limit; legacy: no time_limit (the .timelimit file holds it).
+std::string write_problem_yaml(const ProblemYaml& y);
+
+// 2025-09 data/**/test_group.yaml: the default output validator's arguments.
+struct TestGroupYaml {
+    std::optional<std::vector<std::string>> output_validator_args;
+};
+Parsed<TestGroupYaml> parse_test_group_yaml(const std::string& text, const std::string& file);
+std::string write_test_group_yaml(const TestGroupYaml& t);
+
+// 2025-09 submissions/submissions.yaml: per submission (its path under
+// submissions/) the verdicts permitted on any case and required on one.
+struct SubmissionRule {
+    std::optional<std::set<Verdict>> permitted, required;
+    int line = 0;
+};
+using SubmissionsYaml = std::map<std::string, SubmissionRule>;
+Parsed<SubmissionsYaml> parse_submissions_yaml(const std::string& text, const std::string& file =
+                                                                            "submissions/"
+                                                                            "submissions.yaml");
+// The entries in the order given.
+std::string write_submissions_yaml(const std::vector<std::pair<std::string, Expectation>>& e);
+
+// This tool's bookkeeping file: what the format has no key for.
+struct Marker {
+    std::string problem;
+    Format format = Format::V2025_09;
+    bool files = false;  // the programs read roses.in and write roses.out
+    // Each submission's path under submissions/ and its classes, in order.
+    std::vector<std::pair<std::string, std::vector<VerdictClass>>> submissions;
+};
+Parsed<Marker> parse_marker(const std::string& text, const std::string& file);
+std::string write_marker(const Marker& m);
+
+}  // namespace package

@@ -1,0 +1,207 @@
+// The package model: problem.yaml's text into the model with every fault at
+// its line and key, the writer's text read back to the same model, the
+// format's file-name rule, the class table, and export's limits as functions
+// of the measured figures.
+#include "package/model.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "package/classes.h"
+#include "package/export.h"
+#include "package/judge.h"
+
+namespace {
+
+using package::Format;
+
+std::string faults_text(const std::vector<package::Fault>& faults) {
+    std::string s;
+    for (const auto& f : faults) s += (f.warning ? "warning: " : "") + f.text() + "\n";
+    return s;
+}
+
+struct YamlRow {
+    const char* name;
+    const char* text;
+    const char* faults;  // every fault, one line each ("" none)
+};
+
+TEST(Model, ProblemYamlFaultsWithLineAndKey) {
+    const char* head =
+        "problem_format_version: 2025-09\n"
+        "name: Factory\n"
+        "uuid: 2b98bd8a-02f7-5252-ab14-946b12abad6d\n"
+        "license: public domain\n";
+    const std::vector<YamlRow> rows = {
+        {"good", "limits:\n  time_limit: 0.5\n", ""},
+        {"uuid_list", "x: 1\n", "problem.yaml:5: x: is not a key of 2025-09\n"},
+        {"time_multipliers_text", "limits:\n  time_multipliers: x\n",
+         "problem.yaml:6: limits.time_multipliers: is not a map\n"},
+        {"multiplier_key", "limits:\n  time_multipliers:\n    slack: 2\n",
+         "problem.yaml:7: limits.time_multipliers.slack: is not a key of 2025-09\n"},
+        {"negative_limit", "limits:\n  time_limit: -1\n",
+         "problem.yaml:6: limits.time_limit: \"-1\" is not a positive number\n"},
+        {"limit_list", "limits:\n  memory: [1]\n",
+         "problem.yaml:6: limits.memory: a list is not a positive number\n"},
+        {"legacy_limit_key", "limits:\n  time_multiplier: 5\n",
+         "problem.yaml:6: limits.time_multiplier: is not a key of 2025-09\n"},
+        {"file_writing", "allow_file_writing: maybe\n",
+         "problem.yaml:5: allow_file_writing: is not true or false\n"},
+        {"type", "type: scoring\n",
+         "problem.yaml:5: type: \"scoring\" is not a type this tool checks (pass-fail)\n"},
+    };
+    for (const auto& row : rows) {
+        auto p = package::parse_problem_yaml(std::string(head) + row.text);
+        EXPECT_EQ(faults_text(p.faults), row.faults) << row.name;
+        EXPECT_EQ(p.value.format, Format::V2025_09) << row.name;
+    }
+    // Faults of the head itself, and of legacy.
+    const std::vector<YamlRow> whole = {
+        {"uuid_list",
+         "problem_format_version: 2025-09\nname: F\nuuid: [1, 2]\nlicense: public domain\n",
+         "problem.yaml:3: uuid: is a list, not a text\n"},
+        {"missing", "problem_format_version: 2025-09\nlicense: public domain\n",
+         "problem.yaml:1: name: missing (required in 2025-09)\n"
+         "problem.yaml:1: uuid: missing (required in 2025-09)\n"},
+        {"version", "problem_format_version: 2023-07\nname: F\n",
+         "problem.yaml:1: problem_format_version: \"2023-07\" is not a version this tool checks "
+         "(legacy, 2025-09)\n"
+         "warning: problem.yaml:1: license: is unknown\n"},
+        {"not_yaml", "name: [x\n", "problem.yaml:2: not YAML: end of sequence flow not found\n"},
+        {"not_a_map", "- 1\n", "problem.yaml:1: is not a map of keys\n"},
+        {"license", "name: F\nlicense: mine\n",
+         "problem.yaml:2: license: \"mine\" is not a license\n"},
+        {"owner", "name: F\nlicense: cc by\n",
+         "problem.yaml:2: license: cc by wants a rights owner\n"},
+        {"legacy_good", "name: F\nlicense: public domain\nvalidator_flags: float_tolerance 1e-6\n",
+         ""},
+        {"legacy_key",
+         "name: F\nlicense: public domain\nuuid: 2b98bd8a-02f7-5252-ab14-946b12abad6d\ncredits: "
+         "me\n",
+         "problem.yaml:4: credits: is not a key of legacy\n"},
+    };
+    for (const auto& row : whole)
+        EXPECT_EQ(faults_text(package::parse_problem_yaml(row.text).faults), row.faults)
+            << row.name;
+}
+
+TEST(Model, DefaultsOncePerVersionAndTheWriterReadBack) {
+    auto legacy = package::parse_problem_yaml("name: F\n");
+    EXPECT_EQ(legacy.value.format, Format::Legacy);
+    EXPECT_EQ(legacy.value.limits.time_multiplier, 5);
+    EXPECT_EQ(legacy.value.limits.time_safety_margin, 2);
+    EXPECT_EQ(package::tle_factor(legacy.value.limits, Format::Legacy), 2);
+    auto v2025 = package::default_limits(Format::V2025_09);
+    EXPECT_EQ(v2025.ac_to_time_limit, 2.0);
+    EXPECT_EQ(v2025.time_limit_to_tle, 1.5);
+    EXPECT_EQ(v2025.time_resolution, 1.0);
+    for (Format f : {Format::Legacy, Format::V2025_09}) {
+        package::ProblemYaml y;
+        y.format = f;
+        y.name = "Rooms";
+        y.uuid = "2b98bd8a-02f7-5252-ab14-946b12abad6d";
+        y.source = "here";
+        y.limits = package::default_limits(f);
+        y.limits.memory = 192;
+        if (f == Format::V2025_09) {
+            y.limits.time_limit = 0.001;
+            y.allow_file_writing = true;
+        } else {
+            y.limits.time_multiplier = 2.5;
+            y.validator_flags = {"float_tolerance", "1e-06"};
+        }
+        std::string text = package::write_problem_yaml(y);
+        auto back = package::parse_problem_yaml(text);
+        EXPECT_EQ(faults_text(back.faults), std::string("warning: problem.yaml:") +
+                                                (f == Format::Legacy ? "4" : "5") +
+                                                ": license: is unknown\n")
+            << text;
+        EXPECT_EQ(back.value.format, f);
+        EXPECT_EQ(back.value.name, "Rooms");
+        EXPECT_EQ(back.value.limits.memory, 192);
+        EXPECT_EQ(back.value.limits.time_limit, y.limits.time_limit) << text;
+        EXPECT_EQ(back.value.limits.time_multiplier, y.limits.time_multiplier);
+        EXPECT_EQ(back.value.validator_flags, y.validator_flags);
+        EXPECT_EQ(back.value.allow_file_writing, y.allow_file_writing);
+    }
+}
+
+TEST(Model, FileNamesAndGroupsOfEachVersion) {
+    for (const char* good : {"a", "problem.yaml", "01-zero.in", "_x", "A.b-c_d"})
+        EXPECT_TRUE(package::valid_file_name(good)) << good;
+    for (const char* bad : {"", ".setter-package.yaml", "-a", "a b", "a/b", "é"})
+        EXPECT_FALSE(package::valid_file_name(bad)) << bad;
+    EXPECT_FALSE(package::valid_file_name(std::string(256, 'a')));
+    EXPECT_TRUE(package::valid_file_name(std::string(255, 'a')));
+    EXPECT_EQ(package::invalid_name_in(".timelimit"), "");
+    EXPECT_EQ(package::invalid_name_in("data/.timelimit"), ".timelimit");
+    EXPECT_EQ(package::invalid_name_in("submissions/.gitignore"), "");
+    EXPECT_EQ(package::invalid_name_in("data/.hidden/x.in"), ".hidden");
+    const auto& legacy = package::rules(Format::Legacy);
+    EXPECT_EQ(legacy.data_groups, (std::vector<std::string>{"sample", "secret"}));
+    EXPECT_TRUE(legacy.unanswered.empty());
+    EXPECT_TRUE(package::rules(Format::V2025_09).unanswered.count("invalid_input"));
+}
+
+TEST(Model, OneClassTable) {
+    using package::VerdictClass;
+    for (const auto& c : package::class_table()) {
+        EXPECT_EQ(package::parse_class(c.folder), c.id);
+        EXPECT_TRUE(c.expected.required.count(c.verdict));
+        if (c.id != VerdictClass::Accepted) {
+            EXPECT_EQ(package::class_of_verdict(c.verdict), c.id);
+        }
+    }
+    EXPECT_FALSE(package::parse_class("accepted_maybe"));
+    EXPECT_FALSE(package::class_of_verdict(package::Verdict::AC));
+    auto two =
+        package::expectation_of({VerdictClass::WrongAnswer, VerdictClass::TimeLimitExceeded});
+    using V = package::Verdict;
+    EXPECT_EQ(two.permitted, (std::set<V>{V::AC, V::WA, V::TLE}));
+    EXPECT_EQ(two.required, (std::set<V>{V::WA, V::TLE}));
+}
+
+struct TimeRow {
+    double slowest;
+    double limit, whole, multiplier;
+};
+
+// The limits as export takes them from the measured figures.
+TEST(Model, ExportLimitsFromTheMeasuredFigures) {
+    const std::vector<TimeRow> rows = {
+        {0.0, 0.1, 1, 2},       // at least a tenth of a second
+        {0.003, 0.1, 1, 2},     //
+        {0.05, 0.1, 1, 2},      // 2 x 0.05 is the tenth itself
+        {0.051, 0.2, 1, 2},     // rounded up to tenths
+        {0.35, 0.7, 1, 2},      //
+        {0.5, 1.0, 1, 2},       //
+        {0.6, 1.2, 2, 2.91},    // 2 x 0.6 more than half a second below 2 s: 2.91 x 0.6 = 1.75
+        {0.7, 1.4, 2, 2.5},     // 1.4 < 1.5: the multiplier gives 1.75 s
+        {3.071, 6.2, 7, 2.19},  // professor: 2.19 x 3.071 = 6.73 s, 7 either way
+        {1.26, 2.6, 3, 2},      // 2 x 1.26 = 2.52, within half a second below 3 s
+    };
+    for (const auto& r : rows) {
+        auto t = package::time_limit_for(r.slowest);
+        EXPECT_NEAR(t.limit, r.limit, 1e-9) << r.slowest;
+        EXPECT_EQ(t.whole_seconds, r.whole) << r.slowest;
+        EXPECT_NEAR(t.multiplier, r.multiplier, 1e-9) << r.slowest;
+    }
+    // plus a quarter and 32 MiB, rounded up to 64 MiB
+    const std::vector<std::pair<long, long>> memory = {
+        {0, 64},          {1024, 64},         {25 * 1024, 64},    {26 * 1024, 128},
+        {3.3 * 1024, 64}, {93.6 * 1024, 192}, {1000 * 1024, 1344}};
+    for (const auto& [peak, mib] : memory) EXPECT_EQ(package::memory_limit_for(peak), mib) << peak;
+}
+
+// A limit is printed with the digits it has, never rounded away.
+TEST(Model, LimitsPrintedWithTheirDigits) {
+    const std::vector<std::pair<double, std::string>> rows = {
+        {0.001, "0.001 s"}, {0.1, "0.1 s"}, {1, "1.0 s"},        {2.5, "2.5 s"},
+        {0.25, "0.25 s"},   {6.2, "6.2 s"}, {1e-6, "0.000001 s"}};
+    for (const auto& [x, text] : rows) EXPECT_EQ(package::limit_text(x), text) << x;
+}
+
+}  // namespace
