@@ -168,6 +168,7 @@ struct Entry {
     uint64_t gap_seed = 0;
     bool gap_literal = false;
     long stress_instances = 0;
+    std::string disputed;  // why --strengthen left its input out: the accepted solvers disagree
 
     bool killed() const { return !killed_by.empty(); }
     std::string id() const { return solver + " #" + std::to_string(number); }
@@ -464,6 +465,10 @@ std::string report_text(const std::string& problem, const MutateOptions& o, cons
               << (e.gap_literal ? ""
                                 : " (gen " + e.gap_shape + " " + std::to_string(e.gap_size) + " " +
                                       std::to_string(e.gap_seed) + ")")
+              << (e.disputed.empty() ? ""
+                                     : "; not added to the plan: the accepted solvers disagree "
+                                       "on it (" +
+                                           md_code(e.disputed) + ")")
               << "\n";
     r << "\n## Probably equivalent (survivors stress cannot tell apart)\n\n";
     if (t.equivalent == 0) r << "None.\n";
@@ -521,6 +526,22 @@ std::vector<std::string> strengthen(const std::vector<Entry*>& gaps, const manif
         if (covered) continue;
         auto r =
             package::run_case(p.reference_solver().binary, p.files(), e->gap_input, ref_limits);
+        // A case the accepted solvers do not all answer as the reference is
+        // no case of the package: the fault is a solver's, not the data's.
+        std::string disputed;
+        for (const auto& s : p.solvers) {
+            if (!s.accepted() || s.reference || !disputed.empty()) continue;
+            auto other = package::run_case(s.binary, p.files(), e->gap_input, ref_limits);
+            cmp::Verdict v = cmp::compare(r.output, other.output, d.rule);
+            if (!other.result.exited_zero() || other.output_missing)
+                disputed = s.name + " ends with " + other.result.ending();
+            else if (!v.same)
+                disputed = s.name + " differs from the reference " + p.reference + ": " + v.reason;
+        }
+        if (!disputed.empty()) {
+            e->disputed = disputed;
+            continue;
+        }
         fresh.push_back({e->gap_input, r.output});
         inputs.insert(e->gap_input);
         std::string name = case_name(*e);
