@@ -26,9 +26,10 @@ const int inf = 1000000000;
 // A component's walk lays its cycle out twice before the deepest tree below it
 // is reached, so its path needs fewer than 2 * N positions.
 const int PATH = 2 * N;
-// The tree over PATH <= 2^21 positions numbers its nodes below 2^22.
-const int RMQ_SIZE = 1 << 22;
-static_assert(PATH <= RMQ_SIZE / 2, "the range-maximum tree is too small for the path");
+// The range-maximum tree over the path positions: LEAVES = 2^21 >= PATH leaves, node 1 the whole
+// range, node t's children 2t and 2t + 1, position x the leaf LEAVES + x.
+const int LEAVES = 1 << 21;
+static_assert(PATH <= LEAVES, "the range-maximum tree is too small for the path");
 // Entries of each kind of list, in all: the stack pool (up to two slots per true-list entry)
 // is indexed by 32-bit integers.
 const int MAX_ENTRIES = INT_MAX / 2;
@@ -65,7 +66,7 @@ struct Slots {
 static Slots latest_at[N];
 static int cycle_len;  // the cycle length of the component being walked
 
-static int rmq[RMQ_SIZE];
+static int rmq[2 * LEAVES];
 static int cur_len;
 // The walk's own stack (a chain or a cycle nests a million levels): the vertices on
 // it and the index in adj of the next child of each.
@@ -153,25 +154,33 @@ static void relax(int& a, int b) {
     if (b < a) a = b;
 }
 
-static void update(int t, int l, int r, int x, int y) {
-    if (x < l || x >= r) return;
-    if (r == l + 1) {
-        rmq[t] = y;
-        return;
+// Sets path position x to y. The path grows and shrinks at its end only, and a range that is
+// asked for ends at the path's end, so a node is read only after its last position was written
+// at its present value, with its other positions unchanged since: a write brings up to date
+// just the nodes whose last position it is (while x is a right child), once on average.
+static void update(int x, int y) {
+    int t = LEAVES + x;
+    rmq[t] = y;
+    while (t & 1) {
+        t >>= 1;
+        rmq[t] = rmq[2 * t] > rmq[2 * t + 1] ? rmq[2 * t] : rmq[2 * t + 1];
     }
-    int mid = (l + r) / 2;
-    update(2 * t + 1, l, mid, x, y);
-    update(2 * t + 2, mid, r, x, y);
-    rmq[t] = rmq[2 * t + 1] > rmq[2 * t + 2] ? rmq[2 * t + 1] : rmq[2 * t + 2];
 }
 
-static int get_max(int t, int l, int r, int x, int y) {
-    if (r <= x || y <= l) return -inf;
-    if (x <= l && r <= y) return rmq[t];
-    int mid = (l + r) / 2;
-    int a = get_max(2 * t + 1, l, mid, x, y);
-    int b = get_max(2 * t + 2, mid, r, x, y);
-    return a > b ? a : b;
+// The largest value over the positions from x to y - 1 (-inf for none), from the leaves up.
+static int get_max(int x, int y) {
+    int best = -inf;
+    for (x += LEAVES, y += LEAVES; x < y; x >>= 1, y >>= 1) {
+        if (x & 1) {
+            if (rmq[x] > best) best = rmq[x];
+            ++x;
+        }
+        if (y & 1) {
+            --y;
+            if (rmq[y] > best) best = rmq[y];
+        }
+    }
+    return best;
 }
 
 // Turns counts (the count of vertex x at start[x + 1]) into the start of each vertex's entries.
@@ -233,7 +242,7 @@ static void process(int x) {
         Entry top = latest[stack.top - 1];
         // Only another vertex's occurrence counts, never the vertex's own.
         int from = top.depth == cur_len || top.depth == earlier ? top.below : top.depth;
-        if (from != -1) relax(ans[qnum], get_max(0, 0, PATH, from, cur_len));
+        if (from != -1) relax(ans[qnum], get_max(from, cur_len));
     }
 }
 
@@ -241,8 +250,9 @@ static void unprocess(int x) {
     for (int k = trues_start[x]; k < trues_start[x + 1]; ++k) --latest_at[trues[k]].top;
 }
 
-// Visits as the recursive walk would: enter, then per child write the edge's position and
-// enter the child unless it was entered already, and leave.
+// Visits as the recursive walk would: enter, then per child not entered yet write the edge's
+// position and enter the child, and leave. (The edge back to the root of a cycle leads to a
+// vertex entered already: its position would lie past the path's end, where nothing is read.)
 static void dfs(int x) {
     if (used[x] != 0) return;
     used[x] = 1;
@@ -254,15 +264,13 @@ static void dfs(int x) {
         int y = walk[top - 1];
         if (walk_next[top - 1] < adj_start[y + 1]) {
             int c = adj[walk_next[top - 1]++];
-            update(0, 0, PATH, cur_len, edge_num[c]);
-            ++cur_len;
             if (used[c] == 0) {
+                update(cur_len, edge_num[c]);
+                ++cur_len;
                 used[c] = 1;
                 process(c);
                 walk[top] = c;
                 walk_next[top++] = adj_start[c];
-            } else {
-                --cur_len;
             }
         } else {
             unprocess(y);
@@ -274,7 +282,7 @@ static void dfs(int x) {
 static void solve(int k) {
     cycle_len = cycle_start[k + 1] - cycle_start[k];
     for (int j = cycle_start[k]; j < cycle_start[k + 1]; ++j) {
-        update(0, 0, PATH, cur_len, edge_num[cycle[j]]);
+        update(cur_len, edge_num[cycle[j]]);
         ++cur_len;
         process(cycle[j]);
     }
