@@ -30,16 +30,16 @@ const int PATH = 2 * N;
 // range, node t's children 2t and 2t + 1, position x the leaf LEAVES + x.
 const int LEAVES = 1 << 21;
 static_assert(PATH <= LEAVES, "the range-maximum tree is too small for the path");
-// Entries of each kind of list, in all: the stack pool (up to two slots per true-list entry)
-// is indexed by 32-bit integers.
-const int MAX_ENTRIES = INT_MAX / 2;
+// Entries of each kind of list, in all: the pool of the queries (one cell per query and up to
+// two per true-list entry) is indexed by 32-bit integers.
+const int MAX_ENTRIES = (INT_MAX - N) / 2;
 
 static int p[N];         // parent; a parentless vertex becomes its own parent
 static int edge_num[N];  // number of the edge that gave the parent, -1 for none
 // Flat lists: the entries of vertex x are at [x_start[x], x_start[x + 1]), in reading order.
 static int adj_start[N + 1], adj[N];  // children (the edge into child c is edge_num[c])
 static int trues_start[N + 1], falses_start[N + 1];
-static int *trues, *falses;  // query numbers, one per occurrence in a list
+static int *trues, *falses;  // the queries' cells (at head), one per occurrence in a list
 static int used[N];          // discovery walk number; later 1 once entered
 static int data[N], dlen;    // the vertices of the current discovery walk
 static int cnt;
@@ -48,7 +48,6 @@ static int cycle_start[N + 1];     // root k's cycle: cycle[cycle_start[k] .. cy
 static int cycle[N];               // a cycle's vertices in edge direction, the root last
 static unsigned char on_cycle[N];  // processed twice: once as the cycle is laid out, once walked
 
-static int ans[N];
 // One entry per true-list occurrence on the current path: its depth, and the depth of the
 // nearest entry below it of another vertex (-1 for none), so that a vertex in both lists of a
 // query skips its own occurrences at once. A depth names the vertex at that path position, and
@@ -57,13 +56,19 @@ static int ans[N];
 struct Entry {
     int depth, below;
 };
-static Entry* latest;  // the pool of all stacks
-// Query i's stack is latest[bottom .. top), the top entry at top - 1; both ends side by side,
-// so that one look tells an empty stack.
-struct Slots {
-    int bottom, top;
+// Query i's cell, first of its range in the pool: the index past its stack's top entry, and its
+// least value so far (inf while none). Its stack's entries follow the cell, so that a list
+// entry leads to the stack's top and the answer with one look into the pool, mostly within
+// one cache line; the stack is empty when top is just past the cell.
+struct Head {
+    int top, ans;
 };
-static Slots latest_at[N];
+union Cell {
+    Head head;
+    Entry entry;
+};
+static Cell* latest;   // the pool of all queries
+static int head[N];    // query i's cell in the pool
 static int cycle_len;  // the cycle length of the component being walked
 
 static int rmq[2 * LEAVES];
@@ -189,13 +194,13 @@ static void prefix_sums(int* start) {
 }
 
 // Lays the occurrences read (`read`, query i's at [from[i], from[i + 1])) out by vertex,
-// in reading order, as query numbers.
+// in reading order, as the queries' cells.
 static int* lay_out(const std::vector<int>& read, const std::vector<int>& from, const int* start) {
     int* out = new int[read.size()];
     int* next = walk_next;  // free until the walk
     for (int x = 0; x < N; ++x) next[x] = start[x];
     for (int i = 0; i < q; ++i)
-        for (int k = from[i]; k < from[i + 1]; ++k) out[next[read[k]]++] = i;
+        for (int k = from[i]; k < from[i + 1]; ++k) out[next[read[k]]++] = head[i];
     return out;
 }
 
@@ -227,27 +232,28 @@ static void process(int x) {
     // vertex of the component stands.
     int earlier = on_cycle[x] ? cur_len - cycle_len : cur_len;
     for (int k = trues_start[x]; k < trues_start[x + 1]; ++k) {
-        Slots& stack = latest_at[trues[k]];
+        int at = trues[k];
+        Head& stack = latest[at].head;
         int below = -1;
-        if (stack.top != stack.bottom) {
-            Entry top = latest[stack.top - 1];
+        if (stack.top != at + 1) {
+            Entry top = latest[stack.top - 1].entry;
             below = top.depth == cur_len || top.depth == earlier ? top.below : top.depth;
         }
-        latest[stack.top++] = {cur_len, below};
+        latest[stack.top++].entry = {cur_len, below};
     }
     for (int k = falses_start[x]; k < falses_start[x + 1]; ++k) {
-        int qnum = falses[k];
-        const Slots& stack = latest_at[qnum];
-        if (stack.top == stack.bottom) continue;
-        Entry top = latest[stack.top - 1];
+        int at = falses[k];
+        Head& stack = latest[at].head;
+        if (stack.top == at + 1) continue;
+        Entry top = latest[stack.top - 1].entry;
         // Only another vertex's occurrence counts, never the vertex's own.
         int from = top.depth == cur_len || top.depth == earlier ? top.below : top.depth;
-        if (from != -1) relax(ans[qnum], get_max(from, cur_len));
+        if (from != -1) relax(stack.ans, get_max(from, cur_len));
     }
 }
 
 static void unprocess(int x) {
-    for (int k = trues_start[x]; k < trues_start[x + 1]; ++k) --latest_at[trues[k]].top;
+    for (int k = trues_start[x]; k < trues_start[x + 1]; ++k) --latest[trues[k]].head.top;
 }
 
 // Visits as the recursive walk would: enter, then per child not entered yet write the edge's
@@ -318,7 +324,6 @@ int main() {
         std::vector<int> true_read, false_read;  // the vertices of the lists, in reading order
         std::vector<int> true_from(q > 0 ? q + 1 : 1), false_from(q > 0 ? q + 1 : 1);
         for (int i = 0; i < q; ++i) {
-            ans[i] = inf;
             true_from[i] = static_cast<int>(true_read.size());
             read_number(t, "a list length");
             for (int k = 0; k < t; ++k) {
@@ -349,14 +354,13 @@ int main() {
             if (used[x] == 0) build(x);
 
         // Query i's stack holds at most one entry per true-list occurrence, two for a vertex
-        // on a cycle; its slots follow those of query i - 1.
+        // on a cycle; its cell and slots follow those of query i - 1.
         int slots = 0;
         for (int i = 0; i < q; ++i) {
-            int size = 0;
+            head[i] = slots;
+            slots += 1;
             for (int k = true_from[i]; k < true_from[i + 1]; ++k)
-                size += 1 + on_cycle[true_read[k]];
-            latest_at[i] = {slots, slots};
-            slots += size;
+                slots += 1 + on_cycle[true_read[k]];
         }
         prefix_sums(trues_start);
         prefix_sums(falses_start);
@@ -364,7 +368,8 @@ int main() {
         std::vector<int>().swap(true_read);
         falses = lay_out(false_read, false_from, falses_start);
         std::vector<int>().swap(false_read);
-        latest = new Entry[slots > 0 ? slots : 1];
+        latest = new Cell[slots > 0 ? slots : 1];
+        for (int i = 0; i < q; ++i) latest[head[i]].head = {head[i] + 1, inf};
 
         for (int x = 0; x < N; ++x) used[x] = 0;
         for (int k = 0; k < root_count; ++k) solve(k);
@@ -372,7 +377,10 @@ int main() {
         fail("out of memory");
     }
 
-    for (int i = 0; i < q; ++i) std::printf("%d\n", ans[i] == inf ? -1 : ans[i] + 1);
+    for (int i = 0; i < q; ++i) {
+        int ans = latest[head[i]].head.ans;
+        std::printf("%d\n", ans == inf ? -1 : ans + 1);
+    }
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
         int e = errno;
         fail("cannot write the answer: %s", std::strerror(e));
