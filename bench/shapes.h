@@ -136,10 +136,11 @@ inline const std::map<std::string, Shape>& shapes() {
           }}},
         {"professor-deep",
          {"m vertices, about a quarter of them in up to four long cycles, each other one's "
-          "parent the vertex placed before it with probability 0.7 (long chains) or else an "
-          "earlier one, the m edges in a random order; q = m queries of 1 to 3 true and 1 to 3 "
-          "false vertices, most false vertices with a true vertex a few parents up, a few in "
-          "both lists: long paths, every vertex below a cycle laid out twice",
+          "parent the vertex placed before it with probability 0.7, else an earlier one, the m "
+          "edges in a random order (at m = 10^6 three cycles of 103905, 77695 and 68400 "
+          "vertices, trees up to 53 deep below them: paths of up to 2.1 * 10^5 positions, the "
+          "cycle laid out twice); q = m queries of 1 to 3 true and 1 to 3 false vertices, most "
+          "false vertices with a true vertex 1 to 8 parents up, a few in both lists",
           [](Rng& rng, long long m) {
               auto edges = gen::professor::deep_forest(rng, static_cast<int>(m));
               return gen::professor::format(

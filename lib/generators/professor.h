@@ -172,9 +172,9 @@ inline std::vector<Edge> full_graph(Rng& rng) {
 
 // A deep forest on 1..n below up to four long cycles: about a quarter of the vertices (at least
 // one) make the cycles, and each of the others, placed one at a time, takes as its parent the
-// vertex placed just before it with probability 7/10 (long chains), else one placed earlier,
-// uniform. The vertex numbers are shuffled and the n edges come in a random order; every vertex
-// is the head of one edge. The first draws give the vertices in their own order, one long
+// vertex placed just before it with probability 7/10 (chains of three on average), else one placed
+// earlier, uniform. The vertex numbers are shuffled and the n edges come in a random order; every
+// vertex is the head of one edge. The first draws give the vertices in their own order, one long
 // cycle, then chains.
 inline std::vector<Edge> deep_forest(Rng& rng, int n) {
     std::vector<int> order(static_cast<size_t>(n));

@@ -244,10 +244,10 @@ std::vector<Shape> professor_shapes() {
              return p::format(edges, short_queries(src, n, n));
          }},
         {"deep",
-         "n vertices, a quarter of them in up to four long cycles and the rest in long chains "
-         "below them (each vertex's parent the one placed before it with probability 0.7), and "
-         "n queries of 1 to 3 true and 1 to 3 false vertices, most with a true vertex a few "
-         "parents above a false one: paths of a cycle laid out twice",
+         "n vertices, a quarter of them in up to four long cycles and the rest in trees below "
+         "them (each vertex's parent the one placed before it with probability 0.7), and n "
+         "queries of 1 to 3 true and 1 to 3 false vertices, most with a true vertex a few "
+         "parents above a false one: long paths, a cycle laid out twice",
          kProfessorVertices,
          [](Source& src, int64_t n) {
              auto edges = p::deep_forest(src, static_cast<int>(n));
