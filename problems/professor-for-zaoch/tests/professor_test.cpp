@@ -522,10 +522,10 @@ long long walk_up(const std::vector<int>& parent, const std::vector<int>& number
     return best == LLONG_MAX ? -1 : best + 1;
 }
 
-TEST(Large, RandomParentsAllVertices) {
-    Rng rng(77);
-    auto edges = gen::full_graph(rng);
-    auto queries = gen::random_queries(rng, gen::all_vertices(), 200000, 3);
+// Runs the solver on all vertices and checks every `step`-th answer against the
+// walk up the parent map (at least `least` of them).
+void check_every(const std::vector<gen::Edge>& edges, const std::vector<Query>& queries,
+                 size_t step, size_t least) {
     auto r = run_large(gen::format(edges, queries));
     ASSERT_TRUE(harness::ended_cleanly(r));
     ASSERT_EQ(r.status, 0) << r.describe();
@@ -538,38 +538,28 @@ TEST(Large, RandomParentsAllVertices) {
     size_t count = 0, checked = 0;
     int stamp = 0;
     for (long long g; got >> g; ++count) {
-        if (count % 97 != 0) continue;
+        if (count % step != 0) continue;
         ++checked;
         ASSERT_EQ(g, walk_up(parent, number, seen, stamp, queries[count])) << "query " << count;
     }
     EXPECT_EQ(count, queries.size());
-    EXPECT_GT(checked, 2000u);
+    EXPECT_GT(checked, least);
+}
+
+TEST(Large, RandomParentsAllVertices) {
+    Rng rng(77);
+    auto edges = gen::full_graph(rng);
+    auto queries = gen::random_queries(rng, gen::all_vertices(), 200000, 3);
+    check_every(edges, queries, 97, 2000);
 }
 
 TEST(Large, DeepForestAllVertices) {
     Rng rng(78);
     auto edges = gen::deep_forest(rng, N);
     auto queries = gen::near_ancestor_queries(rng, edges, N, 200000);
-    auto r = run_large(gen::format(edges, queries));
-    ASSERT_TRUE(harness::ended_cleanly(r));
-    ASSERT_EQ(r.status, 0) << r.describe();
-    std::vector<int> parent(N + 1, 0), number(N + 1, -1), seen(N + 1, 0);
-    for (size_t j = 0; j < edges.size(); ++j) {
-        parent[edges[j].second] = edges[j].first;
-        number[edges[j].second] = static_cast<int>(j);
-    }
-    std::istringstream got(r.out);
-    size_t count = 0, checked = 0;
-    int stamp = 0;
     // A false vertex without a true one near above it walks up to the next, or around its
     // cycle: a sample of a few hundred keeps that short.
-    for (long long g; got >> g; ++count) {
-        if (count % 997 != 0) continue;
-        ++checked;
-        ASSERT_EQ(g, walk_up(parent, number, seen, stamp, queries[count])) << "query " << count;
-    }
-    EXPECT_EQ(count, queries.size());
-    EXPECT_GT(checked, 150u);
+    check_every(edges, queries, 997, 150);
 }
 
 }  // namespace
