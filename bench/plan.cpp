@@ -106,6 +106,9 @@ std::vector<Series> rows() {
         {.solver = "professor_solver", .shape = "professor-forest",
          .sizes = halvings(1000000, 11), .cost = C::Linear, .floor = "scanf-d", .size_name = m_q,
          .level = Level{1000000, 2.9, 121}},
+        {.solver = "professor_solver", .shape = "professor-deep", .sizes = halvings(1000000, 11),
+         .cost = C::Linear, .floor = "scanf-d", .size_name = m_q,
+         .level = Level{1000000, 3.79, 121}},
         // what the program costs before it reads anything; the level's peak is 54 MB
         {.solver = "professor_solver", .shape = "professor-empty", .sizes = {0},
          .cost = C::Constant, .size_name = m_q, .plot = "none",

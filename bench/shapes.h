@@ -137,6 +137,19 @@ inline const std::map<std::string, Shape>& shapes() {
               auto edges = gen::professor::random_graph(rng, vertices, vertices.size());
               return gen::professor::format(edges, listed_queries(rng, static_cast<int>(m), m));
           }}},
+        {"professor-deep",
+         {"m vertices, about a quarter of them in up to four long cycles, each other one's "
+          "parent the vertex placed before it with probability 0.7, else an earlier one, the m "
+          "edges in a random order (at m = 10^6 three cycles of 103905, 77695 and 68400 "
+          "vertices, trees up to 53 deep below them: paths of up to 2.1 * 10^5 positions, the "
+          "cycle laid out twice); q = m queries of 1 to 3 true and 1 to 3 false vertices, most "
+          "false vertices with a true vertex 1 to 8 parents up, a few in both lists",
+          [](Rng& rng, long long m) {
+              auto edges = gen::professor::deep_forest(rng, static_cast<int>(m));
+              return gen::professor::format(
+                  edges, gen::professor::near_ancestor_queries(rng, edges, static_cast<int>(m),
+                                                               static_cast<size_t>(m)));
+          }}},
         {"professor-empty",
          {"no edges and no queries (0, 0): what the program costs before it reads anything, the "
           "start-up and the exit; size: m = q = 0",

@@ -181,6 +181,63 @@ inline std::vector<Edge> full_graph(Rng& rng) {
     return edges;
 }
 
+// A deep forest on 1..n below up to four long cycles: about a quarter of the vertices (at least
+// one) make the cycles, and each of the others, placed one at a time, takes as its parent the
+// vertex placed just before it with probability 7/10 (chains of three on average), else one placed
+// earlier, uniform. The vertex numbers are shuffled and the n edges come in a random order; every
+// vertex is the head of one edge. The first draws give the vertices in their own order, one long
+// cycle, then chains.
+inline std::vector<Edge> deep_forest(Rng& rng, int n) {
+    std::vector<int> order(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) order[i] = i + 1;
+    rng.shuffle(order);
+    const int on_cycles = std::max(1, n / 4);
+    int cycles = static_cast<int>(rng.range(1, std::min(4, on_cycles)));
+    std::vector<Edge> edges;
+    edges.reserve(static_cast<size_t>(n));
+    int first = 0;  // the cycles take order[0 .. on_cycles), one after another
+    for (int k = cycles; k > 0; --k) {
+        int left = on_cycles - first;
+        int len = k == 1 ? left : static_cast<int>(rng.range(1, left - (k - 1)));
+        for (int i = first; i < first + len; ++i)
+            edges.push_back({order[i], order[i + 1 < first + len ? i + 1 : first]});
+        first += len;
+    }
+    for (int i = on_cycles; i < n; ++i) {
+        int parent = rng.below(10) < 7 ? order[i - 1] : order[rng.below(static_cast<uint64_t>(i))];
+        edges.push_back({parent, order[i]});
+    }
+    rng.shuffle(edges);
+    return edges;
+}
+
+// q queries of 1 to 3 true and 1 to 3 false vertices over 1..n: the false vertices uniform,
+// and for most of them (four in five) a true-list entry set to an ancestor 1 to 8 parents up;
+// the other true entries uniform, and now and then (one query in 20) one of them a false
+// vertex of the same query, so that a vertex stands in both lists.
+inline std::vector<Query> near_ancestor_queries(Rng& rng, const std::vector<Edge>& edges, int n,
+                                                size_t q) {
+    std::vector<int> parent(static_cast<size_t>(kVertices) + 1, 0);
+    for (const auto& [a, b] : edges) parent[b] = a;
+    std::vector<Query> queries(q);
+    for (auto& query : queries) {
+        query.falses.resize(static_cast<size_t>(rng.range(1, 3)));
+        for (int& x : query.falses) x = static_cast<int>(rng.range(1, n));
+        query.trues.resize(static_cast<size_t>(rng.range(1, 3)));
+        for (int& x : query.trues) x = static_cast<int>(rng.range(1, n));
+        for (int f : query.falses) {
+            if (rng.below(5) >= 4) continue;
+            int x = f;
+            for (uint64_t up = 1 + rng.below(8); up > 0 && parent[x] != 0; --up) x = parent[x];
+            query.trues[rng.below(query.trues.size())] = x;
+        }
+        if (rng.below(20) == 19)
+            query.trues[rng.below(query.trues.size())] =
+                query.falses[rng.below(query.falses.size())];
+    }
+    return queries;
+}
+
 inline std::vector<int> all_vertices() {
     std::vector<int> all(kVertices);
     for (int i = 0; i < kVertices; ++i) all[i] = i + 1;

@@ -243,6 +243,17 @@ std::vector<Shape> professor_shapes() {
              auto edges = p::cycle_with_tail(len, static_cast<int>(n) - len);
              return p::format(edges, short_queries(src, n, n));
          }},
+        {"deep",
+         "n vertices, a quarter of them in up to four long cycles and the rest in trees below "
+         "them (each vertex's parent the one placed before it with probability 0.7), and n "
+         "queries of 1 to 3 true and 1 to 3 false vertices, most with a true vertex a few "
+         "parents above a false one: long paths, a cycle laid out twice",
+         kProfessorVertices,
+         [](Source& src, int64_t n) {
+             auto edges = p::deep_forest(src, static_cast<int>(n));
+             return p::format(edges, p::near_ancestor_queries(src, edges, static_cast<int>(n),
+                                                              static_cast<size_t>(n)));
+         }},
     };
 }
 

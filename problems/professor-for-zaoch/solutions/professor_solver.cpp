@@ -3,15 +3,18 @@
 // Offline: one depth-first walk over all components (each cycle laid out once ahead of its
 // component), a range-maximum tree of edge numbers along the current path, and per query a stack
 // of the depths of its true-list vertices on the path. O((N + m + list lengths) log N) time;
-// about 82 MB of fixed tables (touched as far as the input needs), plus 8 to 20 bytes per list
-// entry.
+// about 74 MB of fixed tables (touched as far as the input needs), plus 8 to 20 bytes per list
+// entry and 8 per query.
 //
-// Layout: the children, the true- and false-list occurrences and the cycles are not a growable
-// list per vertex but flat arrays, each vertex's entries side by side in reading order, laid out
-// by a counting pass once everything is read; the per-query stacks share one pool, each query a
-// slot range as large as its stack can grow, with its bottom and top index side by side. The walk
-// then reads each vertex's entries from one place instead of following a list header to a block
-// elsewhere, nothing is built before reading, and nothing is torn down at exit.
+// Layout: the children and the true- and false-list occurrences are not a growable list per
+// vertex but flat arrays, each vertex's entries side by side in reading order, laid out by a
+// counting pass once everything is read, and what the walk reads of a vertex (its edge number
+// and where its entries begin) is one record; the per-query stacks share one pool, each query a
+// cell (its stack's top and its answer so far) followed by as many slots as its stack can need,
+// and the list entries name the cell. A visit then reads a vertex's entries from one place and
+// each occurrence's query state with one look, nothing is built before reading, and nothing is
+// torn down at exit. The tree is kept from the leaves up: a write brings up to date only the
+// nodes that end at its position, since the path changes at its end only.
 #include <cerrno>
 #include <climits>
 #include <cstdarg>
@@ -26,28 +29,35 @@ const int inf = 1000000000;
 // A component's walk lays its cycle out twice before the deepest tree below it
 // is reached, so its path needs fewer than 2 * N positions.
 const int PATH = 2 * N;
-// The tree over PATH <= 2^21 positions numbers its nodes below 2^22.
-const int RMQ_SIZE = 1 << 22;
-static_assert(PATH <= RMQ_SIZE / 2, "the range-maximum tree is too small for the path");
-// Entries of each kind of list, in all: the stack pool (up to two slots per true-list entry)
-// is indexed by 32-bit integers.
-const int MAX_ENTRIES = INT_MAX / 2;
+// The range-maximum tree over the path positions: LEAVES = 2^21 >= PATH leaves, node 1 the whole
+// range, node t's children 2t and 2t + 1, position x the leaf LEAVES + x.
+const int LEAVES = 1 << 21;
+static_assert(PATH <= LEAVES, "the range-maximum tree is too small for the path");
+// Entries of each kind of list, in all: the pool of the queries (one cell per query and up to
+// two per true-list entry) is indexed by 32-bit integers.
+const int MAX_ENTRIES = (INT_MAX - N) / 2;
 
-static int p[N];         // parent; a parentless vertex becomes its own parent
-static int edge_num[N];  // number of the edge that gave the parent, -1 for none
-// Flat lists: the entries of vertex x are at [x_start[x], x_start[x + 1]), in reading order.
-static int adj_start[N + 1], adj[N];  // children (the edge into child c is edge_num[c])
-static int trues_start[N + 1], falses_start[N + 1];
-static int *trues, *falses;  // query numbers, one per occurrence in a list
-static int used[N];          // discovery walk number; later 1 once entered
-static int data[N], dlen;    // the vertices of the current discovery walk
+static int p[N];  // parent; a parentless vertex becomes its own parent
+// What the walk reads of a vertex, in one place: the number of the edge that gave it its parent
+// (-1 for none), and where its entries of the flat lists begin; they end where the next
+// vertex's begin. Vertex x's children are adj[vertex[x].adj .. vertex[x + 1].adj), in reading
+// order of their edges; its true-list occurrences lists[vertex[x].trues .. vertex[x].falses) and
+// its false-list occurrences lists[vertex[x].falses .. vertex[x + 1].trues), each in reading
+// order.
+struct Vertex {
+    int edge, adj, trues, falses;
+};
+static Vertex vertex[N + 1];
+static int adj[N];
+static int* lists;         // the queries' cells (at head), one per occurrence in a list
+static int used[N];        // discovery walk number; later 1 once entered
+static int data[N], dlen;  // the vertices of the current discovery walk
 static int cnt;
 static int roots[N], root_count;   // the vertices from which components are walked
 static int cycle_start[N + 1];     // root k's cycle: cycle[cycle_start[k] .. cycle_start[k + 1])
 static int cycle[N];               // a cycle's vertices in edge direction, the root last
 static unsigned char on_cycle[N];  // processed twice: once as the cycle is laid out, once walked
 
-static int ans[N];
 // One entry per true-list occurrence on the current path: its depth, and the depth of the
 // nearest entry below it of another vertex (-1 for none), so that a vertex in both lists of a
 // query skips its own occurrences at once. A depth names the vertex at that path position, and
@@ -56,16 +66,22 @@ static int ans[N];
 struct Entry {
     int depth, below;
 };
-static Entry* latest;  // the pool of all stacks
-// Query i's stack is latest[bottom .. top), the top entry at top - 1; both ends side by side,
-// so that one look tells an empty stack.
-struct Slots {
-    int bottom, top;
+// Query i's cell, first of its range in the pool: the index past its stack's top entry, and its
+// least value so far (inf while none). Its stack's entries follow the cell, so that a list
+// entry leads to the stack's top and the answer with one look into the pool, mostly within
+// one cache line; the stack is empty when top is just past the cell.
+struct Head {
+    int top, ans;
 };
-static Slots latest_at[N];
+union Cell {
+    Head head;
+    Entry entry;
+};
+static Cell* latest;   // the pool of all queries
+static int head[N];    // query i's cell in the pool
 static int cycle_len;  // the cycle length of the component being walked
 
-static int rmq[RMQ_SIZE];
+static int rmq[2 * LEAVES];
 static int cur_len;
 // The walk's own stack (a chain or a cycle nests a million levels): the vertices on
 // it and the index in adj of the next child of each.
@@ -153,41 +169,43 @@ static void relax(int& a, int b) {
     if (b < a) a = b;
 }
 
-static void update(int t, int l, int r, int x, int y) {
-    if (x < l || x >= r) return;
-    if (r == l + 1) {
-        rmq[t] = y;
-        return;
+// Sets path position x to y. The path grows and shrinks at its end only, and a range that is
+// asked for ends at the path's end, so a node is read only after its last position was written
+// at its present value, with its other positions unchanged since: a write brings up to date
+// just the nodes whose last position it is (while x is a right child), once on average.
+static void update(int x, int y) {
+    int t = LEAVES + x;
+    rmq[t] = y;
+    while (t & 1) {
+        t >>= 1;
+        rmq[t] = rmq[2 * t] > rmq[2 * t + 1] ? rmq[2 * t] : rmq[2 * t + 1];
     }
-    int mid = (l + r) / 2;
-    update(2 * t + 1, l, mid, x, y);
-    update(2 * t + 2, mid, r, x, y);
-    rmq[t] = rmq[2 * t + 1] > rmq[2 * t + 2] ? rmq[2 * t + 1] : rmq[2 * t + 2];
 }
 
-static int get_max(int t, int l, int r, int x, int y) {
-    if (r <= x || y <= l) return -inf;
-    if (x <= l && r <= y) return rmq[t];
-    int mid = (l + r) / 2;
-    int a = get_max(2 * t + 1, l, mid, x, y);
-    int b = get_max(2 * t + 2, mid, r, x, y);
-    return a > b ? a : b;
+// The largest value over the positions from x to y - 1 (-inf for none), from the leaves up.
+static int get_max(int x, int y) {
+    int best = -inf;
+    for (x += LEAVES, y += LEAVES; x < y; x >>= 1, y >>= 1) {
+        if (x & 1) {
+            if (rmq[x] > best) best = rmq[x];
+            ++x;
+        }
+        if (y & 1) {
+            --y;
+            if (rmq[y] > best) best = rmq[y];
+        }
+    }
+    return best;
 }
 
-// Turns counts (the count of vertex x at start[x + 1]) into the start of each vertex's entries.
-static void prefix_sums(int* start) {
-    for (int x = 0; x < N; ++x) start[x + 1] += start[x];
-}
-
-// Lays the occurrences read (`read`, query i's at [from[i], from[i + 1])) out by vertex,
-// in reading order, as query numbers.
-static int* lay_out(const std::vector<int>& read, const std::vector<int>& from, const int* start) {
-    int* out = new int[read.size()];
+// Lays the occurrences read (`read`, query i's at [from[i], from[i + 1])) out into lists by
+// vertex, from vertex[x].*start on, in reading order, as the queries' cells.
+static void lay_out(const std::vector<int>& read, const std::vector<int>& from,
+                    int Vertex::*start) {
     int* next = walk_next;  // free until the walk
-    for (int x = 0; x < N; ++x) next[x] = start[x];
+    for (int x = 0; x < N; ++x) next[x] = vertex[x].*start;
     for (int i = 0; i < q; ++i)
-        for (int k = from[i]; k < from[i + 1]; ++k) out[next[read[k]]++] = i;
-    return out;
+        for (int k = from[i]; k < from[i + 1]; ++k) lists[next[read[k]]++] = head[i];
 }
 
 static void build(int x) {
@@ -206,7 +224,7 @@ static void build(int x) {
         cycle[len++] = y;
         on_cycle[y] = 1;
     }
-    if (edge_num[x] != -1) {
+    if (vertex[x].edge != -1) {
         cycle[len++] = x;
         on_cycle[x] = 1;
     }
@@ -217,52 +235,53 @@ static void process(int x) {
     // On the first lap this depth lies at or before the cycle's start, where no entry of a
     // vertex of the component stands.
     int earlier = on_cycle[x] ? cur_len - cycle_len : cur_len;
-    for (int k = trues_start[x]; k < trues_start[x + 1]; ++k) {
-        Slots& stack = latest_at[trues[k]];
+    const Vertex& here = vertex[x];
+    for (int k = here.trues; k < here.falses; ++k) {
+        int at = lists[k];
+        Head& stack = latest[at].head;
         int below = -1;
-        if (stack.top != stack.bottom) {
-            Entry top = latest[stack.top - 1];
+        if (stack.top != at + 1) {
+            Entry top = latest[stack.top - 1].entry;
             below = top.depth == cur_len || top.depth == earlier ? top.below : top.depth;
         }
-        latest[stack.top++] = {cur_len, below};
+        latest[stack.top++].entry = {cur_len, below};
     }
-    for (int k = falses_start[x]; k < falses_start[x + 1]; ++k) {
-        int qnum = falses[k];
-        const Slots& stack = latest_at[qnum];
-        if (stack.top == stack.bottom) continue;
-        Entry top = latest[stack.top - 1];
+    for (int k = here.falses, end = vertex[x + 1].trues; k < end; ++k) {
+        int at = lists[k];
+        Head& stack = latest[at].head;
+        if (stack.top == at + 1) continue;
+        Entry top = latest[stack.top - 1].entry;
         // Only another vertex's occurrence counts, never the vertex's own.
         int from = top.depth == cur_len || top.depth == earlier ? top.below : top.depth;
-        if (from != -1) relax(ans[qnum], get_max(0, 0, PATH, from, cur_len));
+        if (from != -1) relax(stack.ans, get_max(from, cur_len));
     }
 }
 
 static void unprocess(int x) {
-    for (int k = trues_start[x]; k < trues_start[x + 1]; ++k) --latest_at[trues[k]].top;
+    for (int k = vertex[x].trues; k < vertex[x].falses; ++k) --latest[lists[k]].head.top;
 }
 
-// Visits as the recursive walk would: enter, then per child write the edge's position and
-// enter the child unless it was entered already, and leave.
+// Visits as the recursive walk would: enter, then per child not entered yet write the edge's
+// position and enter the child, and leave. (The edge back to the root of a cycle leads to a
+// vertex entered already: its position would lie past the path's end, where nothing is read.)
 static void dfs(int x) {
     if (used[x] != 0) return;
     used[x] = 1;
     process(x);
     int top = 0;
     walk[top] = x;
-    walk_next[top++] = adj_start[x];
+    walk_next[top++] = vertex[x].adj;
     while (top > 0) {
         int y = walk[top - 1];
-        if (walk_next[top - 1] < adj_start[y + 1]) {
+        if (walk_next[top - 1] < vertex[y + 1].adj) {
             int c = adj[walk_next[top - 1]++];
-            update(0, 0, PATH, cur_len, edge_num[c]);
-            ++cur_len;
             if (used[c] == 0) {
+                update(cur_len, vertex[c].edge);
+                ++cur_len;
                 used[c] = 1;
                 process(c);
                 walk[top] = c;
-                walk_next[top++] = adj_start[c];
-            } else {
-                --cur_len;
+                walk_next[top++] = vertex[c].adj;
             }
         } else {
             unprocess(y);
@@ -274,7 +293,7 @@ static void dfs(int x) {
 static void solve(int k) {
     cycle_len = cycle_start[k + 1] - cycle_start[k];
     for (int j = cycle_start[k]; j < cycle_start[k + 1]; ++j) {
-        update(0, 0, PATH, cur_len, edge_num[cycle[j]]);
+        update(cur_len, vertex[cycle[j]].edge);
         ++cur_len;
         process(cycle[j]);
     }
@@ -286,10 +305,11 @@ static void solve(int k) {
 int main() {
     try {
         read_number(m, "the edge count");
-        for (int x = 0; x < N; ++x) p[x] = edge_num[x] = -1;
+        for (int x = 0; x < N; ++x) p[x] = vertex[x].edge = -1;
         // Every edge names a new head, so fewer than N edges are recorded before a second
         // parent stops the run; the heads in edge order go to walk until the children are
-        // laid out.
+        // laid out. Until then vertex[x].adj counts the children of x, and .trues and .falses
+        // its occurrences in the lists.
         for (int j = 0; j < m; ++j) {
             read_vertex(u);
             read_vertex(v);
@@ -297,12 +317,16 @@ int main() {
             --v;
             if (p[v] != -1) fail("p[v] == -1");
             p[v] = u;
-            edge_num[v] = j;
+            vertex[v].edge = j;
             walk[j] = v;
-            ++adj_start[u + 1];
+            ++vertex[u].adj;
         }
-        prefix_sums(adj_start);
-        for (int x = 0; x < N; ++x) walk_next[x] = adj_start[x];
+        for (int x = 0, sum = 0; x <= N; ++x) {
+            int children = vertex[x].adj;
+            vertex[x].adj = sum;
+            sum += children;
+        }
+        for (int x = 0; x < N; ++x) walk_next[x] = vertex[x].adj;
         for (int j = 0; j < m; ++j) adj[walk_next[p[walk[j]]]++] = walk[j];
 
         read_number(q, "the query count");
@@ -310,7 +334,6 @@ int main() {
         std::vector<int> true_read, false_read;  // the vertices of the lists, in reading order
         std::vector<int> true_from(q > 0 ? q + 1 : 1), false_from(q > 0 ? q + 1 : 1);
         for (int i = 0; i < q; ++i) {
-            ans[i] = inf;
             true_from[i] = static_cast<int>(true_read.size());
             read_number(t, "a list length");
             for (int k = 0; k < t; ++k) {
@@ -318,7 +341,7 @@ int main() {
                 if (true_read.size() == static_cast<size_t>(MAX_ENTRIES))
                     fail("more than %d entries in the true lists", MAX_ENTRIES);
                 true_read.push_back(v - 1);
-                ++trues_start[v];
+                ++vertex[v - 1].trues;
             }
             false_from[i] = static_cast<int>(false_read.size());
             read_number(t, "a list length");
@@ -327,7 +350,7 @@ int main() {
                 if (false_read.size() == static_cast<size_t>(MAX_ENTRIES))
                     fail("more than %d entries in the false lists", MAX_ENTRIES);
                 false_read.push_back(v - 1);
-                ++falses_start[v];
+                ++vertex[v - 1].falses;
             }
         }
         check_read();  // the last word may have been cut short by a failed read
@@ -341,22 +364,27 @@ int main() {
             if (used[x] == 0) build(x);
 
         // Query i's stack holds at most one entry per true-list occurrence, two for a vertex
-        // on a cycle; its slots follow those of query i - 1.
+        // on a cycle; its cell and slots follow those of query i - 1.
         int slots = 0;
         for (int i = 0; i < q; ++i) {
-            int size = 0;
+            head[i] = slots;
+            slots += 1;
             for (int k = true_from[i]; k < true_from[i + 1]; ++k)
-                size += 1 + on_cycle[true_read[k]];
-            latest_at[i] = {slots, slots};
-            slots += size;
+                slots += 1 + on_cycle[true_read[k]];
         }
-        prefix_sums(trues_start);
-        prefix_sums(falses_start);
-        trues = lay_out(true_read, true_from, trues_start);
+        for (int x = 0, sum = 0; x <= N; ++x) {
+            int in_trues = vertex[x].trues, in_falses = vertex[x].falses;
+            vertex[x].trues = sum;
+            vertex[x].falses = sum + in_trues;
+            sum += in_trues + in_falses;
+        }
+        lists = new int[true_read.size() + false_read.size() + 1];
+        lay_out(true_read, true_from, &Vertex::trues);
         std::vector<int>().swap(true_read);
-        falses = lay_out(false_read, false_from, falses_start);
+        lay_out(false_read, false_from, &Vertex::falses);
         std::vector<int>().swap(false_read);
-        latest = new Entry[slots > 0 ? slots : 1];
+        latest = new Cell[slots > 0 ? slots : 1];
+        for (int i = 0; i < q; ++i) latest[head[i]].head = {head[i] + 1, inf};
 
         for (int x = 0; x < N; ++x) used[x] = 0;
         for (int k = 0; k < root_count; ++k) solve(k);
@@ -364,7 +392,10 @@ int main() {
         fail("out of memory");
     }
 
-    for (int i = 0; i < q; ++i) std::printf("%d\n", ans[i] == inf ? -1 : ans[i] + 1);
+    for (int i = 0; i < q; ++i) {
+        int ans = latest[head[i]].head.ans;
+        std::printf("%d\n", ans == inf ? -1 : ans + 1);
+    }
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
         int e = errno;
         fail("cannot write the answer: %s", std::strerror(e));

@@ -7,11 +7,13 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <sstream>
 #include <vector>
 
+#include "generators/shapes.h"
 #include "harness.h"
 #include "tables.h"
 
@@ -457,6 +459,43 @@ INSTANTIATE_TEST_SUITE_P(Sizes, CrossCheck,
                          ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 10, 12, 16, 24, 32, 64),
                          [](const auto& info) { return "n" + std::to_string(info.param); });
 
+// The deep shape's instances are fixed by their seed and size (the bench's professor-deep is
+// made by the same generators): golden bytes.
+uint64_t fnv1a(const std::string& text) {
+    uint64_t h = 1469598103934665603ULL;
+    for (unsigned char c : text) h = (h ^ c) * 1099511628211ULL;
+    return h;
+}
+
+TEST(DeepShape, GoldenBytes) {
+    const ::gen::Shape* shape = ::gen::find_shape("professor-for-zaoch", "deep");
+    ASSERT_NE(shape, nullptr);
+    ::gen::Source src(3);
+    std::string text = shape->make(src, 40);
+    EXPECT_EQ(text.size(), 827u);
+    EXPECT_EQ(fnv1a(text), 0x81fd600567932b57ULL) << std::hex << fnv1a(text) << "\n"
+                                                  << text.substr(0, 300);
+}
+
+// Deep forests below long cycles (the generator's deep shape) at small sizes: paths that lay
+// several cycles out twice, one component after another, against the brute force.
+TEST(CrossCheck, DeepForestsAgreeWithBruteForce) {
+    for (int n : {1, 2, 3, 5, 9, 17, 40, 64, 150, 400}) {
+        for (uint64_t seed = 1; seed <= 3; ++seed) {
+            Rng rng(static_cast<uint64_t>(n) * 1000 + seed);
+            auto edges = gen::deep_forest(rng, n);
+            auto queries = gen::near_ancestor_queries(rng, edges, n, 150);
+            BruteForce brute(edges);
+            std::vector<long long> want;
+            for (const auto& q : queries) want.push_back(brute.answer(q));
+            auto r = run_stdin(kSolver, gen::format(edges, queries));
+            ASSERT_TRUE(harness::gives(r, Outcome::answer(lines(want))))
+                << "n " << n << ", seed " << seed << "\n"
+                << r.describe();
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------
 // One large run: every vertex with a random parent (10^6 edges), many queries.
 // A sample of answers is checked by walking up from each false-list vertex to
@@ -483,10 +522,10 @@ long long walk_up(const std::vector<int>& parent, const std::vector<int>& number
     return best == LLONG_MAX ? -1 : best + 1;
 }
 
-TEST(Large, RandomParentsAllVertices) {
-    Rng rng(77);
-    auto edges = gen::full_graph(rng);
-    auto queries = gen::random_queries(rng, gen::all_vertices(), 200000, 3);
+// Runs the solver on all vertices and checks every `step`-th answer against the
+// walk up the parent map (at least `least` of them).
+void check_every(const std::vector<gen::Edge>& edges, const std::vector<Query>& queries,
+                 size_t step, size_t least) {
     auto r = run_large(gen::format(edges, queries));
     ASSERT_TRUE(harness::ended_cleanly(r));
     ASSERT_EQ(r.status, 0) << r.describe();
@@ -499,12 +538,28 @@ TEST(Large, RandomParentsAllVertices) {
     size_t count = 0, checked = 0;
     int stamp = 0;
     for (long long g; got >> g; ++count) {
-        if (count % 97 != 0) continue;
+        if (count % step != 0) continue;
         ++checked;
         ASSERT_EQ(g, walk_up(parent, number, seen, stamp, queries[count])) << "query " << count;
     }
     EXPECT_EQ(count, queries.size());
-    EXPECT_GT(checked, 2000u);
+    EXPECT_GT(checked, least);
+}
+
+TEST(Large, RandomParentsAllVertices) {
+    Rng rng(77);
+    auto edges = gen::full_graph(rng);
+    auto queries = gen::random_queries(rng, gen::all_vertices(), 200000, 3);
+    check_every(edges, queries, 97, 2000);
+}
+
+TEST(Large, DeepForestAllVertices) {
+    Rng rng(78);
+    auto edges = gen::deep_forest(rng, N);
+    auto queries = gen::near_ancestor_queries(rng, edges, N, 200000);
+    // A false vertex without a true one near above it walks up to the next, or around its
+    // cycle: a sample of a few hundred keeps that short.
+    check_every(edges, queries, 997, 150);
 }
 
 }  // namespace
