@@ -271,7 +271,9 @@ void stress_one(Entry& e, const manifest::Problem& p, const Data& d, double seco
         ++e.stress_instances;
         package::Judged j = verdict_on(text);
         if (j.verdict == package::Verdict::AC) continue;
-        e.told_apart = true;
+        // A verdict that does not come again (a time-out of a loaded
+        // machine) tells nothing apart.
+        if (verdict_on(text).verdict != j.verdict) continue;
         // Shrink: the size is the first draw, the shape's own draws follow.
         shrink::Draws draws = {static_cast<uint64_t>(size - 1)};
         draws.insert(draws.end(), src.draws().begin(), src.draws().end());
@@ -296,8 +298,15 @@ void stress_one(Entry& e, const manifest::Problem& p, const Data& d, double seco
         };
         shrink::Result sr = shrink::shrink(draws, test, out_of_budget);
         std::string smallest = remake(sr.draws, nullptr);
+        package::Judged last = verdict_on(smallest);
+        if (last.verdict != j.verdict) {  // the shrunk one did not fail again: the found one
+            smallest = text;
+            last = verdict_on(text);
+            if (last.verdict != j.verdict) continue;
+        }
+        e.told_apart = true;
         e.gap_input = smallest;
-        e.gap_reason = package::verdict_name(j.verdict) + ": " + verdict_on(smallest).reason;
+        e.gap_reason = package::verdict_name(j.verdict) + ": " + last.reason;
         e.gap_shape = shape.name;
         e.gap_literal = literal_fits(smallest);
         e.gap_seed = s;
