@@ -28,6 +28,10 @@ struct RunLimits {
 // folder of its own, which is what a judge's run wrapper gives it.
 CaseRun run_case(const std::string& program, bool files, const std::string& input,
                  const RunLimits& limits);
+// The same with the input streamed from the file at `input_path` (standard
+// input opened on it, or copied in as roses.in): never held here, whatever its size.
+CaseRun run_case_file(const std::string& program, bool files, const std::string& input_path,
+                      const RunLimits& limits);
 
 struct Judged {
     Verdict verdict = Verdict::AC;
@@ -39,6 +43,10 @@ struct Judged {
 // comparison of its output with the answer.
 Judged judge(const CaseRun& run, double time_limit, const std::string& answer,
              const cmp::Rule& rule);
+// The same against the answer in the file at `answer_path`, read only while
+// comparing. Throws Error when it cannot be read.
+Judged judge_file(const CaseRun& run, double time_limit, const std::string& answer_path,
+                  const cmp::Rule& rule);
 
 // Runs fn(0) .. fn(n - 1) on `jobs` threads; the first exception thrown is
 // rethrown once all have stopped (the others are then skipped).
