@@ -523,6 +523,17 @@ TEST(Package, VerifyReportsEachFaultOfEachBrokenPackageAndGoesOn) {
              write(v, read(v) + "#error broken\n");
          },
          {"input_validators/factory: does not compile"}},
+        {"validatorcrashes",
+         "2025-09",  // aborts on the input of 01-zero ("0 55"), read in place before main
+         [](const fs::path& p) {
+             fs::path v = p / "input_validators/factory/validator.cpp";
+             write(v, read(v) +
+                          "#include <unistd.h>\n#include <cstdlib>\n#include <cstring>\n"
+                          "static const bool crashes = [] {\n    char b[8] = {};\n"
+                          "    if (pread(0, b, sizeof b - 1, 0) == 5 && !std::strcmp(b, \"0 "
+                          "55\\n\")) std::abort();\n    return false;\n}();\n");
+         },
+         {"data/secret/01-zero.in: input_validators/factory ends with signal 6"}},
         {"validatoraccepts",
          "2025-09",
          put("data/invalid_input/fine.in", "5 5\n"),
@@ -616,6 +627,10 @@ TEST(Package, VerifyReportsEachFaultOfEachBrokenPackageAndGoesOn) {
          {"zipdiffers.zip: README.md: differs from the folder's",
           "zipdiffers.zip: data/sample/01-three-six.desc: in the zip, not in the folder",
           "zipdiffers.zip: notes.txt: in the folder, missing from the zip"}},
+        {"notazip",
+         "2025-09",
+         [](const fs::path& p) { write(p.parent_path() / "notazip.zip", "not a zip\n"); },
+         {"notazip.zip: cannot be read: "}},
     };
     std::vector<std::string> args = {"verify", good["legacy"].string()};
     for (const auto& row : rows) {
@@ -629,6 +644,9 @@ TEST(Package, VerifyReportsEachFaultOfEachBrokenPackageAndGoesOn) {
     fs::create_directories(alone.parent_path());
     fs::copy_file(good["2025-09"].parent_path() / "factory.zip", alone);
     args.push_back(alone.string());
+    fs::path junk = setter.dir / "junk" / "factory.zip";  // no zip, and no folder beside it
+    write(junk, "PK not a zip\n");
+    args.push_back(junk.string());
     fs::path stray = setter.dir / "notes.txt";  // neither a folder nor a zip
     write(stray, "mine\n");
     args.push_back(stray.string());
@@ -636,8 +654,12 @@ TEST(Package, VerifyReportsEachFaultOfEachBrokenPackageAndGoesOn) {
     auto v = setter(args);
     EXPECT_EQ(v.status, 1) << v.out << v.err;
     EXPECT_TRUE(
-        has(v.out, std::to_string(3) + " of " + std::to_string(rows.size() + 4) + " packages hold"))
+        has(v.out, std::to_string(3) + " of " + std::to_string(rows.size() + 5) + " packages hold"))
         << v.out;
+    std::string junk_text = section(v.out, junk.string());
+    EXPECT_EQ(fail_lines(junk_text).size(), 1u) << junk_text;
+    EXPECT_TRUE(has(junk_text, "FAIL: factory.zip: cannot be unpacked: ")) << junk_text;
+    EXPECT_TRUE(has(v.out, "  FAIL  " + junk.string() + ": ")) << v.out;
     EXPECT_TRUE(has(section(v.out, stray.string()), "FAIL: neither a package folder nor a .zip"))
         << v.out;
     for (const fs::path& p : {good["legacy"], alone, good["2025-09"]}) {
