@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "files.h"
 #include "manifest/io.h"
 
 namespace package {
@@ -61,6 +62,34 @@ CaseRun run_case_file(const std::string& program, bool files, const std::string&
     return run_command(command, files);
 }
 
+CaseRun run_case_streamed(const std::string& program, bool files, const std::string& input_path,
+                          const RunLimits& limits) {
+    proc::Command command = case_command(program, limits);
+    command.scratch = false;
+    auto folder = std::make_shared<proc::Scratch>("setter-case");
+    // The run's working folder, which a judge gives it, and its output beside it.
+    std::string work = folder->path() + "/run", out = folder->path() + "/stdout";
+    std::error_code ec;
+    if (!std::filesystem::create_directory(work, ec)) throw Error("cannot make " + work);
+    command.dir = work;
+    if (files) {
+        command.copies.push_back({manifest::kInputFile, input_path});
+    } else {
+        command.stdin_path = input_path;
+        write_text(out, "");
+        command.stdout_path = out;
+    }
+    CaseRun run;
+    run.result = proc::run(command);
+    run.folder = folder;
+    run.output_path = files ? work + "/" + manifest::kOutputFile : out;
+    if (files && !std::filesystem::is_regular_file(run.output_path, ec)) {
+        run.output_missing = true;
+        run.output_path.clear();
+    }
+    return run;
+}
+
 namespace {
 
 // The verdict of the run itself, when it is not decided by its output.
@@ -99,8 +128,10 @@ Judged judge_file(const CaseRun& run, double time_limit, const std::string& answ
                   const cmp::Rule& rule) {
     if (auto j = judge_run(run, time_limit)) return *j;
     try {
-        return by_output(
-            cmp::compare(cmp::Source::file(answer_path), cmp::Source::text(run.output), rule));
+        return by_output(cmp::compare(cmp::Source::file(answer_path),
+                                      run.output_path.empty() ? cmp::Source::text(run.output)
+                                                              : cmp::Source::file(run.output_path),
+                                      rule));
     } catch (const std::runtime_error& e) {
         throw Error(e.what());
     }

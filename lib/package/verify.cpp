@@ -103,7 +103,7 @@ struct Cell {
     double cpu = 0;
     long peak_kib = 0;
     std::string reason;
-    std::string output;  // kept for an accepted submission's wrong answer
+    std::string output;  // the file of an accepted submission's wrong answer, kept
 };
 
 struct Matrix {
@@ -681,7 +681,10 @@ void diagnose_answers(const Contents& c, const Matrix& m, Faults& f) {
         if (acc.empty() || acc.size() != total) continue;
         bool agree = true;
         for (const Cell* x : acc)
-            agree &= cmp::compare(acc[0]->output, x->output, c.cases[k].rule).same;
+            agree &= !acc[0]->output.empty() && !x->output.empty() &&
+                     cmp::compare(cmp::Source::file(acc[0]->output), cmp::Source::file(x->output),
+                                  c.cases[k].rule)
+                         .same;
         if (!agree) continue;
         f.add(c.cases[k].ans_file(),
               acc.size() > 1
@@ -786,14 +789,22 @@ Matrix judge_submissions(const Package& pkg, Contents& c, int jobs, Faults& f) {
     rl.memory_mib = pkg.yaml.limits.memory;
     m.cpu_cap = rl.cpu_cap;
     bool files = pkg.has_marker && pkg.marker.files;
+    // The wrong answers of accepted submissions, kept to compare them.
+    TempDir kept(fs::temp_directory_path().string(), "setter-verify-outputs");
     parallel_for(ns * nc, jobs, [&](size_t i) {
         const Submission& s = c.subs[i / nc];
         const TestCase& tc = c.cases[i % nc];
         if (s.binary.empty()) return;
-        CaseRun run = run_case_file(s.binary, files, tc.input_path, rl);
+        CaseRun run = run_case_streamed(s.binary, files, tc.input_path, rl);
         Judged j = judge_file(run, pkg.time_limit, tc.answer_path, tc.rule);
-        m.cells[i] = Cell{j.verdict, run.result.cpu_seconds, run.result.peak_kib, j.reason,
-                          s.accepted && j.verdict == Verdict::WA ? run.output : ""};
+        std::string output;
+        if (s.accepted && j.verdict == Verdict::WA && !run.output_path.empty()) {
+            output = kept.path() + "/" + std::to_string(i);
+            std::error_code ec;
+            fs::rename(run.output_path, output, ec);
+            if (ec && !fs::copy_file(run.output_path, output, ec)) output.clear();
+        }
+        m.cells[i] = Cell{j.verdict, run.result.cpu_seconds, run.result.peak_kib, j.reason, output};
     });
     diagnose_answers(c, m, f);
     check_classes(pkg, c, m, f);

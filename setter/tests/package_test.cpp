@@ -686,36 +686,36 @@ TEST(Package, VerifyReportsEachFaultOfEachBrokenPackageAndGoesOn) {
     }
 }
 
-// A package of one case, in a folder of its own: `input` and `answer` in
-// data/secret, a validator and a submission that read their input through.
-fs::path counting_package(const fs::path& at, const std::string& input, const std::string& answer) {
+// A package of one case, in a folder of its own: `input` in data/secret,
+// answered by itself, a validator that reads it through and a submission
+// that writes it back.
+fs::path echo_package(const fs::path& at, const std::string& input) {
     write(at / "problem.yaml",
-          "problem_format_version: 2025-09\nname: Count\n"
+          "problem_format_version: 2025-09\nname: Echo\n"
           "uuid: 8c6f1b0e-4d2a-4f3b-9a5c-2e7d9f0a1b3c\nlicense: public domain\n"
           "limits:\n  time_limit: 5\n  memory: 256\n");
-    write(at / "statement/problem.en.md", "# Count\n\nThe number of bytes of the input.\n");
+    write(at / "statement/problem.en.md", "# Echo\n\nThe input, as it is.\n");
     write(at / "data/sample/1.in", "1\n");
-    write(at / "data/sample/1.ans", "2\n");
+    write(at / "data/sample/1.ans", "1\n");
     write(at / "data/secret/1.in", input);
-    write(at / "data/secret/1.ans", answer);
-    write(at / "input_validators/count/validator.cpp",
+    write(at / "data/secret/1.ans", input);
+    write(at / "input_validators/echo/validator.cpp",
           "#include <unistd.h>\nint main() {\n    static char b[1 << 16];\n"
           "    for (long n; (n = read(0, b, sizeof b)) > 0;)\n"
           "        for (long i = 0; i < n; ++i)\n"
           "            if (b[i] != '\\n' && (b[i] < '0' || b[i] > '9')) return 43;\n"
           "    return 42;\n}\n");
-    write(at / "submissions/accepted/count.cpp",
-          "#include <unistd.h>\n#include <cstdio>\nint main() {\n"
-          "    static char b[1 << 16];\n    long total = 0;\n"
-          "    for (long n; (n = read(0, b, sizeof b)) > 0;) total += n;\n"
-          "    std::printf(\"%ld\\n\", total);\n}\n");
+    write(at / "submissions/accepted/echo.cpp",
+          "#include <unistd.h>\nint main() {\n    static char b[1 << 16];\n"
+          "    for (long n; (n = read(0, b, sizeof b)) > 0;)\n"
+          "        if (write(1, b, n) != n) return 1;\n}\n");
     return at;
 }
 
-// verify runs each case from its files: with 64 MiB of input (read through
-// by the validator and the submission) the tool's own peak stays where it
-// is with a small case, far below the input's size. The figure is the
-// setter's rusage, which takes in the largest of its children's too (g++).
+// verify streams each case from its files and each output into one: with
+// 64 MiB of input, answer and output the tool's own peak stays where it is
+// with a small case, far below their size. The figure is the setter's
+// rusage, which takes in the largest of its children's too (g++).
 TEST(Package, VerifyHoldsNoCaseInMemory) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "under AddressSanitizer the tool's peak is its shadow memory and quarantine";
@@ -725,8 +725,8 @@ TEST(Package, VerifyHoldsNoCaseInMemory) {
     std::string big;
     big.reserve(size);
     while (big.size() < size) big += "1234567\n";
-    fs::path small = counting_package(setter.dir / "a" / "small", "12\n", "3\n");
-    fs::path large = counting_package(setter.dir / "b" / "large", big, std::to_string(size) + "\n");
+    fs::path small = echo_package(setter.dir / "a" / "small", "12\n");
+    fs::path large = echo_package(setter.dir / "b" / "large", big);
     big.clear();
     big.shrink_to_fit();
     long peak[2] = {0, 0};
@@ -734,7 +734,7 @@ TEST(Package, VerifyHoldsNoCaseInMemory) {
     for (const fs::path& p : {small, large}) {
         auto v = setter({"verify", p.string()});
         EXPECT_EQ(v.status, 0) << v.out << v.err;
-        EXPECT_TRUE(has(v.out, "count (accepted): AC 2")) << v.out;
+        EXPECT_TRUE(has(v.out, "echo (accepted): AC 2")) << v.out;
         peak[i++] = v.peak_kib;
     }
     EXPECT_GT(peak[0], 0);
