@@ -120,14 +120,13 @@ class Reader {
 // Past this many bytes a token is no number (as_number), so no more of it is kept.
 constexpr size_t kHead = 401;
 
-// A token as far as it is kept: its first kHead bytes, and its length.
+// A token as far as it is kept: its first kHead bytes.
 struct Token {
     std::string head;
-    size_t size = 0;
     void add(int c) {
         if (head.size() < kHead) head += static_cast<char>(c);
-        ++size;
     }
+    void clear() { head.clear(); }  // keeps its buffer for the next token
 };
 
 // Splits at white space; with `spaces`, the white-space runs are tokens too.
@@ -204,6 +203,7 @@ Verdict compare_bytes(Reader& want, Reader& got) {
 Verdict compare_tokens(Reader& want, Reader& got, const Rule& rule) {
     Tokens a(want, rule.space_change_sensitive), b(got, rule.space_change_sensitive);
     size_t i = 0;
+    Token x, y;
     for (;; ++i) {
         bool has_a = a.next(), has_b = b.next();
         if (has_a && !has_b) {
@@ -217,7 +217,8 @@ Verdict compare_tokens(Reader& want, Reader& got, const Rule& rule) {
         if (!has_a) return {};
         // Both tokens side by side, as far as they are the same; once they
         // differ, only as far as a number or a message needs them.
-        Token x, y;
+        x.clear();
+        y.clear();
         bool same = true;
         for (;;) {
             bool more_a = a.more(), more_b = b.more();
