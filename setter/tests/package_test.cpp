@@ -715,11 +715,9 @@ fs::path echo_package(const fs::path& at, const std::string& input) {
 // verify streams each case from its files and each output into one: with
 // 64 MiB of input, answer and output the tool's own peak stays where it is
 // with a small case, far below their size. The figure is the setter's
-// rusage, which takes in the largest of its children's too (g++).
+// rusage, which takes in the largest of its children's too (g++); under
+// AddressSanitizer it is larger, and as flat.
 TEST(Package, VerifyHoldsNoCaseInMemory) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "under AddressSanitizer the tool's peak is its shadow memory and quarantine";
-#endif
     Setter setter;
     const size_t size = 64 << 20;
     std::string big;
