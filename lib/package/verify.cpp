@@ -680,11 +680,17 @@ void diagnose_answers(const Contents& c, const Matrix& m, Faults& f) {
         }
         if (acc.empty() || acc.size() != total) continue;
         bool agree = true;
-        for (const Cell* x : acc)
-            agree &= !acc[0]->output.empty() && !x->output.empty() &&
-                     cmp::compare(cmp::Source::file(acc[0]->output), cmp::Source::file(x->output),
-                                  c.cases[k].rule)
-                         .same;
+        for (const Cell* x : acc) {
+            if (acc[0]->output.empty() || x->output.empty()) agree = false;  // no roses.out
+            if (!agree) break;
+            try {
+                agree = cmp::compare(cmp::Source::file(acc[0]->output),
+                                     cmp::Source::file(x->output), c.cases[k].rule)
+                            .same;
+            } catch (const std::runtime_error&) {
+                agree = false;  // an output that went: nothing to say of the .ans
+            }
+        }
         if (!agree) continue;
         f.add(c.cases[k].ans_file(),
               acc.size() > 1
