@@ -6,12 +6,14 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 
 #include "files.h"
 #include "generators/battery.h"
@@ -130,10 +132,10 @@ std::string case_label(const Case& c) {
     return c.plan.group + "/" + c.base;
 }
 
-// The numeric tokens of two answers side by side: the largest absolute and
-// relative difference.
+// The numeric tokens of two answers (files, read as they go) side by side:
+// the largest absolute and relative difference.
 void spread(const std::string& a, const std::string& b, double& abs_d, double& rel_d) {
-    std::istringstream x(a), y(b);
+    std::ifstream x(a, std::ios::binary), y(b, std::ios::binary);
     std::string s, t;
     while (x >> s && y >> t) {
         char *e1 = nullptr, *e2 = nullptr;
@@ -312,25 +314,52 @@ std::vector<const manifest::Solver*> accepted_solvers(const manifest::Problem& p
 }
 
 // Every accepted solver on every case, kTimingRuns times: runs[(s * n + c) * k + rep].
+// The first run's output is kept as a file in `outputs` (output_path), the
+// others' go with their runs; none is read here.
 std::vector<CaseRun> time_accepted(const manifest::Problem& p,
                                    const std::vector<const manifest::Solver*>& accepted,
-                                   const std::vector<Case>& cases, const ExportOptions& o) {
+                                   const std::vector<Case>& cases, const std::string& outputs,
+                                   const ExportOptions& o) {
     size_t n = cases.size(), k = kTimingRuns;
     std::vector<CaseRun> runs(accepted.size() * n * k);
     RunLimits limits;
     limits.cpu_cap = 120;
     parallel_for(runs.size(), o.jobs, [&](size_t i) {
         size_t s = i / (n * k), c = (i / k) % n;
-        runs[i] = run_case_file(accepted[s]->binary, p.files(), cases[c].input(), limits);
+        runs[i] = run_case_streamed(accepted[s]->binary, p.files(), cases[c].input(), limits);
         const proc::Result& r = runs[i].result;
         if (!r.exited_zero() || runs[i].output_missing)
             throw Error(cases[c].plan.where + ": case " + cases[c].plan.name + ": the accepted " +
                         accepted[s]->name + " fails: " + r.ending() +
                         (runs[i].output_missing ? ", no roses.out" : "") +
                         (r.err.empty() ? "" : ": " + first_line(r.err)));
-        if (i % k != 0) runs[i].output.clear();  // the answers are the first run's
+        if (i % k == 0) {  // the answers are the first run's
+            std::string kept = outputs + "/" + std::to_string(i);
+            std::error_code ec;
+            fs::rename(runs[i].output_path, kept, ec);
+            if (ec) fs::copy_file(runs[i].output_path, kept, ec);
+            if (ec) throw Error("cannot keep the output of " + accepted[s]->name + " in " + kept);
+            runs[i].output_path = kept;
+        } else {
+            runs[i].output_path.clear();
+        }
+        runs[i].folder.reset();  // the run's folder goes now (with its copy of roses.in)
     });
     return runs;
+}
+
+// The answer in `from` as the .ans `to`, copied a block at a time, with a
+// final newline when it has none.
+void write_answer(const std::string& from, const std::string& to) {
+    std::ofstream out(to, std::ios::binary | std::ios::trunc);
+    char last = '\n';
+    for_each_piece(from, [&](std::string_view piece) {
+        out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+        if (!piece.empty()) last = piece.back();
+    });
+    if (last != '\n') out << '\n';
+    out.close();
+    if (!out) throw Error("cannot write " + to);
 }
 
 // The reference's answers become the cases' .ans (written now); every other
@@ -340,10 +369,15 @@ void take_answers(const std::vector<const manifest::Solver*>& accepted,
                   const cmp::Rule& rule, Figures& f) {
     size_t n = cases.size(), k = kTimingRuns;
     for (size_t c = 0; c < n; ++c) {
-        std::string answer = runs[c * k].output;
+        const std::string& answer = runs[c * k].output_path;
         for (size_t s = 1; s < accepted.size(); ++s) {
-            const std::string& other = runs[(s * n + c) * k].output;
-            cmp::Verdict v = cmp::compare(answer, other, rule);
+            const std::string& other = runs[(s * n + c) * k].output_path;
+            cmp::Verdict v;
+            try {
+                v = cmp::compare(cmp::Source::file(answer), cmp::Source::file(other), rule);
+            } catch (const std::runtime_error& e) {
+                throw Error(e.what());
+            }
             if (!v.same)
                 throw Error(cases[c].plan.where + ": case " + cases[c].plan.name +
                             ": the accepted solvers disagree: " + accepted[s]->name +
@@ -351,8 +385,7 @@ void take_answers(const std::vector<const manifest::Solver*>& accepted,
                             ")");
             if (rule.has_float_tolerance()) spread(answer, other, f.spread_abs, f.spread_rel);
         }
-        if (!answer.empty() && answer.back() != '\n') answer += '\n';
-        write_text(cases[c].answer(), answer);
+        write_answer(answer, cases[c].answer());
     }
 }
 
@@ -425,7 +458,8 @@ void run_accepted(const manifest::Problem& p, const std::vector<Case>& cases, co
                   Figures& f, const ExportOptions& o) {
     auto accepted = accepted_solvers(p);
     f.accepted = accepted.size();
-    auto runs = time_accepted(p, accepted, cases, o);
+    TempDir outputs(fs::temp_directory_path().string(), "setter-export-outputs");
+    auto runs = time_accepted(p, accepted, cases, outputs.path(), o);
     take_answers(accepted, runs, cases, rule, f);
     take_figures(accepted, runs, cases, f);
     TimeLimit t = time_limit_for(f.slowest);
