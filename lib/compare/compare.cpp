@@ -1,11 +1,16 @@
 #include "compare.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 
 namespace cmp {
 namespace {
@@ -62,46 +67,191 @@ std::optional<double> as_number(std::string_view t) {
     return x;
 }
 
-bool same_text(std::string_view a, std::string_view b, bool case_sensitive) {
-    if (a.size() != b.size()) return false;
-    if (case_sensitive) return a == b;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
+// A source read one byte at a time: the text itself, or the file through a
+// buffer of its own.
+class Reader {
+  public:
+    explicit Reader(const Source& s) : path_(s.path()) {
+        if (!s.is_file()) {
+            view_ = s.text();
+            return;
+        }
+        fd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd_ < 0) throw std::runtime_error("cannot read " + path_);
+        buffer_.resize(1 << 16);
+    }
+    ~Reader() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+
+    int peek() {
+        if (pos_ == view_.size() && !fill()) return -1;
+        return static_cast<unsigned char>(view_[pos_]);
+    }
+    int get() {
+        int c = peek();
+        if (c >= 0) ++pos_;
+        return c;
+    }
+
+  private:
+    bool fill() {
+        if (fd_ < 0 || ended_) return false;
+        ssize_t n;
+        do n = ::read(fd_, buffer_.data(), buffer_.size());
+        while (n < 0 && errno == EINTR);
+        if (n < 0) throw std::runtime_error("cannot read " + path_);
+        ended_ = n == 0;
+        view_ = std::string_view(buffer_.data(), static_cast<size_t>(n));
+        pos_ = 0;
+        return n > 0;
+    }
+
+    std::string path_;
+    std::string_view view_;
+    size_t pos_ = 0;
+    int fd_ = -1;
+    bool ended_ = false;
+    std::vector<char> buffer_;
+};
+
+// Past this many bytes a token is no number (as_number), so no more of it is kept.
+constexpr size_t kHead = 401;
+
+// A token as far as it is kept: its first kHead bytes.
+struct Token {
+    std::string head;
+    void add(int c) {
+        if (head.size() < kHead) head += static_cast<char>(c);
+    }
+    void clear() { head.clear(); }  // keeps its buffer for the next token
+};
 
 // Splits at white space; with `spaces`, the white-space runs are tokens too.
-std::vector<std::string_view> split(std::string_view text, bool spaces) {
-    std::vector<std::string_view> out;
-    size_t i = 0;
-    while (i < text.size()) {
-        size_t j = i;
-        bool space = is_space(text[i]);
-        while (j < text.size() && is_space(text[j]) == space) ++j;
-        if (!space || spaces) out.push_back(text.substr(i, j - i));
-        i = j;
+class Tokens {
+  public:
+    Tokens(Reader& r, bool spaces) : r_(r), spaces_(spaces) {}
+    // Moves to the next token; false when there is none.
+    bool next() {
+        if (!spaces_)
+            while (r_.peek() >= 0 && is_space(static_cast<char>(r_.peek()))) r_.get();
+        if (r_.peek() < 0) return false;
+        space_ = is_space(static_cast<char>(r_.peek()));
+        return true;
     }
-    return out;
+    // Whether the current token goes on.
+    bool more() {
+        int c = r_.peek();
+        return c >= 0 && is_space(static_cast<char>(c)) == space_;
+    }
+    int get() { return r_.get(); }
+    Token rest() {
+        Token t;
+        while (more()) t.add(get());
+        return t;
+    }
+    size_t count_rest() {
+        size_t n = 0;
+        while (next()) {
+            ++n;
+            while (more()) get();
+        }
+        return n;
+    }
+
+  private:
+    Reader& r_;
+    bool spaces_;
+    bool space_ = false;
+};
+
+bool same_char(int a, int b, bool case_sensitive) {
+    return case_sensitive ? a == b : std::tolower(a) == std::tolower(b);
 }
 
 Verdict differs(std::string reason) {
     return Verdict{false, std::move(reason)};
 }
 
-Verdict compare_bytes(std::string_view want, std::string_view got) {
-    if (want == got) return {};
-    size_t i = 0;
-    while (i < want.size() && i < got.size() && want[i] == got[i]) ++i;
-    size_t line = 1;
-    for (size_t k = 0; k < i; ++k) line += want[k] == '\n';
+std::string head_of(Reader& r, size_t n) {
+    std::string s;
+    while (s.size() < n && r.peek() >= 0) s += static_cast<char>(r.get());
+    return s;
+}
+
+Verdict compare_bytes(Reader& want, Reader& got) {
+    size_t i = 0, line = 1;
+    for (;;) {
+        int a = want.peek(), b = got.peek();
+        if (a < 0 && b < 0) return {};
+        if (a != b) break;
+        want.get();
+        got.get();
+        ++i;
+        line += a == '\n';
+    }
+    bool want_ended = want.peek() < 0, got_ended = got.peek() < 0;
+    std::string w = head_of(want, 20), g = head_of(got, 20);
     std::string at = "byte " + std::to_string(i) + " (line " + std::to_string(line) + "): ";
-    if (i == got.size())
-        return differs(at + "the output ends where " + shown(want.substr(i, 20)) + " stands");
-    if (i == want.size()) return differs(at + "extra output " + shown(got.substr(i, 20)));
-    return differs(at + shown(want.substr(i, 20)) + " expected, " + shown(got.substr(i, 20)) +
-                   " given");
+    if (got_ended) return differs(at + "the output ends where " + shown(w) + " stands");
+    if (want_ended) return differs(at + "extra output " + shown(g));
+    return differs(at + shown(w) + " expected, " + shown(g) + " given");
+}
+
+Verdict compare_tokens(Reader& want, Reader& got, const Rule& rule) {
+    Tokens a(want, rule.space_change_sensitive), b(got, rule.space_change_sensitive);
+    size_t i = 0;
+    Token x, y;
+    for (;; ++i) {
+        bool has_a = a.next(), has_b = b.next();
+        if (has_a && !has_b) {
+            Token next = a.rest();
+            size_t total = i + 1 + a.count_rest();
+            return differs("the output ends after " + std::to_string(i) + " tokens, " +
+                           std::to_string(total) + " expected (next " + shown(next.head) + ")");
+        }
+        if (!has_a && has_b)
+            return differs("extra token " + std::to_string(i + 1) + ": " + shown(b.rest().head));
+        if (!has_a) return {};
+        // Both tokens side by side, as far as they are the same; once they
+        // differ, only as far as a number or a message needs them.
+        x.clear();
+        y.clear();
+        bool same = true;
+        for (;;) {
+            bool more_a = a.more(), more_b = b.more();
+            if (same && more_a != more_b) same = false;
+            if (!same && (!more_a || x.head.size() >= kHead) && (!more_b || y.head.size() >= kHead))
+                break;
+            if (!more_a && !more_b) break;
+            int ca = more_a ? a.get() : -1, cb = more_b ? b.get() : -1;
+            if (more_a) x.add(ca);
+            if (more_b) y.add(cb);
+            if (same && more_a && more_b && !same_char(ca, cb, rule.case_sensitive)) same = false;
+        }
+        std::string at = "token " + std::to_string(i + 1) + ": ";
+        if (rule.has_float_tolerance()) {
+            if (auto u = as_number(x.head)) {
+                auto v = as_number(y.head);
+                if (!v)
+                    return differs(at + shown(y.head) + " is not a number, " + shown(x.head) +
+                                   " expected");
+                double d = std::fabs(*u - *v);
+                bool near =
+                    (rule.float_absolute_tolerance >= 0 && d <= rule.float_absolute_tolerance) ||
+                    (rule.float_relative_tolerance >= 0 &&
+                     d <= rule.float_relative_tolerance * std::fabs(*u));
+                if (!near)
+                    return differs(at + shown(y.head) + " given, " + shown(x.head) +
+                                   " expected: off by " + number(d) + " (" +
+                                   number(*u == 0 ? d : d / std::fabs(*u)) + " relative)");
+                continue;
+            }
+        }
+        if (!same) return differs(at + shown(x.head) + " expected, " + shown(y.head) + " given");
+    }
 }
 
 }  // namespace
@@ -152,39 +302,27 @@ std::vector<std::string> Rule::validator_flags() const {
     return f;
 }
 
+Source Source::text(std::string_view text) {
+    Source s;
+    s.text_ = text;
+    return s;
+}
+
+Source Source::file(std::string path) {
+    Source s;
+    s.path_ = std::move(path);
+    s.is_file_ = true;
+    return s;
+}
+
+Verdict compare(const Source& expected, const Source& got, const Rule& rule) {
+    Reader want(expected), given(got);
+    if (rule.mode == Rule::Mode::Bytes) return compare_bytes(want, given);
+    return compare_tokens(want, given, rule);
+}
+
 Verdict compare(std::string_view want, std::string_view got, const Rule& rule) {
-    if (rule.mode == Rule::Mode::Bytes) return compare_bytes(want, got);
-    auto a = split(want, rule.space_change_sensitive);
-    auto b = split(got, rule.space_change_sensitive);
-    for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
-        std::string at = "token " + std::to_string(i + 1) + ": ";
-        if (rule.has_float_tolerance()) {
-            if (auto x = as_number(a[i])) {
-                auto y = as_number(b[i]);
-                if (!y)
-                    return differs(at + shown(b[i]) + " is not a number, " + shown(a[i]) +
-                                   " expected");
-                double d = std::fabs(*x - *y);
-                bool near =
-                    (rule.float_absolute_tolerance >= 0 && d <= rule.float_absolute_tolerance) ||
-                    (rule.float_relative_tolerance >= 0 &&
-                     d <= rule.float_relative_tolerance * std::fabs(*x));
-                if (!near)
-                    return differs(at + shown(b[i]) + " given, " + shown(a[i]) +
-                                   " expected: off by " + number(d) + " (" +
-                                   number(*x == 0 ? d : d / std::fabs(*x)) + " relative)");
-                continue;
-            }
-        }
-        if (!same_text(a[i], b[i], rule.case_sensitive))
-            return differs(at + shown(a[i]) + " expected, " + shown(b[i]) + " given");
-    }
-    if (a.size() > b.size())
-        return differs("the output ends after " + std::to_string(b.size()) + " tokens, " +
-                       std::to_string(a.size()) + " expected (next " + shown(a[b.size()]) + ")");
-    if (b.size() > a.size())
-        return differs("extra token " + std::to_string(a.size() + 1) + ": " + shown(b[a.size()]));
-    return {};
+    return compare(Source::text(want), Source::text(got), rule);
 }
 
 std::optional<Rule> parse_rule(const std::string& text) {

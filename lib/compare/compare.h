@@ -41,6 +41,27 @@ struct Verdict {
 
 Verdict compare(std::string_view expected, std::string_view got, const Rule& rule);
 
+// One side of a comparison: a text in memory, or a file read in pieces as the
+// comparison goes (never held whole: a token is kept only as far as a number
+// or a message needs it).
+class Source {
+  public:
+    static Source text(std::string_view text);
+    static Source file(std::string path);
+    std::string_view text() const { return text_; }
+    const std::string& path() const { return path_; }
+    bool is_file() const { return is_file_; }
+
+  private:
+    std::string_view text_;
+    std::string path_;
+    bool is_file_ = false;
+};
+
+// The same comparison over sources of either kind. Throws std::runtime_error
+// ("cannot read PATH") when a file cannot be opened or read.
+Verdict compare(const Source& expected, const Source& got, const Rule& rule);
+
 // A rule from its text: "exact" (bytes), "tokens", or "float_tolerance E"
 // (tokens, numbers within E absolute or relative); none when the text is none
 // of these.

@@ -6,11 +6,14 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 
 #include "files.h"
 #include "generators/battery.h"
@@ -30,15 +33,20 @@ namespace {
 const Limits kMultipliers = default_limits(Format::V2025_09);
 constexpr int kTimingRuns = 3;  // the CPU time of a case is the median of these
 
+// A case of the package. Its input is written into the package's folder as
+// soon as it is made, and every run reads it from there; so is its answer.
 struct Case {
     PlanCase plan;
     std::string base;  // "01-name": the file name without its extension
-    std::string input, answer;
+    std::string path;  // the package's data/<group>/<base>, without the extension
+    uintmax_t input_size = 0;
+    std::string input() const { return path + ".in"; }
+    std::string answer() const { return path + ".ans"; }
 };
 
 struct InvalidCase {
     std::string name;  // file name without .in
-    std::string input;
+    std::string path;  // its input, in the package's folder (data/invalid_input)
     std::string from;  // where it came from, for the README
 };
 
@@ -124,10 +132,10 @@ std::string case_label(const Case& c) {
     return c.plan.group + "/" + c.base;
 }
 
-// The numeric tokens of two answers side by side: the largest absolute and
-// relative difference.
+// The numeric tokens of two answers (files, read as they go) side by side:
+// the largest absolute and relative difference.
 void spread(const std::string& a, const std::string& b, double& abs_d, double& rel_d) {
-    std::istringstream x(a), y(b);
+    std::ifstream x(a, std::ios::binary), y(b, std::ios::binary);
     std::string s, t;
     while (x >> s && y >> t) {
         char *e1 = nullptr, *e2 = nullptr;
@@ -160,11 +168,11 @@ void check_target(const fs::path& out, const std::string& slug) {
                     "choose another --out");
 }
 
-// The validator's exit status on the text (42 valid, 43 invalid) and its message.
+// The validator's exit status on the file (42 valid, 43 invalid) and its message.
 std::pair<int, std::string> validate(const std::string& validator, const std::string& input) {
     proc::Command command;
     command.program = validator;
-    command.stdin_text = input;
+    command.stdin_path = input;
     command.wall_limit = 120;
     proc::Result r = proc::run(command);
     if (r.signal != 0 || r.timed_out || (r.status != 42 && r.status != 43))
@@ -176,32 +184,49 @@ std::pair<int, std::string> validate(const std::string& validator, const std::st
 // made and validated. A case whose input is that of an earlier one is left
 // out (a package holds no two identical inputs), its number left unused so
 // that the others keep theirs; `repeated` says which and why.
+// Each input is written into the package folder `dir` as it is made, and
+// held only until then.
 std::vector<Case> make_cases(const manifest::Problem& p, const std::string& plan_file,
-                             std::vector<std::string>& repeated, const ExportOptions& o) {
+                             const std::string& dir, std::vector<std::string>& repeated,
+                             const ExportOptions& o) {
     std::vector<Case> cases;
-    for (auto& pc : read_plan(plan_file, p.name, p.dir)) cases.push_back(Case{pc, "", "", ""});
+    for (auto& pc : read_plan(plan_file, p.name, p.dir)) cases.push_back(Case{pc, "", "", 0});
     std::map<std::string, size_t> count, index;
     for (const auto& c : cases) ++count[c.plan.group];
     for (auto& c : cases) {
         size_t width = count[c.plan.group] >= 100 ? 3 : 2;
         std::string n = std::to_string(++index[c.plan.group]);
         c.base = std::string(width - std::min(width, n.size()), '0') + n + "-" + c.plan.name;
+        c.path = (fs::path(dir) / "data" / c.plan.group / c.base).string();
     }
-    parallel_for(cases.size(), o.jobs,
-                 [&](size_t i) { cases[i].input = case_input(cases[i].plan, p.name, p.dir); });
-    std::map<std::string, std::string> first;  // input -> the case that has it
+    std::vector<Digest> digests(cases.size());
+    parallel_for(cases.size(), o.jobs, [&](size_t i) {
+        std::string text = case_input(cases[i].plan, p.name, p.dir);
+        write_text(cases[i].input(), text);
+        cases[i].input_size = text.size();
+        digests[i] = digest_of(cases[i].input());
+    });
+    std::map<Digest, std::vector<size_t>> first;  // digest -> the first case of each input
     std::vector<Case> kept;
-    for (auto& c : cases) {
-        auto [it, fresh] = first.emplace(c.input, case_label(c));
-        if (fresh)
-            kept.push_back(std::move(c));
-        else
-            repeated.push_back(case_label(c) + " (" + c.plan.where + ", the input of " +
-                               it->second + ")");
+    for (size_t i = 0; i < cases.size(); ++i) {
+        Case& c = cases[i];
+        auto& same_digest = first[digests[i]];
+        std::optional<std::string> earlier;
+        for (size_t k : same_digest)
+            if (same_contents(cases[k].input(), c.input())) earlier = case_label(cases[k]);
+        if (!earlier) {
+            same_digest.push_back(i);
+            kept.push_back(c);
+            continue;
+        }
+        repeated.push_back(case_label(c) + " (" + c.plan.where + ", the input of " + *earlier +
+                           ")");
+        std::error_code ec;
+        fs::remove(c.input(), ec);
     }
     cases = std::move(kept);
     parallel_for(cases.size(), o.jobs, [&](size_t i) {
-        auto [status, message] = validate(p.validator, cases[i].input);
+        auto [status, message] = validate(p.validator, cases[i].input());
         if (status == 43)
             throw Error(cases[i].plan.where + ": case " + cases[i].plan.name +
                         " is rejected by the validator: " + message);
@@ -212,16 +237,25 @@ std::vector<Case> make_cases(const manifest::Problem& p, const std::string& plan
     return cases;
 }
 
-std::vector<InvalidCase> make_invalid(const manifest::Problem& p, std::vector<std::string>& skipped,
-                                      const ExportOptions& o) {
+// The invalid inputs, each written into data/invalid_input of the package
+// folder `root` as it is made (and held only until then).
+std::vector<InvalidCase> make_invalid(const manifest::Problem& p, const std::string& root,
+                                      std::vector<std::string>& skipped, const ExportOptions& o) {
     std::vector<InvalidCase> out;
     fs::path dir = fs::path(p.dir) / "invalid";
+    fs::path into = fs::path(root) / "data" / "invalid_input";
+    auto place = [&](const std::string& name) { return (into / (name + ".in")).string(); };
     std::error_code ec;
+    fs::create_directories(into, ec);
     if (fs::is_directory(dir, ec))
         for (const auto& rel : files_under(dir.string()))
-            if (fs::path(rel).extension() == ".in" && rel.find('/') == std::string::npos)
-                out.push_back({fs::path(rel).stem().string(), read_text((dir / rel).string()),
-                               "invalid/" + rel});
+            if (fs::path(rel).extension() == ".in" && rel.find('/') == std::string::npos) {
+                std::string name = fs::path(rel).stem().string();
+                if (!fs::copy_file(dir / rel, place(name), fs::copy_options::overwrite_existing,
+                                   ec))
+                    throw Error("cannot copy " + (dir / rel).string() + " into " + root);
+                out.push_back({name, place(name), "invalid/" + rel});
+            }
     // The large ones of a simple pattern are lines of invalid.plan instead.
     const std::string plan = invalid_plan_file(p.dir);
     if (fs::is_regular_file(plan, ec))
@@ -230,18 +264,21 @@ std::vector<InvalidCase> make_invalid(const manifest::Problem& p, std::vector<st
                 if (have.name == c.name)
                     throw Error(c.where + ": " + c.name + " is also " + have.from);
             // "invalid.plan:6", relative to the problem folder as "invalid/x.in" is
-            out.push_back(
-                {c.name, case_input(c, p.name, p.dir), fs::path(c.where).filename().string()});
+            write_text(place(c.name), case_input(c, p.name, p.dir));
+            out.push_back({c.name, place(c.name), fs::path(c.where).filename().string()});
         }
     size_t own = out.size();
     for (const auto& bad : gen::malformed_battery()) {
         std::string name = "malformed-" + bad.name;
         std::replace(name.begin(), name.end(), '_', '-');
-        out.push_back({name, bad.text, "the shared malformed battery (" + bad.name + ")"});
+        for (const auto& have : out)
+            if (have.name == name) throw Error(have.from + ": " + name + " is also in the battery");
+        write_text(place(name), bad.text);
+        out.push_back({name, place(name), "the shared malformed battery (" + bad.name + ")"});
     }
     std::vector<int> status(out.size());
     parallel_for(out.size(), o.jobs, [&](size_t i) {
-        auto [s, message] = validate(p.validator, out[i].input);
+        auto [s, message] = validate(p.validator, out[i].path);
         if (s < 0) throw Error(out[i].from + ": the validator fails: " + message);
         if (s == 42 && i < own)
             throw Error(p.dir + "/" + out[i].from + ": the validator accepts it (exit 42)");
@@ -250,12 +287,18 @@ std::vector<InvalidCase> make_invalid(const manifest::Problem& p, std::vector<st
     // An entry of the battery whose text is already there (a problem's own
     // empty input, say) is left out: a package holds no two identical inputs.
     std::vector<InvalidCase> kept;
-    std::set<std::string> texts;
+    std::map<Digest, std::vector<size_t>> texts;  // digest -> the kept inputs of it
     for (size_t i = 0; i < out.size(); ++i) {
-        if (status[i] != 43)
-            skipped.push_back(out[i].name);
-        else if (texts.insert(out[i].input).second)
+        bool fresh = status[i] == 43;
+        if (!fresh) skipped.push_back(out[i].name);
+        auto& same_digest = texts[digest_of(out[i].path)];
+        for (size_t k : same_digest) fresh = fresh && !same_contents(kept[k].path, out[i].path);
+        if (fresh) {
+            same_digest.push_back(kept.size());
             kept.push_back(out[i]);
+        } else {
+            fs::remove(out[i].path, ec);
+        }
     }
     return kept;
 }
@@ -271,37 +314,70 @@ std::vector<const manifest::Solver*> accepted_solvers(const manifest::Problem& p
 }
 
 // Every accepted solver on every case, kTimingRuns times: runs[(s * n + c) * k + rep].
+// The first run's output is kept as a file in `outputs` (output_path), the
+// others' go with their runs; none is read here.
 std::vector<CaseRun> time_accepted(const manifest::Problem& p,
                                    const std::vector<const manifest::Solver*>& accepted,
-                                   const std::vector<Case>& cases, const ExportOptions& o) {
+                                   const std::vector<Case>& cases, const std::string& outputs,
+                                   const ExportOptions& o) {
     size_t n = cases.size(), k = kTimingRuns;
     std::vector<CaseRun> runs(accepted.size() * n * k);
     RunLimits limits;
     limits.cpu_cap = 120;
     parallel_for(runs.size(), o.jobs, [&](size_t i) {
         size_t s = i / (n * k), c = (i / k) % n;
-        runs[i] = run_case(accepted[s]->binary, p.files(), cases[c].input, limits);
+        runs[i] = run_case_streamed(accepted[s]->binary, p.files(), cases[c].input(), limits);
         const proc::Result& r = runs[i].result;
         if (!r.exited_zero() || runs[i].output_missing)
             throw Error(cases[c].plan.where + ": case " + cases[c].plan.name + ": the accepted " +
                         accepted[s]->name + " fails: " + r.ending() +
                         (runs[i].output_missing ? ", no roses.out" : "") +
                         (r.err.empty() ? "" : ": " + first_line(r.err)));
+        if (i % k == 0) {  // the answers are the first run's
+            std::string kept = outputs + "/" + std::to_string(i);
+            std::error_code ec;
+            fs::rename(runs[i].output_path, kept, ec);
+            if (ec) fs::copy_file(runs[i].output_path, kept, ec);
+            if (ec) throw Error("cannot keep the output of " + accepted[s]->name + " in " + kept);
+            runs[i].output_path = kept;
+        } else {
+            runs[i].output_path.clear();
+        }
+        runs[i].folder.reset();  // the run's folder goes now (with its copy of roses.in)
     });
     return runs;
 }
 
-// The reference's answers become the cases' .ans; every other accepted
-// solver must agree with them by the package's comparison.
+// The answer in `from` as the .ans `to`, copied a block at a time, with a
+// final newline when it has none.
+void write_answer(const std::string& from, const std::string& to) {
+    std::ofstream out(to, std::ios::binary | std::ios::trunc);
+    char last = '\n';
+    for_each_piece(from, [&](std::string_view piece) {
+        out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+        if (!piece.empty()) last = piece.back();
+    });
+    if (last != '\n') out << '\n';
+    out.close();
+    if (!out) throw Error("cannot write " + to);
+}
+
+// The reference's answers become the cases' .ans (written now); every other
+// accepted solver must agree with them by the package's comparison.
 void take_answers(const std::vector<const manifest::Solver*>& accepted,
-                  const std::vector<CaseRun>& runs, std::vector<Case>& cases, const cmp::Rule& rule,
-                  Figures& f) {
+                  const std::vector<CaseRun>& runs, const std::vector<Case>& cases,
+                  const cmp::Rule& rule, Figures& f) {
     size_t n = cases.size(), k = kTimingRuns;
     for (size_t c = 0; c < n; ++c) {
-        std::string answer = runs[c * k].output;
+        const std::string& answer = runs[c * k].output_path;
         for (size_t s = 1; s < accepted.size(); ++s) {
-            const std::string& other = runs[(s * n + c) * k].output;
-            cmp::Verdict v = cmp::compare(answer, other, rule);
+            const std::string& other = runs[(s * n + c) * k].output_path;
+            cmp::Verdict v;
+            try {
+                v = cmp::compare(cmp::Source::file(answer), cmp::Source::file(other), rule);
+            } catch (const std::runtime_error& e) {
+                throw Error(e.what());
+            }
             if (!v.same)
                 throw Error(cases[c].plan.where + ": case " + cases[c].plan.name +
                             ": the accepted solvers disagree: " + accepted[s]->name +
@@ -309,8 +385,7 @@ void take_answers(const std::vector<const manifest::Solver*>& accepted,
                             ")");
             if (rule.has_float_tolerance()) spread(answer, other, f.spread_abs, f.spread_rel);
         }
-        if (!answer.empty() && answer.back() != '\n') answer += '\n';
-        cases[c].answer = answer;
+        write_answer(answer, cases[c].answer());
     }
 }
 
@@ -364,7 +439,7 @@ void fit_memory(const manifest::Problem& p, const std::vector<const manifest::So
             RunLimits l;
             l.cpu_cap = 120;
             l.memory_mib = f.memory_mib;
-            CaseRun r = run_case(accepted[s]->binary, p.files(), cases[worst].input, l);
+            CaseRun r = run_case_file(accepted[s]->binary, p.files(), cases[worst].input(), l);
             if (!r.result.exited_zero()) fits = false;
         });
         if (fits) return;
@@ -379,11 +454,12 @@ void fit_memory(const manifest::Problem& p, const std::vector<const manifest::So
 // Runs the accepted solvers: the reference's answers, every accepted
 // solver's agreement with them, the CPU time and memory figures and the
 // limits they give.
-void run_accepted(const manifest::Problem& p, std::vector<Case>& cases, const cmp::Rule& rule,
+void run_accepted(const manifest::Problem& p, const std::vector<Case>& cases, const cmp::Rule& rule,
                   Figures& f, const ExportOptions& o) {
     auto accepted = accepted_solvers(p);
     f.accepted = accepted.size();
-    auto runs = time_accepted(p, accepted, cases, o);
+    TempDir outputs(fs::temp_directory_path().string(), "setter-export-outputs");
+    auto runs = time_accepted(p, accepted, cases, outputs.path(), o);
     take_answers(accepted, runs, cases, rule, f);
     take_figures(accepted, runs, cases, f);
     TimeLimit t = time_limit_for(f.slowest);
@@ -406,9 +482,8 @@ void run_too_slow(const manifest::Problem& p, const std::vector<Case>& cases, Fi
     // Largest inputs first: they are the likely ones.
     std::vector<size_t> order(cases.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        return cases[a].input.size() > cases[b].input.size();
-    });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return cases[a].input_size > cases[b].input_size; });
     std::vector<std::atomic<bool>> shown(slow.size());
     std::vector<double> slowest(slow.size(), 0);
     std::vector<std::string> slowest_case(slow.size());
@@ -420,7 +495,7 @@ void run_too_slow(const manifest::Problem& p, const std::vector<Case>& cases, Fi
         size_t s = i / cases.size();
         const Case& c = cases[order[i % cases.size()]];
         if (shown[s]) return;
-        CaseRun r = run_case(slow[s]->binary, p.files(), c.input, limits);
+        CaseRun r = run_case_file(slow[s]->binary, p.files(), c.input(), limits);
         std::lock_guard<std::mutex> lock(m);
         double t = r.result.cpu_seconds;
         if (t >= needed || r.result.cpu_exceeded) {
@@ -464,8 +539,8 @@ void choose_folders(const manifest::Problem& p, const std::vector<Case>& cases,
     std::vector<Verdict> verdicts(two.size() * order.size());
     parallel_for(verdicts.size(), o.jobs, [&](size_t i) {
         const Case& c = cases[order[i % order.size()]];
-        CaseRun r = run_case(two[i / order.size()]->binary, p.files(), c.input, limits);
-        verdicts[i] = judge(r, f.time_limit, c.answer, rule).verdict;
+        CaseRun r = run_case_file(two[i / order.size()]->binary, p.files(), c.input(), limits);
+        verdicts[i] = judge_file(r, f.time_limit, c.answer(), rule).verdict;
     });
     for (size_t s = 0; s < two.size(); ++s)
         for (size_t k = 0; k < order.size(); ++k) {
@@ -662,19 +737,18 @@ void write_package(const std::string& root, const manifest::Problem& p, Format f
                    statement_latex(st, p.files()));
         write_text((dir / ".timelimit").string(), fixed(f.time_limit, 1) + "\n");
     }
-    for (const auto& c : cases) {
+    for (const auto& c : cases) {  // .in and .ans are there
         fs::path base = dir / "data" / c.plan.group / c.base;
-        write_text(base.string() + ".in", c.input);
-        write_text(base.string() + ".ans", c.answer);
         std::string desc = c.plan.description.empty() ? "" : c.plan.description + "\n";
         write_text(base.string() + ".desc", desc + "plan: " + c.plan.source_line() + "\n");
     }
-    for (const auto& c : invalid) {
-        if (!rules(format).unanswered.count("invalid_input")) break;  // legacy: sample, secret
-        fs::path base = dir / "data" / "invalid_input" / c.name;
-        write_text(base.string() + ".in", c.input);
-        write_text(base.string() + ".desc", "from " + c.from + "\n");
-    }
+    std::error_code ec;
+    if (!rules(format).unanswered.count("invalid_input") || invalid.empty())
+        fs::remove_all(dir / "data" / "invalid_input", ec);  // legacy: sample and secret only
+    else
+        for (const auto& c : invalid)  // .in is there
+            write_text((dir / "data" / "invalid_input" / (c.name + ".desc")).string(),
+                       "from " + c.from + "\n");
     if (format == Format::V2025_09 && !rule.validator_flags().empty())
         for (const char* group : {"sample", "secret"})
             write_text((dir / "data" / group / "test_group.yaml").string(),
@@ -719,11 +793,14 @@ Built build_one(const manifest::Problem& p, const ExportOptions& o) {
             throw Error(p.name + ": the solver " + s.name + " has no class the packages know");
 
     cmp::Rule rule = package_rule(p.compare);
+    // The package's folder first: the inputs and answers go there as they are made.
+    b.dir = std::make_unique<TempDir>(o.out, b.slug + ".new");
+    fs::permissions(b.dir->path(), fs::perms(0755));
     std::vector<std::string> repeated;
-    std::vector<Case> cases = make_cases(p, plan, repeated, o);
+    std::vector<Case> cases = make_cases(p, plan, b.dir->path(), repeated, o);
     for (const auto& r : repeated) say(o, p.name + ": left out " + r);
     std::vector<std::string> skipped;
-    std::vector<InvalidCase> invalid = make_invalid(p, skipped, o);
+    std::vector<InvalidCase> invalid = make_invalid(p, b.dir->path(), skipped, o);
     size_t samples = 0;
     for (const auto& c : cases) samples += c.plan.group == "sample";
     say(o, p.name + ": " + std::to_string(samples) + " sample and " +
@@ -743,8 +820,6 @@ Built build_one(const manifest::Problem& p, const ExportOptions& o) {
     choose_folders(p, cases, rule, f, o);
     for (const auto& [s, at] : f.first_failure) say(o, p.name + ": " + s + " fails first on " + at);
 
-    b.dir = std::make_unique<TempDir>(o.out, b.slug + ".new");
-    fs::permissions(b.dir->path(), fs::perms(0755));
     write_package(b.dir->path(), p, o.format, cases, invalid, skipped, f, rule);
     b.zip_dir = std::make_unique<TempDir>(o.out, b.slug + ".zip.new");
     zip_folder(b.dir->path(), (fs::path(b.zip_dir->path()) / (b.slug + ".zip")).string());

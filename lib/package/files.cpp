@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "package.h"
 
@@ -29,6 +30,43 @@ void write_text(const std::string& path, const std::string& text) {
     out << text;
     out.close();
     if (!out) throw Error("cannot write " + path);
+}
+
+void for_each_piece(const std::string& path, const std::function<void(std::string_view)>& fn) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw Error("cannot read " + path);
+    std::vector<char> buf(1 << 16);
+    while (in) {
+        in.read(buf.data(), static_cast<std::streamsize>(buf.size()));
+        if (in.gcount() > 0) fn(std::string_view(buf.data(), static_cast<size_t>(in.gcount())));
+    }
+    if (in.bad()) throw Error("cannot read " + path);
+}
+
+Digest digest_of(const std::string& path) {
+    Digest d;
+    d.hash = 1469598103934665603ULL;  // 64-bit FNV-1a
+    for_each_piece(path, [&](std::string_view piece) {
+        for (char c : piece) d.hash = (d.hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+        d.size += piece.size();
+    });
+    return d;
+}
+
+bool same_contents(const std::string& a, const std::string& b) {
+    std::ifstream x(a, std::ios::binary), y(b, std::ios::binary);
+    if (!x) throw Error("cannot read " + a);
+    if (!y) throw Error("cannot read " + b);
+    std::vector<char> p(1 << 16), q(1 << 16);
+    for (;;) {
+        x.read(p.data(), static_cast<std::streamsize>(p.size()));
+        y.read(q.data(), static_cast<std::streamsize>(q.size()));
+        if (x.bad()) throw Error("cannot read " + a);
+        if (y.bad()) throw Error("cannot read " + b);
+        if (x.gcount() != y.gcount() || !std::equal(p.begin(), p.begin() + x.gcount(), q.begin()))
+            return false;
+        if (x.gcount() == 0) return true;
+    }
 }
 
 TempDir::TempDir(const std::string& parent, const std::string& stem) {

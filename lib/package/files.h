@@ -2,14 +2,31 @@
 // folder, the markers that tell a folder or zip written by this tool.
 #pragma once
 
+#include <compare>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace package {
 
 std::string read_text(const std::string& path);                     // throws package::Error
 void write_text(const std::string& path, const std::string& text);  // makes the folders
+
+// Calls fn(piece) over the file's bytes in order, a piece at a time (never
+// the whole file at once); throws package::Error when it cannot be read.
+void for_each_piece(const std::string& path, const std::function<void(std::string_view)>& fn);
+
+// A digest of the file's bytes and their count, read in pieces: equal
+// contents give equal digests (same_contents() tells the rare collision).
+struct Digest {
+    unsigned long long hash = 0, size = 0;
+    auto operator<=>(const Digest&) const = default;
+};
+Digest digest_of(const std::string& path);  // throws package::Error
+
+// Whether two files hold the same bytes, read side by side in pieces.
+bool same_contents(const std::string& a, const std::string& b);  // throws package::Error
 
 // A folder of its own under `parent` (made first), named .<stem>.<random>;
 // removed with everything in it when the object goes, unless released.

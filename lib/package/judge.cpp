@@ -11,15 +11,19 @@
 #include <exception>
 #include <filesystem>
 #include <mutex>
+#include <optional>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
+#include "files.h"
 #include "manifest/io.h"
 
 namespace package {
 
-CaseRun run_case(const std::string& program, bool files, const std::string& input,
-                 const RunLimits& limits) {
+namespace {
+
+proc::Command case_command(const std::string& program, const RunLimits& limits) {
     proc::Command command;
     command.program = program;
     command.scratch = true;  // a working folder of this run alone, as a judge gives it
@@ -29,7 +33,10 @@ CaseRun run_case(const std::string& program, bool files, const std::string& inpu
                          : limits.cpu_cap > 0  ? 3 * std::ceil(limits.cpu_cap) + 10
                                                : 300;
     command.output_limit_mib = 256;
-    manifest::stage_input(command, files, input);
+    return command;
+}
+
+CaseRun run_command(const proc::Command& command, bool files) {
     CaseRun run;
     run.result = proc::run(command);
     const proc::Result& r = run.result;
@@ -39,24 +46,95 @@ CaseRun run_case(const std::string& program, bool files, const std::string& inpu
     return run;
 }
 
-Judged judge(const CaseRun& run, double time_limit, const std::string& answer,
-             const cmp::Rule& rule) {
+}  // namespace
+
+CaseRun run_case(const std::string& program, bool files, const std::string& input,
+                 const RunLimits& limits) {
+    proc::Command command = case_command(program, limits);
+    manifest::stage_input(command, files, input);
+    return run_command(command, files);
+}
+
+CaseRun run_case_file(const std::string& program, bool files, const std::string& input_path,
+                      const RunLimits& limits) {
+    proc::Command command = case_command(program, limits);
+    manifest::stage_input_file(command, files, input_path);
+    return run_command(command, files);
+}
+
+CaseRun run_case_streamed(const std::string& program, bool files, const std::string& input_path,
+                          const RunLimits& limits) {
+    proc::Command command = case_command(program, limits);
+    command.scratch = false;
+    auto folder = std::make_shared<proc::Scratch>("setter-case");
+    // The run's working folder, which a judge gives it, and its output beside it.
+    std::string work = folder->path() + "/run", out = folder->path() + "/stdout";
+    std::error_code ec;
+    if (!std::filesystem::create_directory(work, ec)) throw Error("cannot make " + work);
+    command.dir = work;
+    if (files) {
+        command.copies.push_back({manifest::kInputFile, input_path});
+    } else {
+        command.stdin_path = input_path;
+        write_text(out, "");
+        command.stdout_path = out;
+    }
+    CaseRun run;
+    run.result = proc::run(command);
+    run.folder = folder;
+    run.output_path = files ? work + "/" + manifest::kOutputFile : out;
+    if (files && !std::filesystem::is_regular_file(run.output_path, ec)) {
+        run.output_missing = true;
+        run.output_path.clear();
+    }
+    return run;
+}
+
+namespace {
+
+// The verdict of the run itself, when it is not decided by its output.
+std::optional<Judged> judge_run(const CaseRun& run, double time_limit) {
     const proc::Result& r = run.result;
     if (r.cpu_exceeded || r.timed_out || r.cpu_seconds > time_limit)
-        return {Verdict::TLE, r.cpu_exceeded || r.timed_out
-                                  ? "stopped at " + seconds_text(r.cpu_seconds) + " of CPU time"
-                                  : seconds_text(r.cpu_seconds) + " of CPU time"};
+        return Judged{Verdict::TLE,
+                      r.cpu_exceeded || r.timed_out
+                          ? "stopped at " + seconds_text(r.cpu_seconds) + " of CPU time"
+                          : seconds_text(r.cpu_seconds) + " of CPU time"};
     if (r.signal != 0 || r.status != 0) {
         std::string why = r.ending();
         auto nl = r.err.find('\n');
         std::string first = r.err.substr(0, nl);
         if (!first.empty()) why += ": " + first.substr(0, 160);
-        return {Verdict::RTE, why};
+        return Judged{Verdict::RTE, why};
     }
-    if (run.output_missing) return {Verdict::WA, "no roses.out"};
-    cmp::Verdict v = cmp::compare(answer, run.output, rule);
+    if (run.output_missing) return Judged{Verdict::WA, "no roses.out"};
+    return std::nullopt;
+}
+
+Judged by_output(const cmp::Verdict& v) {
     if (!v.same) return {Verdict::WA, v.reason};
     return {};
+}
+
+}  // namespace
+
+Judged judge(const CaseRun& run, double time_limit, const std::string& answer,
+             const cmp::Rule& rule) {
+    if (auto j = judge_run(run, time_limit)) return *j;
+    return by_output(cmp::compare(answer, run.output, rule));
+}
+
+Judged judge_file(const CaseRun& run, double time_limit, const std::string& answer_path,
+                  const cmp::Rule& rule) {
+    if (auto j = judge_run(run, time_limit)) return *j;
+    try {
+        return by_output(cmp::compare(cmp::Source::file(answer_path),
+                                      run.output_path.empty() ? cmp::Source::text(run.output)
+                                                              : cmp::Source::file(run.output_path),
+                                      rule));
+    } catch (const std::runtime_error& e) {
+        throw Error(e.what());
+    }
 }
 
 void parallel_for(size_t n, int jobs, const std::function<void(size_t)>& fn) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "compare/compare.h"
@@ -15,6 +16,10 @@ struct CaseRun {
     proc::Result result;
     std::string output;  // standard output, or roses.out for a file program ("" when absent)
     bool output_missing = false;
+    // run_case_streamed: the file that holds the output in place of `output`,
+    // in a folder of the run's own that goes with the last copy of this run.
+    std::string output_path;
+    std::shared_ptr<proc::Scratch> folder;
 };
 
 struct RunLimits {
@@ -28,6 +33,14 @@ struct RunLimits {
 // folder of its own, which is what a judge's run wrapper gives it.
 CaseRun run_case(const std::string& program, bool files, const std::string& input,
                  const RunLimits& limits);
+// The same with the input streamed from the file at `input_path` (standard
+// input opened on it, or copied in as roses.in): never held here, whatever its size.
+CaseRun run_case_file(const std::string& program, bool files, const std::string& input_path,
+                      const RunLimits& limits);
+// The same with the output left in a file (output_path) and never read here:
+// neither the input nor the output is held, whatever their size.
+CaseRun run_case_streamed(const std::string& program, bool files, const std::string& input_path,
+                          const RunLimits& limits);
 
 struct Judged {
     Verdict verdict = Verdict::AC;
@@ -39,6 +52,11 @@ struct Judged {
 // comparison of its output with the answer.
 Judged judge(const CaseRun& run, double time_limit, const std::string& answer,
              const cmp::Rule& rule);
+// The same against the answer in the file at `answer_path`, read only while
+// comparing (with the run's output file, when it has one, read beside it).
+// Throws Error when either cannot be read.
+Judged judge_file(const CaseRun& run, double time_limit, const std::string& answer_path,
+                  const cmp::Rule& rule);
 
 // Runs fn(0) .. fn(n - 1) on `jobs` threads; the first exception thrown is
 // rethrown once all have stopped (the others are then skipped).

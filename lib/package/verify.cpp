@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -58,12 +59,20 @@ struct Package {
     cmp::Rule rule = cmp::Rule::tokens();  // of the default output validator
 };
 
+// A case: its files, read only when a run or a check wants them.
 struct TestCase {
-    std::string group, base;  // "secret", "01-name"
-    std::string input, answer;
+    std::string group, base;              // "secret", "01-name"
+    std::string input_path, answer_path;  // the .in and the .ans
     cmp::Rule rule;
     std::string label() const { return group + "/" + base; }
+    std::string in_file() const { return "data/" + group + "/" + base + ".in"; }
     std::string ans_file() const { return "data/" + group + "/" + base + ".ans"; }
+};
+
+// An input without an answer: its name in the package and its file.
+struct InputFile {
+    std::string rel;   // "data/invalid_input/x.in"
+    std::string path;  // where it is read from
 };
 
 struct Validator {
@@ -83,12 +92,11 @@ struct Submission {
 };
 
 struct Contents {
-    std::vector<TestCase> cases;                               // sample, then secret
-    std::vector<std::pair<std::string, std::string>> invalid;  // name, text
+    std::vector<TestCase> cases;     // sample, then secret
+    std::vector<InputFile> invalid;  // data/invalid_input, by name
     std::vector<Validator> validators;
     std::vector<Submission> subs;
-    // Inputs of groups the format does not have: file, text.
-    std::vector<std::pair<std::string, std::string>> stray;
+    std::vector<InputFile> stray;    // inputs of groups the format does not have
     std::vector<CaseBounds> bounds;  // per case: what the first validator reports of a secret one
     BoundsCoverage coverage;
 };
@@ -98,7 +106,7 @@ struct Cell {
     double cpu = 0;
     long peak_kib = 0;
     std::string reason;
-    std::string output;  // kept for an accepted submission's wrong answer
+    std::string output;  // the file of an accepted submission's wrong answer, kept
 };
 
 struct Matrix {
@@ -127,25 +135,66 @@ std::optional<std::string> read_file(const fs::path& path, const std::string& re
     return std::nullopt;
 }
 
-bool valid_utf8(const std::string& s) {
-    for (size_t i = 0; i < s.size();) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-        if (n == 0 || i + n > s.size()) return false;
-        for (size_t k = 1; k < n; ++k)
-            if ((static_cast<unsigned char>(s[i + k]) >> 6) != 2) return false;
-        i += n;
+// The format's rule for text files: UTF-8, no byte-order mark, LF line ends,
+// a final newline (an empty file is fine). Fed in pieces, so that a file is
+// checked without being held.
+class TextCheck {
+  public:
+    void add(std::string_view piece) {
+        for (char ch : piece) {
+            unsigned char c = static_cast<unsigned char>(ch);
+            if (start_.size() < 3) start_ += ch;
+            if (c == '\r') cr_ = true;
+            if (need_ > 0) {
+                if ((c >> 6) != 2) bad_ = true;
+                --need_;
+                continue;
+            }
+            int n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+            if (n == 0) bad_ = true;
+            need_ = n > 0 ? n - 1 : 0;
+        }
+        if (!piece.empty()) last_ = piece.back();
     }
+    void report(const std::string& rel, Faults& f) const {
+        if (bad_ || need_ > 0) f.add(rel, "not UTF-8");
+        if (start_ == "\xEF\xBB\xBF") f.add(rel, "starts with a byte-order mark");
+        if (cr_) f.add(rel, "carriage returns (the format wants LF)");
+        if (last_ && *last_ != '\n') f.add(rel, "does not end with a newline");
+    }
+
+  private:
+    std::string start_;
+    std::optional<char> last_;
+    int need_ = 0;
+    bool bad_ = false, cr_ = false;
+};
+
+void check_text(const std::string& rel, const std::string& t, Faults& f) {
+    TextCheck c;
+    c.add(t);
+    c.report(rel, f);
+}
+
+// The same for a file, read in pieces; false (and the fault) when it cannot be read.
+bool check_text_stream(const fs::path& path, const std::string& rel, Faults& f) {
+    TextCheck c;
+    try {
+        for_each_piece(path.string(), [&](std::string_view piece) { c.add(piece); });
+    } catch (const Error&) {
+        f.add(rel, "cannot be read");
+        return false;
+    }
+    c.report(rel, f);
     return true;
 }
 
-// The format's rule for text files: UTF-8, no byte-order mark, LF line ends,
-// a final newline (an empty file is fine).
-void check_text(const std::string& rel, const std::string& t, Faults& f) {
-    if (!valid_utf8(t)) f.add(rel, "not UTF-8");
-    if (t.rfind("\xEF\xBB\xBF", 0) == 0) f.add(rel, "starts with a byte-order mark");
-    if (t.find('\r') != std::string::npos) f.add(rel, "carriage returns (the format wants LF)");
-    if (!t.empty() && t.back() != '\n') f.add(rel, "does not end with a newline");
+// Whether the file can be opened for reading; else the fault.
+bool readable(const fs::path& path, const std::string& rel, Faults& f) {
+    std::error_code ec;
+    if (std::ifstream(path, std::ios::binary) && !fs::is_directory(path, ec)) return true;
+    f.add(rel, "cannot be read");
+    return false;
 }
 
 void check_text_file(const fs::path& root, const std::string& rel, Faults& f) {
@@ -368,29 +417,29 @@ std::vector<TestCase> read_group(const Package& pkg, const std::string& group, F
             f.add(in_rel, "no matching answer file " + base + ".ans");
             continue;
         }
-        auto input = read_file(dir / (base + ".in"), in_rel, f);
-        auto answer = read_file(dir / (base + ".ans"), c.ans_file(), f);
+        bool input = readable(dir / (base + ".in"), in_rel, f);
+        bool answer = check_text_stream(dir / (base + ".ans"), c.ans_file(), f);
         if (!input || !answer) continue;
-        check_text(c.ans_file(), *answer, f);
-        c.input = *input;
-        c.answer = *answer;
+        c.input_path = (dir / (base + ".in")).string();
+        c.answer_path = (dir / (base + ".ans")).string();
         cases.push_back(std::move(c));
     }
     return cases;
 }
 
 // data/invalid_input: inputs without answers.
-std::vector<std::pair<std::string, std::string>> read_invalid(const Package& pkg,
-                                                              const std::string& group, Faults& f) {
-    std::vector<std::pair<std::string, std::string>> out;
+std::vector<InputFile> read_invalid(const Package& pkg, const std::string& group, Faults& f) {
+    std::vector<InputFile> out;
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(pkg.root / "data" / group, ec)) {
         std::string rel = "data/" + group + "/" + e.path().filename().string();
         if (e.path().extension() == ".ans") f.add(rel, "an invalid input has no answer");
         if (e.path().extension() != ".in") continue;
-        if (auto t = read_file(e.path(), rel, f)) out.push_back({e.path().stem().string(), *t});
+        if (readable(e.path(), rel, f)) out.push_back({rel, e.path().string()});
     }
-    std::sort(out.begin(), out.end());
+    std::sort(out.begin(), out.end(), [](const InputFile& a, const InputFile& b) {
+        return fs::path(a.rel).stem() < fs::path(b.rel).stem();
+    });
     return out;
 }
 
@@ -416,7 +465,7 @@ void check_data_groups(const Package& pkg, Contents& c, Faults& f) {
                 if (fr.unanswered.empty() &&
                     !fs::is_regular_file(fs::path(p).replace_extension(".ans"), ec))
                     f.add(file, "no matching answer file " + p.stem().string() + ".ans");
-                if (auto t = read_file(p, file, f)) c.stray.push_back({file, *t});
+                if (readable(p, file, f)) c.stray.push_back({file, p.string()});
             }
         } else if (e.is_directory() && !fr.answered.count(name) && !fr.unanswered.count(name))
             f.add("data/" + name, "a group this tool does not check", true);
@@ -437,16 +486,26 @@ void check_names(const Package& pkg, Faults& f) {
     }
 }
 
-// No two inputs of the package hold the same text.
+// No two inputs of the package hold the same text (each file read in
+// pieces: its digest, then the files of an equal digest side by side).
 void check_identical_inputs(const Contents& c, Faults& f) {
-    std::map<std::string, std::string> first;  // text -> file
-    auto see = [&](const std::string& text, const std::string& rel) {
-        auto [it, fresh] = first.emplace(text, rel);
-        if (!fresh) f.add(rel, "the same input as " + it->second);
+    std::map<Digest, std::vector<InputFile>> first;  // digest -> the first file of each text
+    auto see = [&](const InputFile& in) {
+        try {
+            auto& same_digest = first[digest_of(in.path)];
+            for (const auto& earlier : same_digest)
+                if (same_contents(earlier.path, in.path)) {
+                    f.add(in.rel, "the same input as " + earlier.rel);
+                    return;
+                }
+            same_digest.push_back(in);
+        } catch (const Error&) {
+            f.add(in.rel, "cannot be read");
+        }
     };
-    for (const auto& tc : c.cases) see(tc.input, "data/" + tc.label() + ".in");
-    for (const auto& [name, text] : c.invalid) see(text, "data/invalid_input/" + name + ".in");
-    for (const auto& [file, text] : c.stray) see(text, file);
+    for (const auto& tc : c.cases) see({tc.in_file(), tc.input_path});
+    for (const auto& in : c.invalid) see(in);
+    for (const auto& in : c.stray) see(in);
 }
 
 void check_statement(const Package& pkg, Faults& f) {
@@ -595,7 +654,7 @@ void check_validators(Contents& c, int jobs, Faults& f) {
         if (v.binary.empty()) return;
         proc::Command command;
         command.program = v.binary;
-        command.stdin_text = k < nc ? c.cases[k].input : c.invalid[k - nc].second;
+        command.stdin_path = k < nc ? c.cases[k].input_path : c.invalid[k - nc].path;
         command.wall_limit = 120;
         // The first validator also reports the bounds a secret case reaches.
         bool bounds = i < nc && c.cases[k].group == "secret";
@@ -605,8 +664,7 @@ void check_validators(Contents& c, int jobs, Faults& f) {
         }
         proc::Result res = proc::run(command);
         if (bounds) c.bounds[k] = {c.cases[k].label(), res.files["bounds.txt"].value_or("")};
-        std::string file = k < nc ? "data/" + c.cases[k].label() + ".in"
-                                  : "data/invalid_input/" + c.invalid[k - nc].first + ".in";
+        std::string file = k < nc ? c.cases[k].in_file() : c.invalid[k - nc].rel;
         int want = k < nc ? 42 : 43;
         if (res.signal == 0 && !res.timed_out && res.status == want) return;
         f.add(file, "input_validators/" + v.name + " " +
@@ -640,8 +698,17 @@ void diagnose_answers(const Contents& c, const Matrix& m, Faults& f) {
         }
         if (acc.empty() || acc.size() != total) continue;
         bool agree = true;
-        for (const Cell* x : acc)
-            agree &= cmp::compare(acc[0]->output, x->output, c.cases[k].rule).same;
+        for (const Cell* x : acc) {
+            if (acc[0]->output.empty() || x->output.empty()) agree = false;  // no roses.out
+            if (!agree) break;
+            try {
+                agree = cmp::compare(cmp::Source::file(acc[0]->output),
+                                     cmp::Source::file(x->output), c.cases[k].rule)
+                            .same;
+            } catch (const std::runtime_error&) {
+                agree = false;  // an output that went: nothing to say of the .ans
+            }
+        }
         if (!agree) continue;
         f.add(c.cases[k].ans_file(),
               acc.size() > 1
@@ -746,14 +813,22 @@ Matrix judge_submissions(const Package& pkg, Contents& c, int jobs, Faults& f) {
     rl.memory_mib = pkg.yaml.limits.memory;
     m.cpu_cap = rl.cpu_cap;
     bool files = pkg.has_marker && pkg.marker.files;
+    // The wrong answers of accepted submissions, kept to compare them.
+    TempDir kept(fs::temp_directory_path().string(), "setter-verify-outputs");
     parallel_for(ns * nc, jobs, [&](size_t i) {
         const Submission& s = c.subs[i / nc];
         const TestCase& tc = c.cases[i % nc];
         if (s.binary.empty()) return;
-        CaseRun run = run_case(s.binary, files, tc.input, rl);
-        Judged j = judge(run, pkg.time_limit, tc.answer, tc.rule);
-        m.cells[i] = Cell{j.verdict, run.result.cpu_seconds, run.result.peak_kib, j.reason,
-                          s.accepted && j.verdict == Verdict::WA ? run.output : ""};
+        CaseRun run = run_case_streamed(s.binary, files, tc.input_path, rl);
+        Judged j = judge_file(run, pkg.time_limit, tc.answer_path, tc.rule);
+        std::string output;
+        if (s.accepted && j.verdict == Verdict::WA && !run.output_path.empty()) {
+            output = kept.path() + "/" + std::to_string(i);
+            std::error_code ec;
+            fs::rename(run.output_path, output, ec);
+            if (ec && !fs::copy_file(run.output_path, output, ec)) output.clear();
+        }
+        m.cells[i] = Cell{j.verdict, run.result.cpu_seconds, run.result.peak_kib, j.reason, output};
     });
     diagnose_answers(c, m, f);
     check_classes(pkg, c, m, f);

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <stdexcept>
+
+#include "process/process.h"
+
 namespace {
 
 TEST(Compare, Rules) {
@@ -42,6 +47,66 @@ TEST(Compare, Rules) {
         auto v = cmp::compare(c.want, c.got, c.rule);
         EXPECT_EQ(v.same, c.reason.empty()) << c.name << ": " << v.reason;
         EXPECT_EQ(v.reason.substr(0, c.reason.size()), c.reason) << c.name;
+    }
+}
+
+// The same comparison over files read in pieces: tokens past what is kept of
+// them, a token across the reader's buffer, the messages as for texts.
+TEST(Compare, FilesGiveTheVerdictsOfTexts) {
+    cmp::Rule tokens = cmp::Rule::tokens(), floats = cmp::Rule::floats(1e-6),
+              spaces = cmp::Rule::tokens();
+    spaces.space_change_sensitive = true;
+    const std::string a40(40, 'a'), a1000(1000, 'a');
+    std::string many;
+    for (int i = 0; i < 40000; ++i) many += "x ";
+    struct Case {
+        const char* name;
+        cmp::Rule rule;
+        std::string want, got;
+        std::string reason;  // empty: the same
+    } cases[] = {
+        {"long_same", tokens, a1000 + "\n", a1000, ""},
+        {"long_other_case", tokens, std::string(1000, 'A'), a1000, ""},
+        {"long_differs_late", tokens, a1000, std::string(700, 'a') + "b" + std::string(299, 'a'),
+         "token 1: \"" + a40 + "...\" expected, \"" + a40 + "...\" given"},
+        {"long_longer", tokens, a1000, a1000 + "a",
+         "token 1: \"" + a40 + "...\" expected, \"" + a40 + "...\" given"},
+        {"long_against_short", tokens, std::string(500, 'a'), "a",
+         "token 1: \"" + a40 + "...\" expected, \"a\" given"},
+        {"floats_too_long_a_number", floats, "3.5", "3.5" + std::string(450, '0'),
+         "token 1: \"3.5" + std::string(37, '0') + "...\" is not a number, \"3.5\" expected"},
+        {"floats_long_text", floats, "1" + std::string(500, '0'), "1" + std::string(500, '0'), ""},
+        {"spaces", spaces, "1  2\n", "1 2\n", "token 2: \"  \" expected, \" \" given"},
+        {"ends_early", tokens, "1 2 3 4\n", "1 2",
+         "the output ends after 2 tokens, 4 expected "
+         "(next \"3\")"},
+        {"past_the_buffer", tokens, many + "y\n", many + "z\n",
+         "token 40001: \"y\" expected, \"z\" given"},
+        {"bytes", cmp::Rule::bytes(), "abc\n", "abd\n",
+         "byte 2 (line 1): \"c\\n\" expected, \"d\\n\" given"},
+        {"bytes_past_the_buffer", cmp::Rule::bytes(), many + "\n", many,
+         "byte 80000 (line 1): the output ends where \"\\n\" stands"},
+    };
+    proc::Scratch dir("compare-test");
+    auto file = [&](const std::string& name, const std::string& text) {
+        std::string path = dir.path() + "/" + name;
+        std::ofstream(path, std::ios::binary) << text;
+        return cmp::Source::file(path);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cmp::Source want = file("want", c.want), got = file("got", c.got);
+        for (auto v : {cmp::compare(c.want, c.got, c.rule), cmp::compare(want, got, c.rule),
+                       cmp::compare(want, cmp::Source::text(c.got), c.rule)}) {
+            EXPECT_EQ(v.same, c.reason.empty()) << v.reason;
+            EXPECT_EQ(v.reason, c.reason);
+        }
+    }
+    try {
+        cmp::compare(cmp::Source::file(dir.path() + "/none"), cmp::Source::text("1"), tokens);
+        ADD_FAILURE() << "no error for a missing file";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()), "cannot read " + dir.path() + "/none");
     }
 }
 

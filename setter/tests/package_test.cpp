@@ -523,6 +523,17 @@ TEST(Package, VerifyReportsEachFaultOfEachBrokenPackageAndGoesOn) {
              write(v, read(v) + "#error broken\n");
          },
          {"input_validators/factory: does not compile"}},
+        {"validatorcrashes",
+         "2025-09",  // aborts on the input of 01-zero ("0 55"), read in place before main
+         [](const fs::path& p) {
+             fs::path v = p / "input_validators/factory/validator.cpp";
+             write(v, read(v) +
+                          "#include <unistd.h>\n#include <cstdlib>\n#include <cstring>\n"
+                          "static const bool crashes = [] {\n    char b[8] = {};\n"
+                          "    if (pread(0, b, sizeof b - 1, 0) == 5 && !std::strcmp(b, \"0 "
+                          "55\\n\")) std::abort();\n    return false;\n}();\n");
+         },
+         {"data/secret/01-zero.in: input_validators/factory ends with signal 6"}},
         {"validatoraccepts",
          "2025-09",
          put("data/invalid_input/fine.in", "5 5\n"),
@@ -616,6 +627,10 @@ TEST(Package, VerifyReportsEachFaultOfEachBrokenPackageAndGoesOn) {
          {"zipdiffers.zip: README.md: differs from the folder's",
           "zipdiffers.zip: data/sample/01-three-six.desc: in the zip, not in the folder",
           "zipdiffers.zip: notes.txt: in the folder, missing from the zip"}},
+        {"notazip",
+         "2025-09",
+         [](const fs::path& p) { write(p.parent_path() / "notazip.zip", "not a zip\n"); },
+         {"notazip.zip: cannot be read: "}},
     };
     std::vector<std::string> args = {"verify", good["legacy"].string()};
     for (const auto& row : rows) {
@@ -629,6 +644,9 @@ TEST(Package, VerifyReportsEachFaultOfEachBrokenPackageAndGoesOn) {
     fs::create_directories(alone.parent_path());
     fs::copy_file(good["2025-09"].parent_path() / "factory.zip", alone);
     args.push_back(alone.string());
+    fs::path junk = setter.dir / "junk" / "factory.zip";  // no zip, and no folder beside it
+    write(junk, "PK not a zip\n");
+    args.push_back(junk.string());
     fs::path stray = setter.dir / "notes.txt";  // neither a folder nor a zip
     write(stray, "mine\n");
     args.push_back(stray.string());
@@ -636,8 +654,12 @@ TEST(Package, VerifyReportsEachFaultOfEachBrokenPackageAndGoesOn) {
     auto v = setter(args);
     EXPECT_EQ(v.status, 1) << v.out << v.err;
     EXPECT_TRUE(
-        has(v.out, std::to_string(3) + " of " + std::to_string(rows.size() + 4) + " packages hold"))
+        has(v.out, std::to_string(3) + " of " + std::to_string(rows.size() + 5) + " packages hold"))
         << v.out;
+    std::string junk_text = section(v.out, junk.string());
+    EXPECT_EQ(fail_lines(junk_text).size(), 1u) << junk_text;
+    EXPECT_TRUE(has(junk_text, "FAIL: factory.zip: cannot be unpacked: ")) << junk_text;
+    EXPECT_TRUE(has(v.out, "  FAIL  " + junk.string() + ": ")) << v.out;
     EXPECT_TRUE(has(section(v.out, stray.string()), "FAIL: neither a package folder nor a .zip"))
         << v.out;
     for (const fs::path& p : {good["legacy"], alone, good["2025-09"]}) {
@@ -662,6 +684,61 @@ TEST(Package, VerifyReportsEachFaultOfEachBrokenPackageAndGoesOn) {
         }
         EXPECT_TRUE(has(v.out, "  FAIL  " + path + ": ")) << v.out;
     }
+}
+
+// A package of one case, in a folder of its own: `input` in data/secret,
+// answered by itself, a validator that reads it through and a submission
+// that writes it back.
+fs::path echo_package(const fs::path& at, const std::string& input) {
+    write(at / "problem.yaml",
+          "problem_format_version: 2025-09\nname: Echo\n"
+          "uuid: 8c6f1b0e-4d2a-4f3b-9a5c-2e7d9f0a1b3c\nlicense: public domain\n"
+          "limits:\n  time_limit: 5\n  memory: 256\n");
+    write(at / "statement/problem.en.md", "# Echo\n\nThe input, as it is.\n");
+    write(at / "data/sample/1.in", "1\n");
+    write(at / "data/sample/1.ans", "1\n");
+    write(at / "data/secret/1.in", input);
+    write(at / "data/secret/1.ans", input);
+    write(at / "input_validators/echo/validator.cpp",
+          "#include <unistd.h>\nint main() {\n    static char b[1 << 16];\n"
+          "    for (long n; (n = read(0, b, sizeof b)) > 0;)\n"
+          "        for (long i = 0; i < n; ++i)\n"
+          "            if (b[i] != '\\n' && (b[i] < '0' || b[i] > '9')) return 43;\n"
+          "    return 42;\n}\n");
+    write(at / "submissions/accepted/echo.cpp",
+          "#include <unistd.h>\nint main() {\n    static char b[1 << 16];\n"
+          "    for (long n; (n = read(0, b, sizeof b)) > 0;)\n"
+          "        if (write(1, b, n) != n) return 1;\n}\n");
+    return at;
+}
+
+// verify streams each case from its files and each output into one: with
+// 64 MiB of input, answer and output the tool's own peak stays where it is
+// with a small case, far below their size. The figure is the setter's
+// rusage, which takes in the largest of its children's too (g++); under
+// AddressSanitizer it is larger, and as flat.
+TEST(Package, VerifyHoldsNoCaseInMemory) {
+    Setter setter;
+    const size_t size = 64 << 20;
+    std::string big;
+    big.reserve(size);
+    while (big.size() < size) big += "1234567\n";
+    fs::path small = echo_package(setter.dir / "a" / "small", "12\n");
+    fs::path large = echo_package(setter.dir / "b" / "large", big);
+    big.clear();
+    big.shrink_to_fit();
+    long peak[2] = {0, 0};
+    int i = 0;
+    for (const fs::path& p : {small, large}) {
+        auto v = setter({"verify", p.string()});
+        EXPECT_EQ(v.status, 0) << v.out << v.err;
+        EXPECT_TRUE(has(v.out, "echo (accepted): AC 2")) << v.out;
+        peak[i++] = v.peak_kib;
+    }
+    EXPECT_GT(peak[0], 0);
+    EXPECT_LT(peak[1], peak[0] + 16 * 1024)
+        << "small " << peak[0] << " KiB, large " << peak[1] << " KiB";
+    EXPECT_LT(peak[1], static_cast<long>(size / 1024));  // it held the input twice over
 }
 
 // A usage error, found before anything is checked: status 2.
