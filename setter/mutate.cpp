@@ -168,7 +168,8 @@ struct Entry {
     uint64_t gap_seed = 0;
     bool gap_literal = false;
     long stress_instances = 0;
-    std::string disputed;  // why --strengthen left its input out: the accepted solvers disagree
+    long stress_disputed = 0;  // instances passed over: the accepted solvers disagree there
+    std::string disputed;      // why --strengthen left its input out: the accepted solvers disagree
 
     bool killed() const { return !killed_by.empty(); }
     std::string id() const { return solver + " #" + std::to_string(number); }
@@ -253,10 +254,24 @@ void stress_one(Entry& e, const manifest::Problem& p, const Data& d, double seco
     // The mutant's verdict where the reference answers; AC where it does not.
     package::RunLimits ref_limits;
     ref_limits.wall_limit = 60;
+    // The mutant's verdict where the reference answers and every other
+    // accepted solver answers as it does; AC elsewhere. An instance the
+    // accepted solvers answer differently is no case a package can hold, so
+    // telling a mutant apart there shows no gap in the data.
     auto verdict_on = [&](const std::string& text) -> package::Judged {
         auto r = package::run_case(ref, files, text, ref_limits);
         if (!r.result.exited_zero() || r.output_missing) return {};
-        return judge_on(e.binary, files, text, r.output, d, d.rule);
+        package::Judged j = judge_on(e.binary, files, text, r.output, d, d.rule);
+        if (j.verdict == package::Verdict::AC) return j;
+        for (const auto& s : p.solvers) {
+            if (!s.accepted() || s.reference) continue;
+            if (judge_on(s.binary, files, text, r.output, d, d.rule).verdict !=
+                package::Verdict::AC) {
+                ++e.stress_disputed;
+                return {};
+            }
+        }
+        return j;
     };
     for (long i = 0; elapsed() < seconds && !interrupted; ++i) {
         const gen::Shape& shape = shapes[static_cast<size_t>(i) % shapes.size()];
@@ -484,7 +499,13 @@ std::string report_text(const std::string& problem, const MutateOptions& o, cons
     for (const auto& e : entries)
         if (e.built && !e.killed() && !e.told_apart)
             r << "- " << e.id() << ": " << md_code(e.m.describe()) << " (" << e.stress_instances
-              << " instances)\n";
+              << " instances"
+              << (e.stress_disputed == 0
+                      ? std::string()
+                      : "; told apart only on " + std::to_string(e.stress_disputed) +
+                            " that the accepted solvers answer differently, which no package "
+                            "can hold")
+              << ")\n";
     if (o.strengthen) {
         r << "\n## Cases added to the plan\n\n";
         if (added.empty()) r << "None.\n";
