@@ -202,27 +202,6 @@ std::optional<Kill> first_kill(const std::string& binary, bool files, const Data
 }
 
 // A hash of the solver's name that is the same on every machine.
-uint64_t fnv1a(const std::string& text) {
-    uint64_t h = 1469598103934665603ULL;
-    for (unsigned char c : text) h = (h ^ c) * 1099511628211ULL;
-    return h;
-}
-
-// An interrupt stops the runs in progress and every loop; no report follows.
-volatile std::sig_atomic_t interrupted = 0;
-
-void on_interrupt(int) {
-    interrupted = 1;
-    proc::kill_running();
-}
-
-uint64_t mix(uint64_t x) {
-    x += 0x9e3779b97f4a7c15ULL;
-    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
-    return x ^ (x >> 31);
-}
-
 std::string seconds_text(double s) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.1f s", s);
@@ -648,8 +627,7 @@ int mutate_command(MutateOptions o, const manifest::Manifest& m) {
         package_dir = fs::path(e.out) / package::slug(p.name);
     }
     Data d = read_data(package_dir);
-    std::signal(SIGINT, on_interrupt);
-    std::signal(SIGTERM, on_interrupt);
+    catch_interrupts();
 
     // The mutants.
     std::vector<Entry> entries;

@@ -74,4 +74,18 @@ double default_time_limit(const manifest::Problem&) {
     return 10;
 }
 
+volatile std::sig_atomic_t interrupted = 0;
+
+namespace {
+void on_interrupt(int) {
+    interrupted = 1;
+    proc::kill_running();
+}
+}  // namespace
+
+void catch_interrupts() {
+    std::signal(SIGINT, on_interrupt);
+    std::signal(SIGTERM, on_interrupt);
+}
+
 }  // namespace setter

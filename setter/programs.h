@@ -4,6 +4,8 @@
 // with the answer in roses.out).
 #pragma once
 
+#include <csignal>
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -50,5 +52,25 @@ std::optional<std::string> answer_of(const Program& p, const proc::Result& r);
 
 // The per-run time limit of a problem's programs when none is given.
 double default_time_limit(const manifest::Problem& problem);
+
+// Set by an interrupt (SIGINT, SIGTERM) once catch_interrupts() has been
+// called; the runs in progress are killed at that moment.
+extern volatile std::sig_atomic_t interrupted;
+void catch_interrupts();
+
+// The finalizer of splitmix64: a seed mixed into one that looks random.
+inline uint64_t mix(uint64_t x) {
+    x += 0x9e3779b97f4a7c15ULL;
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
+    return x ^ (x >> 31);
+}
+
+// FNV-1a of a text: the same on every machine (std::hash is not).
+inline uint64_t fnv1a(const std::string& text) {
+    uint64_t h = 1469598103934665603ULL;
+    for (unsigned char c : text) h = (h ^ c) * 1099511628211ULL;
+    return h;
+}
 
 }  // namespace setter

@@ -26,13 +26,6 @@ struct RunOptions {
     double time_limit = 0;
 };
 
-volatile std::sig_atomic_t interrupted = 0;
-
-void on_interrupt(int) {
-    interrupted = 1;
-    proc::kill_running();
-}
-
 std::string mib(long kib) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.1f MiB", static_cast<double>(kib) / 1024);
@@ -102,8 +95,7 @@ int run_command(const RunOptions& o, const manifest::Manifest& m) {
     std::optional<proc::Scratch> scratch;
     const std::string text = input_file(o, scratch);
 
-    std::signal(SIGINT, on_interrupt);
-    std::signal(SIGTERM, on_interrupt);
+    catch_interrupts();
     proc::Result r = run_once(p, o, text);
     auto answer = answer_of(p, r);
     if (answer) std::fwrite(answer->data(), 1, answer->size(), stdout);

@@ -52,26 +52,6 @@ struct StressOptions {
 // Instances of one shape per doubling of the size bound.
 constexpr int kPerDoubling = 8;
 
-volatile std::sig_atomic_t interrupted = 0;
-
-void on_interrupt(int) {
-    interrupted = 1;
-    proc::kill_running();
-}
-
-uint64_t mix(uint64_t x) {
-    x += 0x9e3779b97f4a7c15ULL;
-    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
-    return x ^ (x >> 31);
-}
-
-uint64_t fnv1a(const std::string& text) {
-    uint64_t h = 1469598103934665603ULL;
-    for (unsigned char c : text) h = (h ^ c) * 1099511628211ULL;
-    return h;
-}
-
 std::string hex(uint64_t x, int digits) {
     char buf[20];
     std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(x));
@@ -527,8 +507,7 @@ int stress_command(const StressOptions& o, const manifest::Manifest& m) {
               << " MiB\n"
               << std::flush;
 
-    std::signal(SIGINT, on_interrupt);
-    std::signal(SIGTERM, on_interrupt);
+    catch_interrupts();
 
     std::vector<std::unique_ptr<proc::Scratch>> dirs;
     for (int w = 0; w < jobs; ++w) dirs.push_back(std::make_unique<proc::Scratch>("setter-stress"));
