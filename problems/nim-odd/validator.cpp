@@ -1,6 +1,8 @@
-// Odd Nim input validator: a count n in 0..2147483647, then n integers, each
-// within 32 signed bits. Decimal integers, any white space between them,
-// nothing after the last. Exit 42 when valid, else 43 and one line on stderr.
+// Odd Nim input validator: line 1 a count n in 0..1000000; when n > 0, line 2
+// the n integers, each within 32 signed bits, separated by single spaces. For
+// n = 0 the input is the one line "0". Decimal integers, each line ended by
+// one LF, nothing after the last line. Exit 42 when valid, else 43 and one
+// line on stderr.
 #include <string>
 
 #include "validation.h"
@@ -9,10 +11,20 @@ using namespace validation;
 
 const char* const validation::NAME = "nim-odd";
 
+namespace {
+
+constexpr long long MAX_COUNT = 1000000;  // a million integers, about 12 MB of text
+
+}  // namespace
+
 int main() {
-    const long long n = read(named("n"), 0, 2147483647);
-    for (long long i = 1; i <= n; ++i)
+    const long long n = read(named("n"), 0, MAX_COUNT);
+    line_end();
+    for (long long i = 1; i <= n; ++i) {
+        if (i > 1) space();
         read([i] { return "integer " + std::to_string(i); }, -2147483648LL, 2147483647);
+    }
+    if (n > 0) line_end();
     expect_end();
     return 42;
 }
