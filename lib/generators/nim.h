@@ -1,4 +1,5 @@
-// Instances of the odd Nim problem: "n" then n integers.
+// Instances of the odd Nim problem: "n" on line 1, the n integers on line 2
+// (no line 2 when n = 0).
 #pragma once
 
 #include <string>
@@ -10,7 +11,12 @@
 namespace gen::nim {
 
 inline std::string format(const std::vector<long long>& values) {
-    return count_then_values(values);
+    std::string text = std::to_string(values.size()) + "\n";
+    for (size_t i = 0; i < values.size(); ++i) {
+        text += std::to_string(values[i]);
+        text += i + 1 == values.size() ? '\n' : ' ';
+    }
+    return text;
 }
 
 using gen::random_values;
