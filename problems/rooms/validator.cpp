@@ -15,7 +15,7 @@ int main() {
     const long long MAX_SEARCH_N = 1 << 30;  // the largest n rooms_bsearch searches
     const long long n = read(named("n"), 1, MAX_N);
     space();
-    const long long s = read(named("s"), -9223372036854775807LL - 1, 9223372036854775807LL);
+    const long long s = read(named("s"), 1, 9223372036854775807LL);  // s >= n >= 1
     if (s < n) fail(last, "s = " + std::to_string(s) + " is below n = " + std::to_string(n));
     const long long total = n * (n + 1) / 2;  // below 2^62 for n < 2^31
     if (n > MAX_SEARCH_N && s < total)

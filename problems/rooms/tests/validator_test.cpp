@@ -36,7 +36,7 @@ std::vector<harness::ValidatorRow> rows() {
         {"s_above_max", "5 9223372036854775808\n",
          "token 2 (line 1, column 3): s = 9223372036854775808 is above 9223372036854775807"},
         {"s_below_min", "5 -9223372036854775809\n",
-         "token 2 (line 1, column 3): s = -9223372036854775809 is below -9223372036854775808"},
+         "token 2 (line 1, column 3): s = -9223372036854775809 is below 1"},
         {"search_beyond_reach", "1073741825 576460753914036224\n",
          "token 2 (line 1, column 12): s = 576460753914036224 is below T(n) = "
          "576460753914036225 while n = 1073741825 is above 1073741824, the reach of the 32-bit "
