@@ -77,6 +77,8 @@ std::vector<harness::ValidatorRow> rows() {
          "token 1 (line 1, column 1): a space where n should begin"},
         {"space_at_line_end", "3\n1 2 3 \n",
          "token 5 (line 2, column 6): a space at the end of the line"},
+        {"space_at_line_start", "3\n 1 2 3\n",
+         "token 2 (line 2, column 1): a space where radius r1 should begin"},
         {"blank_line_between", "3\n\n1 2 3\n",
          "token 2 (line 2, column 1): a line end where radius r1 should begin"},
         {"blank_line_after", "3\n1 2 3\n\n",

@@ -1,7 +1,8 @@
 // Factory: the input validator, run as a judge runs it. It accepts the worked
 // instances and a, b, their sum and their product at the 64-bit limits, and
 // refuses each one past its limit, a sum of 0, fractions and other malformed
-// numbers and text after b with one line naming the first violation and its
+// numbers, every layout but the statement's (a and b on one line, one space,
+// one LF) and text after b with one line naming the first violation and its
 // place. The refused rows are the files of ../invalid/.
 #include "validator.h"
 
@@ -51,6 +52,8 @@ std::vector<harness::ValidatorRow> rows() {
         {"missing_b", "3\n",
          "token 2 (line 1, column 2): a line end where a space and more of the line should be"},
         {"text_after_b", "3 6 1\n", "token 3 (line 1, column 5): '1' where the line should end"},
+        {"junk_appended", "3 6\nxyz\n",
+         "token 3 (line 2, column 1): 'xyz' after the end of the instance"},
         // The layout: one space between a and b, one LF, nothing after it.
         {"space_before_a", " 3 6\n", "token 1 (line 1, column 1): a space where a should begin"},
         {"space_after_b", "3 6 \n", "token 3 (line 1, column 4): a space at the end of the line"},
