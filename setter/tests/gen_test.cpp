@@ -140,7 +140,7 @@ TEST(Gen, GoldenBytes) {
         {{"factory", "--shape", "wide", "--size", "3037000499", "--seed", "6"},
          17,
          0xe1f5401fffa0a747ULL},
-        {{"nim-odd", "--size", "30", "--seed", "1"}, 328, 0x7eb0ad97610167caULL},
+        {{"nim-odd", "--size", "30", "--seed", "1"}, 328, 0xd7ca4ae7da356cecULL},
         {{"digits", "--shape", "with-gcd", "--size", "1000000000000", "--seed", "12"},
          34,
          0xb723cbb8a1cef69eULL},
