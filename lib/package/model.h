@@ -112,11 +112,12 @@ Parsed<SubmissionsYaml> parse_submissions_yaml(const std::string& text, const st
 // The entries in the order given.
 std::string write_submissions_yaml(const std::vector<std::pair<std::string, Expectation>>& e);
 
-// This tool's bookkeeping file: what the format has no key for.
+// This tool's bookkeeping file: what the format has no key for. The key
+// `input` (stdin or files) of older exports is still read and means nothing
+// now: every package's submissions read standard input.
 struct Marker {
     std::string problem;
     Format format = Format::V2025_09;
-    bool files = false;  // the programs read roses.in and write roses.out
     // Each submission's path under submissions/ and its classes, in order.
     std::vector<std::pair<std::string, std::vector<VerdictClass>>> submissions;
 };

@@ -699,7 +699,7 @@ void diagnose_answers(const Contents& c, const Matrix& m, Faults& f) {
         if (acc.empty() || acc.size() != total) continue;
         bool agree = true;
         for (const Cell* x : acc) {
-            if (acc[0]->output.empty() || x->output.empty()) agree = false;  // no roses.out
+            if (acc[0]->output.empty() || x->output.empty()) agree = false;  // no output kept
             if (!agree) break;
             try {
                 agree = cmp::compare(cmp::Source::file(acc[0]->output),
@@ -812,14 +812,13 @@ Matrix judge_submissions(const Package& pkg, Contents& c, int jobs, Faults& f) {
     rl.cpu_cap = std::ceil(pkg.time_limit * tle_factor(pkg.yaml.limits, pkg.format)) + 1;
     rl.memory_mib = pkg.yaml.limits.memory;
     m.cpu_cap = rl.cpu_cap;
-    bool files = pkg.has_marker && pkg.marker.files;
     // The wrong answers of accepted submissions, kept to compare them.
     TempDir kept(fs::temp_directory_path().string(), "setter-verify-outputs");
     parallel_for(ns * nc, jobs, [&](size_t i) {
         const Submission& s = c.subs[i / nc];
         const TestCase& tc = c.cases[i % nc];
         if (s.binary.empty()) return;
-        CaseRun run = run_case_streamed(s.binary, files, tc.input_path, rl);
+        CaseRun run = run_case_streamed(s.binary, false, tc.input_path, rl);
         Judged j = judge_file(run, pkg.time_limit, tc.answer_path, tc.rule);
         std::string output;
         if (s.accepted && j.verdict == Verdict::WA && !run.output_path.empty()) {
