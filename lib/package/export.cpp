@@ -672,7 +672,9 @@ std::string readme(const manifest::Problem& p, const Statement& st, Format forma
              "are `/dev/stdin` and `/dev/stdout` (a comment line at its top says so), the rest is "
              "the solver's source as it is.\n";
     r += "\n## Importing\n\nDOMjudge: import the zip of the legacy export (`setter export "
-         "--format legacy`), `" + slug(p.name) + ".zip`. DOMjudge reads the "
+         "--format legacy`), `" +
+         slug(p.name) +
+         ".zip`. DOMjudge reads the "
          "default output validator's flags from `validator_flags` in `problem.yaml` and "
          "`output_validator_flags` in `testdata.yaml`, not from 2025-09's "
          "`output_validator_args`";
@@ -712,8 +714,7 @@ void write_package(const std::string& root, const manifest::Problem& p, Format f
     write_text((dir / "README.md").string(),
                readme(p, st, format, cases, invalid, skipped, f, rule));
     if (format == Format::V2025_09) {
-        write_text((dir / "statement" / "problem.en.md").string(),
-                   statement_markdown(st, false));
+        write_text((dir / "statement" / "problem.en.md").string(), statement_markdown(st, false));
     } else {
         write_text((dir / "problem_statement" / "problem.en.tex").string(),
                    statement_latex(st, false));

@@ -137,9 +137,9 @@ TEST(Compare, RulesFromTheirTextAndTheirValidatorFlags) {
     ASSERT_TRUE(both);
     EXPECT_EQ(both->validator_flags(),
               (std::vector<std::string>{"case_sensitive", "float_tolerance", "1e-06"}));
-    for (const char* bad : {"", "float_tolerance", "float_tolerance x", "float_tolerance -1",
-                            "exact 1", "fuzzy", "case_sensitive", "case_sensitive exact",
-                            "exact case_sensitive case_sensitive"})
+    for (const char* bad :
+         {"", "float_tolerance", "float_tolerance x", "float_tolerance -1", "exact 1", "fuzzy",
+          "case_sensitive", "case_sensitive exact", "exact case_sensitive case_sensitive"})
         EXPECT_FALSE(cmp::parse_rule(bad)) << bad;
 }
 
