@@ -841,6 +841,59 @@ TEST(Package, VerifyReportsEachFaultOfEachBrokenPackageAndGoesOn) {
     }
 }
 
+// nim-odd's statement fixes the answer's letters (`Drel`, `Omvik`): its
+// packages compare case-sensitively and verify's judge refuses `drel`; with
+// the flag taken away it takes `drel`, as the judges' default comparison does.
+TEST(Package, WordAnswersComparedAsTheStatementFixesTheirCase) {
+    Setter setter;
+    std::vector<std::string> args = {"verify"};
+    std::vector<fs::path> without;
+    for (std::string format : {"legacy", "2025-09"}) {
+        fs::path out = setter.dir / format;
+        auto e = setter({"export", "nim-odd", "--quick", "--out", out, "--format", format});
+        ASSERT_EQ(e.status, 0) << e.err;
+        fs::path pkg = out / "nimodd";
+        if (format == "legacy") {
+            EXPECT_TRUE(has(read(pkg / "problem.yaml"), "validator_flags: case_sensitive\n"));
+        } else {
+            for (const char* group : {"sample", "secret"})
+                EXPECT_EQ(read(pkg / "data" / group / "test_group.yaml"),
+                          "output_validator_args: [case_sensitive]\n");
+        }
+        EXPECT_TRUE(has(read(pkg / "README.md"), "`output_validator_flags`"))
+            << read(pkg / "README.md");
+        fs::remove(out / "nimodd.zip");  // the folder gains a submission
+        fs::path lower = pkg / "submissions/wrong_answer/nim_lower.cpp";
+        write(lower, read(pkg / "submissions/accepted/nim_parity.cpp"));
+        replace_in(lower, "\"Drel\"", "\"drel\"");
+        args.push_back(pkg.string());
+        fs::path bare = setter.dir / ("bare-" + format) / "nimodd";
+        fs::create_directories(bare.parent_path());
+        fs::copy(pkg, bare, fs::copy_options::recursive);
+        if (format == "legacy") {
+            replace_in(bare / "problem.yaml", "validator_flags: case_sensitive\n", "");
+        } else {
+            fs::remove(bare / "data/sample/test_group.yaml");
+            fs::remove(bare / "data/secret/test_group.yaml");
+        }
+        without.push_back(bare);
+        args.push_back(bare.string());
+    }
+    auto v = setter(args);
+    EXPECT_EQ(v.status, 1) << v.out << v.err;
+    for (size_t i = 1; i < args.size(); i += 2) {
+        std::string with = section(v.out, args[i]), bare = section(v.out, args[i + 1]);
+        EXPECT_TRUE(fail_lines(with).empty()) << with;
+        // Wrong on every case: each answer holds `Drel`.
+        EXPECT_TRUE(has(with, "nim_lower (wrong_answer): WA ")) << with;
+        EXPECT_FALSE(has(with, "nim_lower (wrong_answer): AC")) << with;
+        EXPECT_EQ(fail_lines(bare),
+                  (std::vector<std::string>{"FAIL: submissions/wrong_answer/nim_lower.cpp: "
+                                            "(wrong_answer) no case gives WA"}))
+            << bare;
+    }
+}
+
 // A package of one case, in a folder of its own: `input` in data/secret,
 // answered by itself, a validator that reads it through and a submission
 // that writes it back.
