@@ -130,7 +130,8 @@ void read_limits(Reader& r, const YAML::Node& node, Format format, Limits& lim) 
         std::string k = "limits." + key;
         if (!fr.limit_keys.count(key)) {
             r.fault(v, k, "is not a key of " + format_name(format));
-            continue;
+            // DOMjudge reads a legacy time_limit all the same: kept to check it.
+            if (key != "time_limit") continue;
         }
         if (key == "time_multipliers") {
             for (const auto& [m, x] : r.entries(v, k)) {

@@ -51,7 +51,9 @@ std::string invalid_name_in(const std::string& rel);
 // The limits of problem.yaml with each version's defaults (the only place
 // they are written).
 struct Limits {
-    std::optional<double> time_limit;  // seconds; 2025-09's key, legacy's .timelimit file
+    // Seconds; 2025-09's key, legacy's .timelimit file (a legacy problem.yaml
+    // that has the key, which DOMjudge reads, gives a fault and its value).
+    std::optional<double> time_limit;
     // 2025-09
     double ac_to_time_limit = 2.0;
     double time_limit_to_tle = 1.5;

@@ -363,6 +363,11 @@ std::optional<Package> read_model(const fs::path& root, Faults& f) {
         }
         if (pkg.time_limit <= 0)
             f.add(".timelimit", "no time limit (legacy packages of this tool keep it there)");
+        const auto& yaml_limit = pkg.yaml.limits.time_limit;
+        if (pkg.time_limit > 0 && yaml_limit && std::fabs(*yaml_limit - pkg.time_limit) > 1e-9)
+            f.add(".timelimit",
+                  "holds " + limit_text(pkg.time_limit) + ", problem.yaml's limits.time_limit " +
+                      limit_text(*yaml_limit) + ": DOMjudge refuses to import the package");
     } else {
         pkg.time_limit = pkg.yaml.limits.time_limit.value_or(0);
         if (pkg.time_limit <= 0)
@@ -861,6 +866,57 @@ void compare_zip(const fs::path& zip, const fs::path& folder, Faults& f, size_t&
     files = in_zip.size();
 }
 
+// ---- DOMjudge's import -----------------------------------------------------
+
+// A legacy package as DOMjudge's importer takes it, walked over the names it
+// holds (the zip's entries, or the folder's files where no zip is beside
+// it): the statement it shows, and the jury submissions, which it maps to
+// verdicts by their folder and takes one file each in a language of the
+// package. `zip` names the zip the names are from ("" for the folder).
+void check_domjudge_import(const std::vector<std::string>& names, const std::string& zip,
+                           Faults& f) {
+    auto add = [&](const std::string& rel, const std::string& what) {
+        if (zip.empty())
+            f.add(rel, what);
+        else
+            f.add(zip, rel + ": " + what);
+    };
+    static const std::set<std::string> shown = {"problem.pdf", "problem.html", "problem.txt"};
+    static const std::set<std::string> mapped = {"accepted", "wrong_answer", "time_limit_exceeded",
+                                                 "run_time_error"};
+    bool statement = false;
+    std::set<std::string> folders;  // each fault of a folder once
+    for (const auto& name : names) {
+        std::vector<std::string> parts;
+        for (const auto& part : fs::path(name)) parts.push_back(part.string());
+        if ((parts.size() == 1 && shown.count(parts[0])) ||
+            (parts.size() == 2 && parts[0] == "problem_statement" && shown.count(parts[1])))
+            statement = true;
+        if (parts.size() < 3 || parts[0] != "submissions") continue;
+        std::string folder = "submissions/" + parts[1];
+        if (!mapped.count(parts[1])) {
+            if (folders.insert(folder).second)
+                add(folder,
+                    "DOMjudge maps no verdict to this folder and imports none of it (it "
+                    "maps accepted, wrong_answer, time_limit_exceeded, run_time_error)");
+        } else if (parts.size() > 3) {
+            folder += "/" + parts[2];
+            if (folders.insert(folder).second)
+                add(folder,
+                    "DOMjudge imports a folder as one submission of all its files (a "
+                    "submission of this package is one .cpp file)");
+        } else if (fs::path(name).extension() != ".cpp") {
+            add(name,
+                "DOMjudge imports it as a submission, and it is no source of the "
+                "package's language (one .cpp file)");
+        }
+    }
+    if (!statement)
+        add("problem_statement",
+            "DOMjudge shows no statement (it shows problem_statement/problem.pdf, problem.html "
+            "or problem.txt only)");
+}
+
 // ---- the report ------------------------------------------------------------
 
 std::string cell_text(const Cell& c) {
@@ -980,7 +1036,17 @@ VerifyResult verify_folder(const fs::path& root, const VerifyOptions& o) {
         zip = root.parent_path().parent_path() / (root.parent_path().filename().string() + ".zip");
     std::error_code ec;
     size_t zip_files = 0;
-    if (fs::is_regular_file(zip, ec)) compare_zip(zip, root, f, zip_files);
+    bool has_zip = fs::is_regular_file(zip, ec);
+    if (has_zip) compare_zip(zip, root, f, zip_files);
+    if (pkg->format == Format::Legacy) {
+        try {
+            check_domjudge_import(
+                has_zip ? zip_entry_names(zip.string()) : files_under(root.string()),
+                has_zip ? zip.filename().string() : "", f);
+        } catch (const Error&) {
+            // a zip that cannot be read: compare_zip says so
+        }
+    }
     res.faults = f.take();
     res.seconds = since(start);
     report(*pkg, c, m, res.faults, o, res.seconds);

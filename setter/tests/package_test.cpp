@@ -18,6 +18,7 @@
 
 #include "manifest/manifest.h"
 #include "package/export.h"
+#include "package/files.h"
 #include "process/process.h"
 
 namespace fs = std::filesystem;
@@ -52,6 +53,17 @@ std::set<std::string> tree(const fs::path& dir) {
     for (const auto& e : fs::recursive_directory_iterator(dir))
         names.insert(fs::relative(e.path(), dir).string());
     return names;
+}
+
+// DOMjudge shows only problem_statement/problem.{pdf,html,txt}, which the
+// legacy export does not write yet: a legacy fixture gets a problem.html, in
+// its folder and in its zip, where it has none.
+void add_shown_statement(const fs::path& pkg) {
+    fs::path html = pkg / "problem_statement/problem.html";
+    if (fs::exists(html) || !fs::exists(pkg / "problem_statement")) return;
+    write(html, "<h1>Statement</h1>\n");
+    fs::path zip = pkg.parent_path() / (pkg.filename().string() + ".zip");
+    if (fs::exists(zip)) package::zip_folder(pkg.string(), zip.string());
 }
 
 struct Setter {
@@ -102,6 +114,7 @@ TEST(Package, ExportedInBothFormatsAndVerified) {
         auto e = setter({"export", "factory", "--plan", plan, "--out", out, "--format", format});
         ASSERT_EQ(e.status, 0) << e.err;
         fs::path pkg = out / "factory";
+        add_shown_statement(pkg);
         std::set<std::string> top;
         for (const auto& entry : fs::directory_iterator(out)) top.insert(entry.path().filename());
         EXPECT_EQ(top, (std::set<std::string>{"factory", "factory.zip"}));  // no temporary left
@@ -202,6 +215,7 @@ TEST(Package, FileProblemAndSolversOfTwoClasses) {
             {"export", "subsequence-counting", "--plan", plan, "--out", out, "--format", format});
         ASSERT_EQ(e.status, 0) << e.err;
         fs::path pkg = out / "subsequencecounting";
+        add_shown_statement(pkg);
         // Posed on standard input and output like every other problem: no
         // wrapper, no language of its own, no file writing.
         std::string readme = read(pkg / "README.md");
@@ -499,6 +513,7 @@ TEST(Package, VerifyReportsEachFaultOfEachBrokenPackageAndGoesOn) {
         auto e = setter({"export", "factory", "--plan", plan, "--out", out, "--format", format});
         ASSERT_EQ(e.status, 0) << e.err;
         good[format] = out / "factory";
+        add_shown_statement(good[format]);
     }
     const std::string yaml = "problem.yaml", ans = "data/secret/01-zero.ans";
     auto drop = [](const char* rel) {
@@ -631,6 +646,12 @@ TEST(Package, VerifyReportsEachFaultOfEachBrokenPackageAndGoesOn) {
          edit("problem.yaml", "  time_limit: 0.1\n", ""),
          {"problem.yaml: limits.time_limit: missing"}},
         {"notimelimitfile", "legacy", drop(".timelimit"), {".timelimit: no time limit"}},
+        {"timelimitdisagrees",
+         "legacy",
+         edit("problem.yaml", "limits:\n", "limits:\n  time_limit: 5\n"),
+         {"problem.yaml:6: limits.time_limit: is not a key of legacy",
+          ".timelimit: holds 0.1 s, problem.yaml's limits.time_limit 5.0 s: DOMjudge refuses to "
+          "import the package"}},
         {"timelimitword",
          "legacy",
          put(".timelimit", "fast\n"),
@@ -643,7 +664,7 @@ TEST(Package, VerifyReportsEachFaultOfEachBrokenPackageAndGoesOn) {
          {"problem.yaml: validator_flags: unknown output validator flag \"fuzzy\""}},
         {"badmarker",
          "2025-09",
-         edit("setter-package.yaml", "input: stdin", "input: tape"),
+         edit("setter-package.yaml", "format: 2025-09\n", "format: 2025-09\ninput: tape\n"),
          {"setter-package.yaml:4: input: is neither stdin nor files"}},
         {"testgroupkey",
          "2025-09",
@@ -764,6 +785,40 @@ TEST(Package, VerifyReportsEachFaultOfEachBrokenPackageAndGoesOn) {
          "2025-09",
          put("submissions/other/x.cpp", "int main() {}\n"),
          {"submissions/other/x.cpp: other is not a submission folder this tool checks"}},
+        // What DOMjudge's import of a legacy package ignores or refuses.
+        {"noshownstatement",
+         "legacy",
+         drop("problem_statement/problem.html"),
+         {"problem_statement: DOMjudge shows no statement (it shows problem_statement/problem.pdf, "
+          "problem.html or problem.txt only)"}},
+        {"noshownstatementzip",
+         "legacy",
+         [](const fs::path& p) {
+             fs::remove(p / "problem_statement/problem.html");
+             package::zip_folder(p.string(),
+                                 (p.parent_path() / "noshownstatementzip.zip").string());
+         },
+         {"noshownstatementzip.zip: problem_statement: DOMjudge shows no statement"}},
+        {"unmappedfolder",
+         "legacy",
+         put("submissions/rejected/x.cpp", "int main() {}\n"),
+         {"submissions/rejected/x.cpp: rejected is not a submission folder this tool checks",
+          "submissions/rejected: DOMjudge maps no verdict to this folder and imports none of it"}},
+        {"submissionfolder",
+         "legacy",
+         [](const fs::path& p) {
+             fs::create_directories(p / "submissions/accepted/two");
+             fs::copy_file(p / "submissions/accepted/factory_int64.cpp",
+                           p / "submissions/accepted/two/copy.cpp");
+         },
+         {"submissions/accepted/two: DOMjudge imports a folder as one submission of all its "
+          "files"}},
+        {"notcpplegacy",
+         "legacy",
+         put("submissions/accepted/notes.txt", "x\n"),
+         {"submissions/accepted/notes.txt: not a C++ source (.cpp)",
+          "submissions/accepted/notes.txt: DOMjudge imports it as a submission, and it is no "
+          "source of the package's language"}},
         {"noaccepted",
          "2025-09",
          drop("submissions/accepted"),
@@ -853,6 +908,7 @@ TEST(Package, WordAnswersComparedAsTheStatementFixesTheirCase) {
         auto e = setter({"export", "nim-odd", "--quick", "--out", out, "--format", format});
         ASSERT_EQ(e.status, 0) << e.err;
         fs::path pkg = out / "nimodd";
+        add_shown_statement(pkg);
         if (format == "legacy") {
             EXPECT_TRUE(has(read(pkg / "problem.yaml"), "validator_flags: case_sensitive\n"));
         } else {
