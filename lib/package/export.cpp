@@ -673,10 +673,9 @@ std::string readme(const manifest::Problem& p, const Statement& st, Format forma
              "the solver's source as it is.\n";
     r += "\n## Importing\n\nDOMjudge: import the zip of the legacy export (`setter export "
          "--format legacy`), `" +
-         slug(p.name) +
-         ".zip`. DOMjudge reads the "
-         "default output validator's flags from `validator_flags` in `problem.yaml` and "
-         "`output_validator_flags` in `testdata.yaml`, not from 2025-09's "
+         slug(p.name) + ".zip`.";
+    r += " DOMjudge reads the default output validator's flags from `validator_flags` in "
+         "`problem.yaml` and `output_validator_flags` in `testdata.yaml`, not from 2025-09's "
          "`output_validator_args`";
     std::string flags;
     for (const auto& x : rule.validator_flags()) flags += (flags.empty() ? "" : " ") + x;

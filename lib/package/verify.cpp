@@ -1085,6 +1085,14 @@ VerifyResult verify_zip(const fs::path& zip, const VerifyOptions& o) {
     Faults f;
     size_t files = 0;
     compare_zip(zip, folder, f, files);
+    try {
+        if (parse_problem_yaml(read_text((folder / "problem.yaml").string())).value.format ==
+            Format::Legacy)
+            check_domjudge_import(zip_entry_names(zip.string()), zip.filename().string(), f);
+    } catch (const Error&) {
+        // no problem.yaml to read, or a zip that cannot be: the folder's verify or
+        // compare_zip says so
+    }
     VerifyResult res;
     res.path = zip.string();
     res.faults = f.take();

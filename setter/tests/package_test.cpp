@@ -894,6 +894,16 @@ TEST(Package, VerifyReportsEachFaultOfEachBrokenPackageAndGoesOn) {
         }
         EXPECT_TRUE(has(v.out, "  FAIL  " + path + ": ")) << v.out;
     }
+    // The zip of a legacy package verified beside its folder: compared with
+    // it, and walked as DOMjudge imports it.
+    fs::path zip = setter.dir / "rows" / "noshownstatementzip.zip";
+    auto z = setter({"verify", zip.string()});
+    EXPECT_EQ(z.status, 1) << z.out;
+    EXPECT_EQ(fail_lines(z.out), (std::vector<std::string>{
+                                     "FAIL: noshownstatementzip.zip: problem_statement: DOMjudge "
+                                     "shows no statement (it shows problem_statement/problem.pdf, "
+                                     "problem.html or problem.txt only)"}))
+        << z.out;
 }
 
 // nim-odd's statement fixes the answer's letters (`Drel`, `Omvik`): its
