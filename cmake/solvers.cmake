@@ -105,14 +105,16 @@ function(add_validator source)
   set_property(DIRECTORY APPEND PROPERTY PROBLEM_SOLVERS ${target})
 endfunction()
 
-# problem_compare(exact | float_tolerance E): how the problem's answers are
-# compared by setter run, stress, export and verify: exact bytes, or as
-# tokens with numbers within E absolute or relative (the judges' default
-# output validator with float_tolerance E). One line per problem.
+# problem_compare(exact | float_tolerance E [case_sensitive]): how the
+# problem's answers are compared by setter run, stress, export and verify:
+# exact bytes, or as tokens with numbers within E absolute or relative (the
+# judges' default output validator with float_tolerance E). case_sensitive
+# where the statement fixes the letters' case of an answer: the package's
+# comparison then says so (judges ignore case by default). One line per problem.
 function(problem_compare)
   string(REPLACE ";" " " rule "${ARGN}")
-  if(NOT rule MATCHES "^(exact|float_tolerance [0-9.eE+-]+)$")
-    message(FATAL_ERROR "problem_compare(${rule}): exact or float_tolerance E")
+  if(NOT rule MATCHES "^(exact|float_tolerance [0-9.eE+-]+)( case_sensitive)?$")
+    message(FATAL_ERROR "problem_compare(${rule}): exact or float_tolerance E, then case_sensitive or nothing")
   endif()
   set_property(DIRECTORY PROPERTY PROBLEM_COMPARE "${rule}")
 endfunction()

@@ -327,15 +327,23 @@ Verdict compare(std::string_view want, std::string_view got, const Rule& rule) {
 
 std::optional<Rule> parse_rule(const std::string& text) {
     std::istringstream in(text);
-    std::string word, value, extra;
-    in >> word;
-    if (word == "exact" && !(in >> extra)) return Rule::bytes();
-    if (word == "tokens" && !(in >> extra)) return Rule::tokens();
-    if (word != "float_tolerance" || !(in >> value) || (in >> extra)) return std::nullopt;
-    char* end = nullptr;
-    double x = std::strtod(value.c_str(), &end);
-    if (end != value.c_str() + value.size() || !(x >= 0) || x > 1) return std::nullopt;
-    return Rule::floats(x);
+    std::vector<std::string> words;
+    for (std::string w; in >> w;) words.push_back(w);
+    // A trailing case_sensitive: the letters' case of the answer is fixed.
+    bool case_sensitive = !words.empty() && words.back() == "case_sensitive";
+    if (case_sensitive) words.pop_back();
+    std::optional<Rule> r;
+    if (words == std::vector<std::string>{"exact"}) r = Rule::bytes();
+    if (words == std::vector<std::string>{"tokens"}) r = Rule::tokens();
+    if (words.size() == 2 && words[0] == "float_tolerance") {
+        const std::string& value = words[1];
+        char* end = nullptr;
+        double x = std::strtod(value.c_str(), &end);
+        if (end != value.c_str() + value.size() || !(x >= 0) || x > 1) return std::nullopt;
+        r = Rule::floats(x);
+    }
+    if (r) r->case_sensitive = case_sensitive;
+    return r;
 }
 
 }  // namespace cmp

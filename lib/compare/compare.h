@@ -14,7 +14,8 @@ namespace cmp {
 
 struct Rule {
     enum class Mode { Bytes, Tokens } mode = Mode::Tokens;
-    // Tokens mode, with the judges' defaults and flag names.
+    // Tokens mode, with the judges' defaults and flag names (case_sensitive is
+    // also kept with bytes, for the token form of the rule a package states).
     bool case_sensitive = false;
     bool space_change_sensitive = false;   // white space must match too
     double float_absolute_tolerance = -1;  // negative: not set
@@ -63,8 +64,9 @@ class Source {
 Verdict compare(const Source& expected, const Source& got, const Rule& rule);
 
 // A rule from its text: "exact" (bytes), "tokens", or "float_tolerance E"
-// (tokens, numbers within E absolute or relative); none when the text is none
-// of these.
+// (tokens, numbers within E absolute or relative), each optionally followed
+// by "case_sensitive" (the letters' case of an answer is fixed: kept by the
+// token form a package states); none when the text is none of these.
 std::optional<Rule> parse_rule(const std::string& text);
 
 }  // namespace cmp

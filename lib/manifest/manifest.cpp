@@ -92,7 +92,8 @@ class Reader {
         auto rule = cmp::parse_rule(p.compare_text);
         if (!rule)
             fail(at, "compare \"" + p.compare_text +
-                         "\" is neither exact nor float_tolerance with a value in 0..1");
+                         "\" is neither exact nor float_tolerance with a value in 0..1 (either "
+                         "optionally followed by case_sensitive)");
         p.compare = *rule;
         const json& list = field(v, at, "solvers");
         if (!list.is_array() || list.empty()) fail(at, "\"solvers\" is not a list of solvers");

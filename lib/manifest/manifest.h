@@ -45,7 +45,8 @@ struct Problem {
     std::string validator_source;
     std::vector<std::string> validator_headers;
     // How answers are compared (problem_compare in its CMakeLists.txt): exact
-    // bytes, or numbers within a float tolerance.
+    // bytes, or numbers within a float tolerance; and whether a package's
+    // comparison keeps the letters' case (case_sensitive).
     std::string compare_text;
     cmp::Rule compare;
     std::vector<Solver> solvers;

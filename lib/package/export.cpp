@@ -18,6 +18,7 @@
 #include "files.h"
 #include "generators/battery.h"
 #include "judge.h"
+#include "manifest/io.h"
 #include "model.h"
 #include "plan.h"
 #include "statement.h"
@@ -565,7 +566,6 @@ ProblemYaml problem_yaml(const manifest::Problem& p, const Statement& st, Format
     if (format == Format::V2025_09) {
         y.limits.time_limit = f.time_limit;
         y.limits.time_resolution = kTimeResolution;
-        y.allow_file_writing = p.files();
     } else {
         y.limits.time_multiplier = f.multiplier;
         y.limits.time_safety_margin = kMultipliers.time_limit_to_tle;
@@ -573,20 +573,6 @@ ProblemYaml problem_yaml(const manifest::Problem& p, const Statement& st, Format
     }
     y.limits.memory = f.memory_mib;
     return y;
-}
-
-std::string wrapper_script() {
-    return "#!/bin/sh\n"
-           "# roses-run PROGRAM: the case on standard input becomes roses.in in a fresh folder\n"
-           "# of this run alone, the program runs there, and roses.out is printed.\n"
-           "prog=$(readlink -f \"$1\") || exit 1\n"
-           "dir=$(mktemp -d) || exit 1\n"
-           "trap 'rm -rf \"$dir\"' EXIT\n"
-           "cat > \"$dir/roses.in\" || exit 1\n"
-           "(cd \"$dir\" && \"$prog\")\n"
-           "status=$?\n"
-           "[ -f \"$dir/roses.out\" ] && cat \"$dir/roses.out\"\n"
-           "exit $status\n";
 }
 
 std::string readme(const manifest::Problem& p, const Statement& st, Format format,
@@ -679,24 +665,22 @@ std::string readme(const manifest::Problem& p, const Statement& st, Format forma
                  : "Legacy packages have no key for that: its source starts with a DOMjudge "
                    "`@EXPECTED_RESULTS@` line naming both.\n";
     }
-    if (p.files()) {
-        r += "\n## Running this problem\n\nIts programs read `roses.in` and write `roses.out` "
-             "in their working folder, never standard input and output, which is all a judge "
-             "gives a run. A judge runs them through a wrapper like this one:\n\n```sh\n" +
-             wrapper_script() +
-             "```\n\n- DOMjudge: add a language (for example `cpp-roses`, extension `cpp`) "
-             "whose compile script builds the program as the C++ one does and then writes the "
-             "run entry point as the wrapper above, calling the built program. Each judging "
-             "run has a folder of its own, and the wrapper makes a fresh one anyway.\n"
-             "- Kattis problem tools: give a language of the tools' language configuration "
-             "(`languages.yaml`) the run command `roses-run {binary}`, with the wrapper "
-             "installed as `roses-run`.\n"
-             "- Any judge: the runs must not share a working folder when several run at "
-             "once; the wrapper's `mktemp -d` keeps them apart.\n";
-        if (format == Format::V2025_09)
-            r += "\n`problem.yaml` sets `allow_file_writing: true`, since the programs write "
-                 "`roses.out`.\n";
-    }
+    if (p.files())
+        r += "\nThe solvers of this problem read `roses.in` and write `roses.out`; each file of "
+             "`submissions/` is a solver's copy that reads standard input and writes standard "
+             "output instead, as every submission does: the two file names of its open calls "
+             "are `/dev/stdin` and `/dev/stdout` (a comment line at its top says so), the rest is "
+             "the solver's source as it is.\n";
+    r += "\n## Importing\n\nDOMjudge: import the zip of the legacy export (`setter export "
+         "--format legacy`), `" +
+         slug(p.name) + ".zip`.";
+    r += " DOMjudge reads the default output validator's flags from `validator_flags` in "
+         "`problem.yaml` and `output_validator_flags` in `testdata.yaml`, not from 2025-09's "
+         "`output_validator_args`";
+    std::string flags;
+    for (const auto& x : rule.validator_flags()) flags += (flags.empty() ? "" : " ") + x;
+    r += flags.empty() ? " (this problem sets none).\n"
+                       : ": from the 2025-09 zip it would compare without `" + flags + "`.\n";
     return r;
 }
 
@@ -704,7 +688,6 @@ Marker marker(const manifest::Problem& p, Format format, const Figures& f) {
     Marker m;
     m.problem = p.name;
     m.format = format;
-    m.files = p.files();
     for (const auto& s : p.solvers)
         m.submissions.emplace_back(folder_of(s, f) + "/" + s.name + ".cpp", classes_of(s));
     return m;
@@ -730,11 +713,10 @@ void write_package(const std::string& root, const manifest::Problem& p, Format f
     write_text((dir / "README.md").string(),
                readme(p, st, format, cases, invalid, skipped, f, rule));
     if (format == Format::V2025_09) {
-        write_text((dir / "statement" / "problem.en.md").string(),
-                   statement_markdown(st, p.files()));
+        write_text((dir / "statement" / "problem.en.md").string(), statement_markdown(st, false));
     } else {
         write_text((dir / "problem_statement" / "problem.en.tex").string(),
-                   statement_latex(st, p.files()));
+                   statement_latex(st, false));
         write_text((dir / ".timelimit").string(), fixed(f.time_limit, 1) + "\n");
     }
     for (const auto& c : cases) {  // .in and .ans are there
@@ -761,6 +743,7 @@ void write_package(const std::string& root, const manifest::Problem& p, Format f
     for (const auto& s : p.solvers) {
         auto cls = classes_of(s);
         std::string source = read_text(s.source);
+        if (p.files()) source = stdio_copy(source, fs::path(s.source).filename().string());
         if (format == Format::Legacy && cls.size() > 1) {
             std::string line = "// @EXPECTED_RESULTS@: ";
             for (size_t i = 0; i < cls.size(); ++i)
@@ -829,6 +812,23 @@ Built build_one(const manifest::Problem& p, const ExportOptions& o) {
 }
 
 }  // namespace
+
+std::string stdio_copy(const std::string& source, const std::string& file) {
+    std::string out = source;
+    for (auto [from, to] : {std::pair<std::string, std::string>{manifest::kInputFile, "/dev/stdin"},
+                            {manifest::kOutputFile, "/dev/stdout"}}) {
+        std::string quoted = "\"" + from + "\"";
+        size_t at = out.find(quoted);
+        if (at == std::string::npos || out.find(quoted, at + 1) != std::string::npos)
+            throw Error(file + ": " + quoted +
+                        " is not named exactly once: no copy on standard input and output");
+        out.replace(at, quoted.size(), "\"" + to + "\"");
+    }
+    return "// " + file + " with \"" + manifest::kInputFile + "\" and \"" + manifest::kOutputFile +
+           "\" replaced by \"/dev/stdin\" and \"/dev/stdout\": it reads standard input and "
+           "writes standard output.\n" +
+           out;
+}
 
 TimeLimit time_limit_for(double slowest) {
     TimeLimit t;

@@ -40,6 +40,15 @@ TimeLimit time_limit_for(double slowest);
 constexpr long kMemoryStepMib = 64;
 long memory_limit_for(long peak_kib);
 
+// The package's copy of a solver that reads roses.in and writes roses.out,
+// so that it reads standard input and writes standard output as every
+// judge's run does: the two names of its open calls ("roses.in" and
+// "roses.out", quotes included) become "/dev/stdin" and "/dev/stdout", a
+// first comment line says so, and the rest stays byte for byte. Throws Error
+// when the source does not hold each name exactly once. `file` names the
+// source in the comment.
+std::string stdio_copy(const std::string& source, const std::string& file);
+
 // Throws package::Error (one line) when a package cannot be made; then
 // nothing of it is left in `out`. Returns one line for each time_limit_exceeded
 // solver that no case shows too slow: its package is written all the same

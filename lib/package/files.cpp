@@ -4,6 +4,7 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -146,6 +147,24 @@ bool zip_has_entry(const std::string& zip_path, const std::string& name) {
     bool found = zip_name_locate(z, name.c_str(), 0) >= 0;
     zip_discard(z);
     return found;
+}
+
+std::vector<std::string> zip_entry_names(const std::string& zip_path) {
+    int err = 0;
+    zip_t* z = zip_open(zip_path.c_str(), ZIP_RDONLY, &err);
+    if (!z) throw Error(zip_path + ": not a zip that can be read");
+    std::vector<std::string> names;
+    zip_int64_t n = zip_get_num_entries(z, 0);
+    for (zip_int64_t i = 0; i < n; ++i) {
+        const char* name = zip_get_name(z, static_cast<zip_uint64_t>(i), 0);
+        if (!name) {
+            zip_discard(z);
+            throw Error(zip_path + ": cannot read entry " + std::to_string(i));
+        }
+        if (*name && name[std::strlen(name) - 1] != '/') names.push_back(name);
+    }
+    zip_discard(z);
+    return names;
 }
 
 void replace_with(const std::string& from, const std::string& to) {

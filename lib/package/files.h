@@ -53,6 +53,10 @@ void zip_folder(const std::string& dir, const std::string& zip_path);
 void for_each_zip_entry(const std::string& zip_path,
                         const std::function<void(const std::string&, const std::string&)>& fn);
 
+// The names of the zip's file entries, in its order (nothing of them is read);
+// throws package::Error when it is no zip that can be read.
+std::vector<std::string> zip_entry_names(const std::string& zip_path);
+
 // Whether the zip holds an entry of that name (false when it is no zip).
 bool zip_has_entry(const std::string& zip_path, const std::string& name);
 

@@ -107,7 +107,6 @@ std::optional<Judged> judge_run(const CaseRun& run, double time_limit) {
         if (!first.empty()) why += ": " + first.substr(0, 160);
         return Judged{Verdict::RTE, why};
     }
-    if (run.output_missing) return Judged{Verdict::WA, "no roses.out"};
     return std::nullopt;
 }
 
@@ -177,7 +176,10 @@ bool sanitized_build() {
 
 cmp::Rule package_rule(const cmp::Rule& problem_rule) {
     cmp::Rule r = problem_rule;
-    if (r.mode == cmp::Rule::Mode::Bytes) return cmp::Rule::tokens();
+    if (r.mode == cmp::Rule::Mode::Bytes) {
+        r = cmp::Rule::tokens();
+        r.case_sensitive = problem_rule.case_sensitive;
+    }
     return r;
 }
 

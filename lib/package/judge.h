@@ -69,7 +69,8 @@ int default_jobs();
 bool sanitized_build();
 
 // The package's output comparison: the problem's rule (its manifest's), in
-// the judges' token form (exact bytes is not a rule a package can state).
+// the judges' token form (exact bytes is not a rule a package can state;
+// its case_sensitive stays).
 cmp::Rule package_rule(const cmp::Rule& problem_rule);
 
 // The rule the default output validator applies with these flags.

@@ -130,7 +130,8 @@ void read_limits(Reader& r, const YAML::Node& node, Format format, Limits& lim) 
         std::string k = "limits." + key;
         if (!fr.limit_keys.count(key)) {
             r.fault(v, k, "is not a key of " + format_name(format));
-            continue;
+            // DOMjudge reads a legacy time_limit all the same: kept to check it.
+            if (key != "time_limit") continue;
         }
         if (key == "time_multipliers") {
             for (const auto& [m, x] : r.entries(v, k)) {
@@ -468,7 +469,6 @@ Parsed<Marker> parse_marker(const std::string& text, const std::string& file) {
         } else if (key == "input") {
             auto t = r.text(v, key);
             if (t && *t != "files" && *t != "stdin") r.fault(v, key, "is neither stdin nor files");
-            out.value.files = t && *t == "files";
         } else if (key == "submissions") {
             for (const auto& [path, list] : r.entries(v, key)) {
                 auto names = r.texts(list, key + "." + path);
@@ -493,7 +493,6 @@ std::string write_marker(const Marker& m) {
     e << YAML::Key << "written_by" << YAML::Value << "setter export";
     e << YAML::Key << "problem" << YAML::Value << m.problem;
     e << YAML::Key << "format" << YAML::Value << format_name(m.format);
-    e << YAML::Key << "input" << YAML::Value << (m.files ? "files" : "stdin");
     e << YAML::Key << "submissions" << YAML::Value << YAML::BeginMap;
     for (const auto& [path, classes] : m.submissions) {
         std::vector<std::string> names;

@@ -51,7 +51,9 @@ std::string invalid_name_in(const std::string& rel);
 // The limits of problem.yaml with each version's defaults (the only place
 // they are written).
 struct Limits {
-    std::optional<double> time_limit;  // seconds; 2025-09's key, legacy's .timelimit file
+    // Seconds; 2025-09's key, legacy's .timelimit file (a legacy problem.yaml
+    // that has the key, which DOMjudge reads, gives a fault and its value).
+    std::optional<double> time_limit;
     // 2025-09
     double ac_to_time_limit = 2.0;
     double time_limit_to_tle = 1.5;
@@ -112,11 +114,12 @@ Parsed<SubmissionsYaml> parse_submissions_yaml(const std::string& text, const st
 // The entries in the order given.
 std::string write_submissions_yaml(const std::vector<std::pair<std::string, Expectation>>& e);
 
-// This tool's bookkeeping file: what the format has no key for.
+// This tool's bookkeeping file: what the format has no key for. The key
+// `input` (stdin or files) of older exports is still read and means nothing
+// now: every package's submissions read standard input.
 struct Marker {
     std::string problem;
     Format format = Format::V2025_09;
-    bool files = false;  // the programs read roses.in and write roses.out
     // Each submission's path under submissions/ and its classes, in order.
     std::vector<std::pair<std::string, std::vector<VerdictClass>>> submissions;
 };

@@ -363,6 +363,11 @@ std::optional<Package> read_model(const fs::path& root, Faults& f) {
         }
         if (pkg.time_limit <= 0)
             f.add(".timelimit", "no time limit (legacy packages of this tool keep it there)");
+        const auto& yaml_limit = pkg.yaml.limits.time_limit;
+        if (pkg.time_limit > 0 && yaml_limit && std::fabs(*yaml_limit - pkg.time_limit) > 1e-9)
+            f.add(".timelimit",
+                  "holds " + limit_text(pkg.time_limit) + ", problem.yaml's limits.time_limit " +
+                      limit_text(*yaml_limit) + ": DOMjudge refuses to import the package");
     } else {
         pkg.time_limit = pkg.yaml.limits.time_limit.value_or(0);
         if (pkg.time_limit <= 0)
@@ -699,7 +704,7 @@ void diagnose_answers(const Contents& c, const Matrix& m, Faults& f) {
         if (acc.empty() || acc.size() != total) continue;
         bool agree = true;
         for (const Cell* x : acc) {
-            if (acc[0]->output.empty() || x->output.empty()) agree = false;  // no roses.out
+            if (acc[0]->output.empty() || x->output.empty()) agree = false;  // no output kept
             if (!agree) break;
             try {
                 agree = cmp::compare(cmp::Source::file(acc[0]->output),
@@ -812,14 +817,13 @@ Matrix judge_submissions(const Package& pkg, Contents& c, int jobs, Faults& f) {
     rl.cpu_cap = std::ceil(pkg.time_limit * tle_factor(pkg.yaml.limits, pkg.format)) + 1;
     rl.memory_mib = pkg.yaml.limits.memory;
     m.cpu_cap = rl.cpu_cap;
-    bool files = pkg.has_marker && pkg.marker.files;
     // The wrong answers of accepted submissions, kept to compare them.
     TempDir kept(fs::temp_directory_path().string(), "setter-verify-outputs");
     parallel_for(ns * nc, jobs, [&](size_t i) {
         const Submission& s = c.subs[i / nc];
         const TestCase& tc = c.cases[i % nc];
         if (s.binary.empty()) return;
-        CaseRun run = run_case_streamed(s.binary, files, tc.input_path, rl);
+        CaseRun run = run_case_streamed(s.binary, false, tc.input_path, rl);
         Judged j = judge_file(run, pkg.time_limit, tc.answer_path, tc.rule);
         std::string output;
         if (s.accepted && j.verdict == Verdict::WA && !run.output_path.empty()) {
@@ -860,6 +864,57 @@ void compare_zip(const fs::path& zip, const fs::path& folder, Faults& f, size_t&
         if (rel != "verdicts.md" && rel != "data-strength.md" && !in_zip.count(rel))
             f.add(z, rel + ": in the folder, missing from the zip");
     files = in_zip.size();
+}
+
+// ---- DOMjudge's import -----------------------------------------------------
+
+// A legacy package as DOMjudge's importer takes it, walked over the names it
+// holds (the zip's entries, or the folder's files where no zip is beside
+// it): the statement it shows, and the jury submissions, which it maps to
+// verdicts by their folder and takes one file each in a language of the
+// package. `zip` names the zip the names are from ("" for the folder).
+void check_domjudge_import(const std::vector<std::string>& names, const std::string& zip,
+                           Faults& f) {
+    auto add = [&](const std::string& rel, const std::string& what) {
+        if (zip.empty())
+            f.add(rel, what);
+        else
+            f.add(zip, rel + ": " + what);
+    };
+    static const std::set<std::string> shown = {"problem.pdf", "problem.html", "problem.txt"};
+    static const std::set<std::string> mapped = {"accepted", "wrong_answer", "time_limit_exceeded",
+                                                 "run_time_error"};
+    bool statement = false;
+    std::set<std::string> folders;  // each fault of a folder once
+    for (const auto& name : names) {
+        std::vector<std::string> parts;
+        for (const auto& part : fs::path(name)) parts.push_back(part.string());
+        if ((parts.size() == 1 && shown.count(parts[0])) ||
+            (parts.size() == 2 && parts[0] == "problem_statement" && shown.count(parts[1])))
+            statement = true;
+        if (parts.size() < 3 || parts[0] != "submissions") continue;
+        std::string folder = "submissions/" + parts[1];
+        if (!mapped.count(parts[1])) {
+            if (folders.insert(folder).second)
+                add(folder,
+                    "DOMjudge maps no verdict to this folder and imports none of it (it "
+                    "maps accepted, wrong_answer, time_limit_exceeded, run_time_error)");
+        } else if (parts.size() > 3) {
+            folder += "/" + parts[2];
+            if (folders.insert(folder).second)
+                add(folder,
+                    "DOMjudge imports a folder as one submission of all its files (a "
+                    "submission of this package is one .cpp file)");
+        } else if (fs::path(name).extension() != ".cpp") {
+            add(name,
+                "DOMjudge imports it as a submission, and it is no source of the "
+                "package's language (one .cpp file)");
+        }
+    }
+    if (!statement)
+        add("problem_statement",
+            "DOMjudge shows no statement (it shows problem_statement/problem.pdf, problem.html "
+            "or problem.txt only)");
 }
 
 // ---- the report ------------------------------------------------------------
@@ -981,7 +1036,17 @@ VerifyResult verify_folder(const fs::path& root, const VerifyOptions& o) {
         zip = root.parent_path().parent_path() / (root.parent_path().filename().string() + ".zip");
     std::error_code ec;
     size_t zip_files = 0;
-    if (fs::is_regular_file(zip, ec)) compare_zip(zip, root, f, zip_files);
+    bool has_zip = fs::is_regular_file(zip, ec);
+    if (has_zip) compare_zip(zip, root, f, zip_files);
+    if (pkg->format == Format::Legacy) {
+        try {
+            check_domjudge_import(
+                has_zip ? zip_entry_names(zip.string()) : files_under(root.string()),
+                has_zip ? zip.filename().string() : "", f);
+        } catch (const Error&) {
+            // a zip that cannot be read: compare_zip says so
+        }
+    }
     res.faults = f.take();
     res.seconds = since(start);
     report(*pkg, c, m, res.faults, o, res.seconds);
@@ -1020,6 +1085,14 @@ VerifyResult verify_zip(const fs::path& zip, const VerifyOptions& o) {
     Faults f;
     size_t files = 0;
     compare_zip(zip, folder, f, files);
+    try {
+        if (parse_problem_yaml(read_text((folder / "problem.yaml").string())).value.format ==
+            Format::Legacy)
+            check_domjudge_import(zip_entry_names(zip.string()), zip.filename().string(), f);
+    } catch (const Error&) {
+        // no problem.yaml to read, or a zip that cannot be: the folder's verify or
+        // compare_zip says so
+    }
     VerifyResult res;
     res.path = zip.string();
     res.faults = f.take();

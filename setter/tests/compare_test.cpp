@@ -7,6 +7,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "package/judge.h"
 #include "process/process.h"
 
 namespace {
@@ -121,8 +122,24 @@ TEST(Compare, RulesFromTheirTextAndTheirValidatorFlags) {
     ASSERT_TRUE(exact);
     EXPECT_EQ(exact->describe(), "exact bytes");
     EXPECT_TRUE(exact->validator_flags().empty());
+    // Without case_sensitive a package's comparison ignores case, as judges do.
+    EXPECT_TRUE(package::package_rule(*exact).validator_flags().empty());
+    EXPECT_FALSE(package::package_rule(*exact).case_sensitive);
+    auto words = cmp::parse_rule("exact case_sensitive");
+    ASSERT_TRUE(words);
+    EXPECT_EQ(words->describe(), "exact bytes");
+    EXPECT_TRUE(cmp::compare("Drel\n", "Drel\n", *words).same);
+    EXPECT_FALSE(cmp::compare("Drel\n", "drel\n", *words).same);
+    EXPECT_EQ(package::package_rule(*words).validator_flags(),
+              (std::vector<std::string>{"case_sensitive"}));
+    EXPECT_EQ(package::package_rule(*words).describe(), "tokens, case-sensitive");
+    auto both = cmp::parse_rule("float_tolerance 1e-6 case_sensitive");
+    ASSERT_TRUE(both);
+    EXPECT_EQ(both->validator_flags(),
+              (std::vector<std::string>{"case_sensitive", "float_tolerance", "1e-06"}));
     for (const char* bad :
-         {"", "float_tolerance", "float_tolerance x", "float_tolerance -1", "exact 1", "fuzzy"})
+         {"", "float_tolerance", "float_tolerance x", "float_tolerance -1", "exact 1", "fuzzy",
+          "case_sensitive", "case_sensitive exact", "exact case_sensitive case_sensitive"})
         EXPECT_FALSE(cmp::parse_rule(bad)) << bad;
 }
 

@@ -204,4 +204,24 @@ TEST(Model, LimitsPrintedWithTheirDigits) {
     for (const auto& [x, text] : rows) EXPECT_EQ(package::limit_text(x), text) << x;
 }
 
+// The bookkeeping file names no input mode now; one of an older export that
+// does (`input: files`) still reads without a fault, so that its package can
+// be verified and replaced.
+TEST(Model, MarkerOfAnOlderExportStillReads) {
+    package::Marker m;
+    m.problem = "subsequence-counting";
+    m.format = Format::Legacy;
+    m.submissions = {{"accepted/subseq_dp.cpp", {package::VerdictClass::Accepted}}};
+    std::string text = package::write_marker(m);
+    EXPECT_EQ(text.find("input"), std::string::npos) << text;
+    for (const char* input : {"input: files\n", "input: stdin\n"}) {
+        std::string old = text;
+        old.insert(old.find("submissions:"), input);
+        auto back = package::parse_marker(old, "setter-package.yaml");
+        EXPECT_TRUE(back.faults.empty()) << old;
+        EXPECT_EQ(back.value.problem, m.problem);
+        EXPECT_EQ(back.value.submissions, m.submissions);
+    }
+}
+
 }  // namespace

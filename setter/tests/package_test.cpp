@@ -5,6 +5,7 @@
 // status 2 and nothing written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -15,6 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "manifest/manifest.h"
+#include "package/export.h"
+#include "package/files.h"
 #include "process/process.h"
 
 namespace fs = std::filesystem;
@@ -49,6 +53,17 @@ std::set<std::string> tree(const fs::path& dir) {
     for (const auto& e : fs::recursive_directory_iterator(dir))
         names.insert(fs::relative(e.path(), dir).string());
     return names;
+}
+
+// DOMjudge shows only problem_statement/problem.{pdf,html,txt}, which the
+// legacy export does not write yet: a legacy fixture gets a problem.html, in
+// its folder and in its zip, where it has none.
+void add_shown_statement(const fs::path& pkg) {
+    fs::path html = pkg / "problem_statement/problem.html";
+    if (fs::exists(html) || !fs::exists(pkg / "problem_statement")) return;
+    write(html, "<h1>Statement</h1>\n");
+    fs::path zip = pkg.parent_path() / (pkg.filename().string() + ".zip");
+    if (fs::exists(zip)) package::zip_folder(pkg.string(), zip.string());
 }
 
 struct Setter {
@@ -99,6 +114,7 @@ TEST(Package, ExportedInBothFormatsAndVerified) {
         auto e = setter({"export", "factory", "--plan", plan, "--out", out, "--format", format});
         ASSERT_EQ(e.status, 0) << e.err;
         fs::path pkg = out / "factory";
+        add_shown_statement(pkg);
         std::set<std::string> top;
         for (const auto& entry : fs::directory_iterator(out)) top.insert(entry.path().filename());
         EXPECT_EQ(top, (std::set<std::string>{"factory", "factory.zip"}));  // no temporary left
@@ -199,13 +215,30 @@ TEST(Package, FileProblemAndSolversOfTwoClasses) {
             {"export", "subsequence-counting", "--plan", plan, "--out", out, "--format", format});
         ASSERT_EQ(e.status, 0) << e.err;
         fs::path pkg = out / "subsequencecounting";
-        EXPECT_TRUE(has(read(pkg / "README.md"), "roses-run"));
+        add_shown_statement(pkg);
+        // Posed on standard input and output like every other problem: no
+        // wrapper, no language of its own, no file writing.
+        std::string readme = read(pkg / "README.md");
+        EXPECT_TRUE(has(readme, "`/dev/stdin` and `/dev/stdout`")) << readme;
+        EXPECT_FALSE(has(readme, "wrapper")) << readme;
+        EXPECT_FALSE(has(readme, "language entry")) << readme;
+        EXPECT_FALSE(has(readme, "roses-run")) << readme;
+        std::string statement = read(pkg / (format == "legacy" ? "problem_statement/problem.en.tex"
+                                                               : "statement/problem.en.md"));
+        EXPECT_FALSE(has(statement, "wrapper")) << statement;
+        EXPECT_FALSE(has(read(pkg / "problem.yaml"), "allow_file_writing"));
+        EXPECT_FALSE(has(read(pkg / "setter-package.yaml"), "input:"));
         std::string quadratic = read(pkg / "submissions/wrong_answer/subseq_quadratic.cpp");
+        std::string copy_line =
+            "// subseq_quadratic.cpp with \"roses.in\" and \"roses.out\" replaced by "
+            "\"/dev/stdin\" and \"/dev/stdout\": it reads standard input and writes standard "
+            "output.\n";
         if (format == "legacy") {
             EXPECT_EQ(quadratic.substr(0, quadratic.find('\n')),
                       "// @EXPECTED_RESULTS@: WRONG-ANSWER, TIMELIMIT");
+            EXPECT_EQ(quadratic.substr(quadratic.find('\n') + 1, copy_line.size()), copy_line);
         } else {
-            EXPECT_TRUE(has(read(pkg / "problem.yaml"), "allow_file_writing: true"));
+            EXPECT_EQ(quadratic.substr(0, copy_line.size()), copy_line);
             EXPECT_TRUE(has(read(pkg / "submissions/submissions.yaml"),
                             "wrong_answer/subseq_quadratic.cpp:\n  permitted: [AC, WA, TLE]\n"
                             "  required: [WA, TLE]"));
@@ -217,6 +250,142 @@ TEST(Package, FileProblemAndSolversOfTwoClasses) {
         EXPECT_TRUE(
             has(v.out, "subseq_exhaustive (time_limit_exceeded, run_time_error): AC 3 RTE 1"))
             << v.out;
+    }
+}
+
+// The source with each of `from` replaced by `to`, once each.
+std::string replaced(std::string text, const std::vector<std::pair<std::string, std::string>>& r) {
+    for (const auto& [from, to] : r) {
+        size_t at = text.find(from);
+        if (at != std::string::npos) text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+// Every submission of the file problem's package is its solver's copy on
+// standard input and output: the solver's source with the two names of its
+// open calls replaced and a first comment line, and on every input of the
+// package (the cases and the invalid inputs) it prints exactly what the
+// solver writes to roses.out, with the same standard error and exit status.
+// So do they where the input cannot be read (a folder), where the output
+// cannot be written (the full device) and on pipes.
+TEST(Package, FileProblemCopiesPrintWhatTheirSolversWrite) {
+    Setter setter;
+    fs::path out = setter.dir / "out";
+    auto e = setter({"export", "subsequence-counting", "--quick", "--out", out});
+    ASSERT_EQ(e.status, 0) << e.err;
+    fs::path pkg = out / "subsequencecounting";
+    manifest::Manifest m = manifest::read(MANIFEST_PATH);
+    const manifest::Problem* p = m.problem("subsequence-counting");
+    ASSERT_NE(p, nullptr);
+    std::vector<fs::path> inputs;
+    for (const char* group : {"data/sample", "data/secret", "data/invalid_input"})
+        for (const auto& entry : fs::directory_iterator(pkg / group))
+            if (entry.path().extension() == ".in") inputs.push_back(entry.path());
+    std::sort(inputs.begin(), inputs.end());
+    ASSERT_GT(inputs.size(), 20u);
+    std::set<std::string> copies;
+    for (const auto& entry : fs::recursive_directory_iterator(pkg / "submissions"))
+        if (entry.path().extension() == ".cpp") copies.insert(entry.path().string());
+    ASSERT_EQ(copies.size(), p->solvers.size());
+    proc::Scratch bins("copies");
+    auto same = [](const proc::Result& solver, const proc::Result& copy, const std::string& what) {
+        EXPECT_EQ(copy.signal, solver.signal) << what;
+        EXPECT_EQ(copy.cpu_exceeded, solver.cpu_exceeded) << what;
+        if (solver.cpu_exceeded) return;  // stopped alike: nothing written to compare
+        EXPECT_EQ(copy.status, solver.status) << what;
+        EXPECT_EQ(copy.out, solver.files.at("roses.out").value_or("(no roses.out)")) << what;
+        EXPECT_EQ(copy.err, solver.err) << what;
+        EXPECT_EQ(solver.out, "") << what;
+    };
+    for (const auto& s : p->solvers) {
+        SCOPED_TRACE(s.name);
+        ASSERT_TRUE(s.files());
+        std::string file;
+        for (const auto& c : copies)
+            if (fs::path(c).filename() == s.name + ".cpp") file = c;
+        ASSERT_FALSE(file.empty());
+        std::string copy = read(file), source = read(s.source);
+        EXPECT_EQ(copy, "// " + s.name +
+                            ".cpp with \"roses.in\" and \"roses.out\" replaced by \"/dev/stdin\" "
+                            "and \"/dev/stdout\": it reads standard input and writes standard "
+                            "output.\n" +
+                            replaced(source, {{"\"roses.in\"", "\"/dev/stdin\""},
+                                              {"\"roses.out\"", "\"/dev/stdout\""}}));
+        proc::Command build;
+        build.program = "/usr/bin/g++";
+        std::string binary = bins.path() + "/" + s.name;
+        build.args = {"-O2", "-std=gnu++23", "-static", "-o", binary, file};
+        auto b = proc::run(build);
+        ASSERT_TRUE(b.exited_zero()) << b.err;
+        auto solver_run = [&](proc::Command c) {
+            c.program = s.binary;
+            c.cpu_limit = 10;
+            c.read_back = {"roses.out"};
+            c.env = proc::sanitizer_env();
+            return proc::run(c);
+        };
+        auto copy_run = [&](proc::Command c) {
+            c.program = binary;
+            c.cpu_limit = 10;
+            return proc::run(c);
+        };
+        for (const auto& in : inputs) {
+            proc::Command a, b;
+            a.copies = {{"roses.in", in.string()}};
+            b.stdin_path = in.string();
+            same(solver_run(a), copy_run(b), in.string());
+        }
+        proc::Command dir_in, dir_stdin;
+        dir_in.directories = {"roses.in"};
+        dir_stdin.stdin_is_directory = true;
+        same(solver_run(dir_in), copy_run(dir_stdin), "input a folder");
+        proc::Command full, full_stdout;
+        full.files = {{"roses.in", "3\n1 2 1\n"}};
+        full.links = {{"roses.out", "/dev/full"}};
+        full_stdout.stdin_text = "3\n1 2 1\n";
+        full_stdout.stdout_path = "/dev/full";
+        proc::Result r = solver_run(full), c = copy_run(full_stdout);
+        EXPECT_EQ(r.status, 1) << r.err;
+        EXPECT_EQ(c.status, r.status) << c.err;
+        EXPECT_EQ(c.err, r.err);
+        // Through pipes on both sides.
+        proc::Command pipes;
+        pipes.program = "/bin/sh";
+        pipes.args = {"-c", "cat \"$1\" | \"$2\" | cat", "sh", inputs.front().string(), binary};
+        proc::Command a;
+        a.copies = {{"roses.in", inputs.front().string()}};
+        proc::Result piped = proc::run(pipes), direct = solver_run(a);
+        EXPECT_EQ(piped.status, 0) << piped.err;
+        EXPECT_EQ(piped.out, direct.files.at("roses.out").value_or("(no roses.out)"));
+    }
+}
+
+// A source whose copy cannot be made by replacing the two names once each
+// stops the export with the name at fault.
+TEST(Package, StdioCopyWantsEachFileNameOnce) {
+    const std::string in = "std::freopen(\"roses.in\", \"r\", stdin);\n",
+                      out = "std::ofstream o(\"roses.out\");\n";
+    EXPECT_EQ(package::stdio_copy(in + out, "x.cpp"),
+              "// x.cpp with \"roses.in\" and \"roses.out\" replaced by \"/dev/stdin\" and "
+              "\"/dev/stdout\": it reads standard input and writes standard output.\n"
+              "std::freopen(\"/dev/stdin\", \"r\", stdin);\nstd::ofstream o(\"/dev/stdout\");\n");
+    const struct {
+        std::string source, message;
+    } bad[] = {
+        {out, "x.cpp: \"roses.in\" is not named exactly once"},
+        {in, "x.cpp: \"roses.out\" is not named exactly once"},
+        {in + in + out, "x.cpp: \"roses.in\" is not named exactly once"},
+        {in + out + out, "x.cpp: \"roses.out\" is not named exactly once"},
+        {"// reads roses.in, writes roses.out\n", "x.cpp: \"roses.in\" is not named exactly once"},
+    };
+    for (const auto& b : bad) {
+        try {
+            package::stdio_copy(b.source, "x.cpp");
+            ADD_FAILURE() << "no error for " << b.source;
+        } catch (const package::Error& e) {
+            EXPECT_TRUE(has(e.what(), b.message)) << e.what();
+        }
     }
 }
 
@@ -344,6 +513,7 @@ TEST(Package, VerifyReportsEachFaultOfEachBrokenPackageAndGoesOn) {
         auto e = setter({"export", "factory", "--plan", plan, "--out", out, "--format", format});
         ASSERT_EQ(e.status, 0) << e.err;
         good[format] = out / "factory";
+        add_shown_statement(good[format]);
     }
     const std::string yaml = "problem.yaml", ans = "data/secret/01-zero.ans";
     auto drop = [](const char* rel) {
@@ -476,6 +646,12 @@ TEST(Package, VerifyReportsEachFaultOfEachBrokenPackageAndGoesOn) {
          edit("problem.yaml", "  time_limit: 0.1\n", ""),
          {"problem.yaml: limits.time_limit: missing"}},
         {"notimelimitfile", "legacy", drop(".timelimit"), {".timelimit: no time limit"}},
+        {"timelimitdisagrees",
+         "legacy",
+         edit("problem.yaml", "limits:\n", "limits:\n  time_limit: 5\n"),
+         {"problem.yaml:6: limits.time_limit: is not a key of legacy",
+          ".timelimit: holds 0.1 s, problem.yaml's limits.time_limit 5.0 s: DOMjudge refuses to "
+          "import the package"}},
         {"timelimitword",
          "legacy",
          put(".timelimit", "fast\n"),
@@ -488,7 +664,7 @@ TEST(Package, VerifyReportsEachFaultOfEachBrokenPackageAndGoesOn) {
          {"problem.yaml: validator_flags: unknown output validator flag \"fuzzy\""}},
         {"badmarker",
          "2025-09",
-         edit("setter-package.yaml", "input: stdin", "input: tape"),
+         edit("setter-package.yaml", "format: 2025-09\n", "format: 2025-09\ninput: tape\n"),
          {"setter-package.yaml:4: input: is neither stdin nor files"}},
         {"testgroupkey",
          "2025-09",
@@ -609,6 +785,40 @@ TEST(Package, VerifyReportsEachFaultOfEachBrokenPackageAndGoesOn) {
          "2025-09",
          put("submissions/other/x.cpp", "int main() {}\n"),
          {"submissions/other/x.cpp: other is not a submission folder this tool checks"}},
+        // What DOMjudge's import of a legacy package ignores or refuses.
+        {"noshownstatement",
+         "legacy",
+         drop("problem_statement/problem.html"),
+         {"problem_statement: DOMjudge shows no statement (it shows problem_statement/problem.pdf, "
+          "problem.html or problem.txt only)"}},
+        {"noshownstatementzip",
+         "legacy",
+         [](const fs::path& p) {
+             fs::remove(p / "problem_statement/problem.html");
+             package::zip_folder(p.string(),
+                                 (p.parent_path() / "noshownstatementzip.zip").string());
+         },
+         {"noshownstatementzip.zip: problem_statement: DOMjudge shows no statement"}},
+        {"unmappedfolder",
+         "legacy",
+         put("submissions/rejected/x.cpp", "int main() {}\n"),
+         {"submissions/rejected/x.cpp: rejected is not a submission folder this tool checks",
+          "submissions/rejected: DOMjudge maps no verdict to this folder and imports none of it"}},
+        {"submissionfolder",
+         "legacy",
+         [](const fs::path& p) {
+             fs::create_directories(p / "submissions/accepted/two");
+             fs::copy_file(p / "submissions/accepted/factory_int64.cpp",
+                           p / "submissions/accepted/two/copy.cpp");
+         },
+         {"submissions/accepted/two: DOMjudge imports a folder as one submission of all its "
+          "files"}},
+        {"notcpplegacy",
+         "legacy",
+         put("submissions/accepted/notes.txt", "x\n"),
+         {"submissions/accepted/notes.txt: not a C++ source (.cpp)",
+          "submissions/accepted/notes.txt: DOMjudge imports it as a submission, and it is no "
+          "source of the package's language"}},
         {"noaccepted",
          "2025-09",
          drop("submissions/accepted"),
@@ -683,6 +893,70 @@ TEST(Package, VerifyReportsEachFaultOfEachBrokenPackageAndGoesOn) {
             EXPECT_TRUE(found) << f << "\n" << text;
         }
         EXPECT_TRUE(has(v.out, "  FAIL  " + path + ": ")) << v.out;
+    }
+    // The zip of a legacy package verified beside its folder: compared with
+    // it, and walked as DOMjudge imports it.
+    fs::path zip = setter.dir / "rows" / "noshownstatementzip.zip";
+    auto z = setter({"verify", zip.string()});
+    EXPECT_EQ(z.status, 1) << z.out;
+    EXPECT_EQ(fail_lines(z.out), (std::vector<std::string>{
+                                     "FAIL: noshownstatementzip.zip: problem_statement: DOMjudge "
+                                     "shows no statement (it shows problem_statement/problem.pdf, "
+                                     "problem.html or problem.txt only)"}))
+        << z.out;
+}
+
+// nim-odd's statement fixes the answer's letters (`Drel`, `Omvik`): its
+// packages compare case-sensitively and verify's judge refuses `drel`; with
+// the flag taken away it takes `drel`, as the judges' default comparison does.
+TEST(Package, WordAnswersComparedAsTheStatementFixesTheirCase) {
+    Setter setter;
+    std::vector<std::string> args = {"verify"};
+    std::vector<fs::path> without;
+    for (std::string format : {"legacy", "2025-09"}) {
+        fs::path out = setter.dir / format;
+        auto e = setter({"export", "nim-odd", "--quick", "--out", out, "--format", format});
+        ASSERT_EQ(e.status, 0) << e.err;
+        fs::path pkg = out / "nimodd";
+        add_shown_statement(pkg);
+        if (format == "legacy") {
+            EXPECT_TRUE(has(read(pkg / "problem.yaml"), "validator_flags: case_sensitive\n"));
+        } else {
+            for (const char* group : {"sample", "secret"})
+                EXPECT_EQ(read(pkg / "data" / group / "test_group.yaml"),
+                          "output_validator_args: [case_sensitive]\n");
+        }
+        EXPECT_TRUE(has(read(pkg / "README.md"), "`output_validator_flags`"))
+            << read(pkg / "README.md");
+        fs::remove(out / "nimodd.zip");  // the folder gains a submission
+        fs::path lower = pkg / "submissions/wrong_answer/nim_lower.cpp";
+        write(lower, read(pkg / "submissions/accepted/nim_parity.cpp"));
+        replace_in(lower, "\"Drel\"", "\"drel\"");
+        args.push_back(pkg.string());
+        fs::path bare = setter.dir / ("bare-" + format) / "nimodd";
+        fs::create_directories(bare.parent_path());
+        fs::copy(pkg, bare, fs::copy_options::recursive);
+        if (format == "legacy") {
+            replace_in(bare / "problem.yaml", "validator_flags: case_sensitive\n", "");
+        } else {
+            fs::remove(bare / "data/sample/test_group.yaml");
+            fs::remove(bare / "data/secret/test_group.yaml");
+        }
+        without.push_back(bare);
+        args.push_back(bare.string());
+    }
+    auto v = setter(args);
+    EXPECT_EQ(v.status, 1) << v.out << v.err;
+    for (size_t i = 1; i < args.size(); i += 2) {
+        std::string with = section(v.out, args[i]), bare = section(v.out, args[i + 1]);
+        EXPECT_TRUE(fail_lines(with).empty()) << with;
+        // Wrong on every case: each answer holds `Drel`.
+        EXPECT_TRUE(has(with, "nim_lower (wrong_answer): WA ")) << with;
+        EXPECT_FALSE(has(with, "nim_lower (wrong_answer): AC")) << with;
+        EXPECT_EQ(fail_lines(bare),
+                  (std::vector<std::string>{"FAIL: submissions/wrong_answer/nim_lower.cpp: "
+                                            "(wrong_answer) no case gives WA"}))
+            << bare;
     }
 }
 
