@@ -763,9 +763,9 @@ void add_mutate_command(CLI::App& app, const ManifestSource& manifest) {
     sub->add_option("--plan", o->plan,
                     "The test plan (default: problems/PROBLEM/tests.plan); --strengthen adds "
                     "to it");
-    sub->add_option("--operators", o->operators,
-                    "Only these mutation operators (arith, compare, constant, loop-bound, "
-                    "negate, index, narrow, remove)")
+    std::string names;
+    for (const auto& n : mutate::operator_names()) names += (names.empty() ? "" : ", ") + n;
+    sub->add_option("--operators", o->operators, "Only these mutation operators (" + names + ")")
         ->delimiter(',');
     sub->add_option("--limit", o->limit,
                     "At most this many mutants per solver, chosen by the seed");
