@@ -239,6 +239,38 @@ std::string read(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(f), {});
 }
 
+// `setter mutate factory` on a source of `work` and its plan there, with
+// these operators and seconds of stress, strengthening the plan.
+proc::Result mutate_factory(const std::string& work, const std::string& tmp,
+                            const std::string& operators, const std::string& stress_seconds) {
+    proc::Command c;
+    c.program = "/bin/sh";
+    c.args = {"-c",
+              "cd \"$0\" && exec \"$@\"",
+              work,
+              SETTER_PATH,
+              "mutate",
+              "factory",
+              "--source",
+              "tiny.cpp",
+              "--plan",
+              "weak.plan",
+              "--operators",
+              operators,
+              "--stress-seconds",
+              stress_seconds,
+              "-j",
+              "4",
+              "--strengthen",
+              "--report",
+              "strength.md",
+              "--manifest",
+              MANIFEST_PATH};
+    c.env = {{"TMPDIR", tmp}};
+    c.wall_limit = 600;
+    return proc::run(c);
+}
+
 // A factory solver judged on a planted weak plan (1 1 and 0 5): of its four
 // arithmetic mutants two survive the plan, stress tells both apart from the
 // reference (a = b = 2, a division by b = 0), --strengthen adds the shrunk
@@ -257,34 +289,7 @@ TEST(Mutate, PlantedWeakDataIsFoundAndStrengthened) {
            "}\n";
     const std::string weak = "sample one-one text \"1 1\\n\"\nsecret zero-five text \"0 5\\n\"\n";
     std::ofstream(work + "/weak.plan") << weak;
-    auto mutate = [&] {
-        proc::Command c;
-        c.program = "/bin/sh";
-        c.args = {"-c",
-                  "cd \"$0\" && exec \"$@\"",
-                  work,
-                  SETTER_PATH,
-                  "mutate",
-                  "factory",
-                  "--source",
-                  "tiny.cpp",
-                  "--plan",
-                  "weak.plan",
-                  "--operators",
-                  "arith",
-                  "--stress-seconds",
-                  "5",
-                  "-j",
-                  "4",
-                  "--strengthen",
-                  "--report",
-                  "strength.md",
-                  "--manifest",
-                  MANIFEST_PATH};
-        c.env = {{"TMPDIR", tmp}};
-        c.wall_limit = 600;
-        return proc::run(c);
-    };
+    auto mutate = [&] { return mutate_factory(work, tmp, "arith", "5"); };
     auto r = mutate();
     EXPECT_EQ(r.status, 1) << r.out << r.err;  // gaps found
     const std::string totals =
@@ -304,6 +309,54 @@ TEST(Mutate, PlantedWeakDataIsFoundAndStrengthened) {
     EXPECT_NE(again.out.find("| 4 | 4 | 0 | 4 | 0 | 0 | 0 | 100.0% | 100.0% |"), std::string::npos)
         << again.out;
     EXPECT_EQ(read(work + "/weak.plan"), plan);  // nothing added the second time
+    EXPECT_TRUE(std::filesystem::is_empty(tmp));
+}
+
+// The same weak plan against a solver with a fast path for small values
+// (products in int) and the general one: with no stress at all, the
+// instances at the shapes' largest sizes tell apart the conditionals replaced
+// by the constant 0 and by the fast path, which overflows there; the cases
+// --strengthen adds kill them, and the two mutants no valid instance tells
+// apart (the general path alone, and no guard for a + b = 0 that only 0 0
+// reaches, which stress from small sizes would find) stay.
+TEST(Mutate, AConditionalReplacedByABranchIsFoundAtTheLargestSizes) {
+    proc::Scratch root("setter-test");
+    std::string work = root.path() + "/work", tmp = root.path() + "/tmp";
+    std::filesystem::create_directory(work);
+    std::filesystem::create_directory(tmp);
+    std::ofstream(work + "/tiny.cpp")
+        << "#include <cstdio>\n"
+           "int main() {\n"
+           "    long long a, b;\n"
+           "    if (std::scanf(\"%lld %lld\", &a, &b) != 2) return 1;\n"
+           "    bool small = a > -46340 && a < 46340 && b > -46340 && b < 46340;\n"
+           "    long long q = a + b == 0 ? 0 : small ? int(a) * int(b) / int(a + b) : a * b / (a + "
+           "b);\n"
+           "    std::printf(\"%lld\\n\", q);\n"
+           "}\n";
+    const std::string weak = "sample one-one text \"1 1\\n\"\nsecret zero-five text \"0 5\\n\"\n";
+    std::ofstream(work + "/weak.plan") << weak;
+    auto r = mutate_factory(work, tmp, "ternary", "0");
+    EXPECT_EQ(r.status, 1) << r.out << r.err;  // gaps found
+    EXPECT_NE(r.out.find("| 4 | 4 | 0 | 0 | 4 | 2 | 2 | 0.0% | 0.0% |"), std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("| ternary | 4 | 4 | 0 | 4 | 2 | 2 |"), std::string::npos) << r.out;
+    for (const char* gap : {"- tiny #1: line 6 ternary", "- tiny #3: line 6 ternary"}) {
+        size_t at = r.out.find(gap);
+        ASSERT_NE(at, std::string::npos) << r.out;
+        std::string line = r.out.substr(at, r.out.find('\n', at) - at);
+        EXPECT_NE(line.find("; found at the largest size; shrunk input"), std::string::npos)
+            << line;
+    }
+    std::string plan = read(work + "/weak.plan");
+    ASSERT_EQ(plan.rfind(weak, 0), 0u) << plan;
+    EXPECT_NE(plan.find("\nsecret kills-tiny-mutant-"), std::string::npos) << plan;
+
+    auto again = mutate_factory(work, tmp, "ternary", "0");
+    EXPECT_EQ(again.status, 0) << again.out << again.err;
+    EXPECT_NE(again.out.find("| 4 | 4 | 0 | 2 | 2 | 2 | 0 | 50.0% | 100.0% |"), std::string::npos)
+        << again.out;
+    EXPECT_EQ(read(work + "/weak.plan"), plan);
     EXPECT_TRUE(std::filesystem::is_empty(tmp));
 }
 
