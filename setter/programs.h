@@ -13,6 +13,7 @@
 #include "manifest/io.h"
 #include "manifest/manifest.h"
 #include "process/process.h"
+#include "search/hash.h"
 
 namespace setter {
 
@@ -58,19 +59,7 @@ double default_time_limit(const manifest::Problem& problem);
 extern volatile std::sig_atomic_t interrupted;
 void catch_interrupts();
 
-// The finalizer of splitmix64: a seed mixed into one that looks random.
-inline uint64_t mix(uint64_t x) {
-    x += 0x9e3779b97f4a7c15ULL;
-    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
-    return x ^ (x >> 31);
-}
-
-// FNV-1a of a text: the same on every machine (std::hash is not).
-inline uint64_t fnv1a(const std::string& text) {
-    uint64_t h = 1469598103934665603ULL;
-    for (unsigned char c : text) h = (h ^ c) * 1099511628211ULL;
-    return h;
-}
+using search::fnv1a;
+using search::mix;
 
 }  // namespace setter

@@ -2,11 +2,9 @@
 // run by every chosen program; the first instance on which one of them
 // disagrees with the first is shrunk by its generator draws and shown.
 //
-// Instance i (counted from 0) takes the problem's shapes in turn and the seed
-// mixed from --seed and i; its size is the generator's first draw,
-// n = range(1, bound), where the bound doubles every few instances of a shape
-// up to --max-size (or the shape's largest). Parallel workers take instances
-// in order, and a disagreement stops the search at the least such i, so a
+// The instances are search::Schedule's (lib/search/schedule.h), each
+// shape's sizes capped at --max-size (or the shape's largest). Parallel
+// workers take instances in order, and a disagreement stops the search at the least such i, so a
 // run is the same whatever -j is (with --count; --time ends where it ends).
 #include <sys/stat.h>
 
@@ -28,7 +26,8 @@
 #include "compare/compare.h"
 #include "generators/shapes.h"
 #include "programs.h"
-#include "shrink.h"
+#include "search/schedule.h"
+#include "search/shrink.h"
 
 namespace setter {
 namespace {
@@ -48,9 +47,6 @@ struct StressOptions {
     long shrink_limit = 3000;
     double shrink_time = 120;
 };
-
-// Instances of one shape per doubling of the size bound.
-constexpr int kPerDoubling = 8;
 
 std::string hex(uint64_t x, int digits) {
     char buf[20];
@@ -78,21 +74,6 @@ std::string shown(const std::optional<std::string>& text, size_t limit = 2000) {
     }
     if (r.empty() || r.back() != '\n') r += "\n(no line end)\n";
     return r;
-}
-
-// The size bound of the g-th instance of a shape.
-int64_t bound_for(long g, int64_t cap) {
-    int e = static_cast<int>(g / kPerDoubling);
-    if (e >= 62) return cap;
-    return std::min<int64_t>(cap, int64_t{1} << e);
-}
-
-// The longest text the g-th instance of a shape may have, growing with the
-// size bound: a shape whose instance is long whatever its size (one fixed
-// word) waits for its turn, so that a short disagreement is found first.
-size_t length_budget(long g) {
-    int e = static_cast<int>(std::min<long>(g / kPerDoubling, 40));
-    return size_t{256} << e;
 }
 
 struct Setup {
@@ -181,12 +162,7 @@ struct Found {
     Disagreement how;
 };
 
-// One instance from the shape: the size first, then the shape's own draws.
-std::string make(const gen::Shape& shape, gen::Source& src, int64_t bound, int64_t* size) {
-    int64_t n = src.range(1, bound);
-    if (size) *size = n;
-    return shape.make(src, n);
-}
+using search::make;
 
 std::vector<proc::Result> run_all(const Setup& s, const std::string& text, const std::string& dir,
                                   const std::vector<size_t>& which) {
@@ -278,13 +254,9 @@ Search search(const StressOptions& o, const Setup& s, uint64_t seed, int jobs,
               const std::vector<std::unique_ptr<proc::Scratch>>& dirs, Peaks& peaks) {
     std::vector<size_t> everyone(s.programs.size());
     for (size_t k = 0; k < everyone.size(); ++k) everyone[k] = k;
-    const long count = o.count;
-    const double budget = o.count ? 0 : (o.time > 0 ? o.time : 60);
-    const auto start = std::chrono::steady_clock::now();
-    auto elapsed = [&] {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    };
-    std::atomic<long> next{0}, done{0}, skipped{0};
+    search::Schedule schedule(search::caps_of(s.shapes, o.max_size), seed, o.count,
+                              o.time > 0 ? o.time : 60);
+    std::atomic<long> done{0}, skipped{0};
     std::atomic<bool> stop{false};
     std::atomic<int64_t> largest{0};
     std::mutex lock;
@@ -294,17 +266,17 @@ Search search(const StressOptions& o, const Setup& s, uint64_t seed, int jobs,
     auto worker = [&](int w) {
         try {
             while (!stop && !interrupted) {
-                long i = next++;
-                if ((count && i >= count) || (!count && elapsed() >= budget)) break;
-                size_t sh = static_cast<size_t>(i) % s.shapes.size();
+                auto in = schedule.next();
+                if (!in) break;
+                long i = in->index;
+                size_t sh = in->shape;
                 const gen::Shape& shape = *s.shapes[sh];
-                int64_t cap = o.max_size ? std::min(o.max_size, shape.max_size) : shape.max_size;
-                int64_t bound = bound_for(i / static_cast<long>(s.shapes.size()), cap);
-                uint64_t instance_seed = mix(seed ^ mix(static_cast<uint64_t>(i)));
+                int64_t bound = in->bound;
+                uint64_t instance_seed = in->seed;
                 gen::Source src(instance_seed);
                 int64_t n = 0;
                 std::string text = make(shape, src, bound, &n);
-                if (text.size() > length_budget(i / static_cast<long>(s.shapes.size()))) {
+                if (text.size() > in->length) {
                     ++skipped;
                     continue;
                 }
@@ -335,7 +307,8 @@ Search search(const StressOptions& o, const Setup& s, uint64_t seed, int jobs,
     for (int w = 0; w < jobs; ++w) threads.emplace_back(worker, w);
     for (auto& t : threads) t.join();
     if (!failure.empty()) throw UsageError(failure);
-    return Search{std::move(found), done.load(), skipped.load(), largest.load(), elapsed()};
+    return Search{std::move(found), done.load(), skipped.load(), largest.load(),
+                  schedule.elapsed()};
 }
 
 // What the shrink made of the instance found, and every program's run on it.

@@ -148,8 +148,6 @@ class Maker {
                 {"<", "<="}, {"<=", "<"}, {">", ">="}, {">=", ">"}, {"==", "!="}, {"!=", "=="}};
             for (const auto& [from, to] : swaps)
                 if (t.text == from && i > 0) swap_token("compare", i, to);
-            if ((t.text == "&&" || t.text == "||") && binary_at(i))
-                swap_token("compare", i, t.text == "&&" ? "||" : "&&");
         }
     }
 
@@ -327,6 +325,238 @@ class Maker {
         }
     }
 
+    // && <-> || of a binary condition.
+    void logic() {
+        for (size_t i = 0; i < n_; ++i) {
+            const Token& t = t_[i];
+            if ((t.is("&&") || t.is("||")) && logical_at(i))
+                swap_token("logic", i, t.is("&&") ? "||" : "&&");
+        }
+    }
+
+    // One operand of a && or || dropped, with the operator.
+    void clause() {
+        for (size_t i = 0; i < n_; ++i) {
+            const Token& t = t_[i];
+            if (!(t.is("&&") || t.is("||")) || !logical_at(i)) continue;
+            size_t a = operand_begin(i), b = operand_end(i);
+            if (a >= i || b <= i || b >= n_) continue;
+            add("clause", t.line, "`" + text(a, i - 1) + " " + t.text + "` dropped",
+                {{t_[a].begin, t_[i + 1].begin, ""}});
+            add("clause", t.line, "`" + t.text + " " + text(i + 1, b) + "` dropped",
+                {{t_[i - 1].end, t_[b].end, ""}});
+        }
+    }
+
+    // A conditional expression replaced by either branch.
+    void ternary() {
+        for (size_t q = 0; q < n_; ++q) {
+            if (!t_[q].is("?")) continue;
+            size_t colon = n_;
+            int depth = 0;
+            for (size_t j = q + 1; j < n_; ++j) {
+                if (opens(j)) {
+                    j = match_[j];
+                    if (j >= n_) break;
+                    continue;
+                }
+                if (t_[j].is("?")) ++depth;
+                if (t_[j].is(":") && depth-- == 0) {
+                    colon = j;
+                    break;
+                }
+                if (ends_expression(j)) break;
+            }
+            if (colon >= n_ || colon == q + 1) continue;
+            size_t c = operand_begin(q, true), e = operand_end(colon, true);
+            if (c >= q || e <= colon || e >= n_) continue;
+            std::string whole = text(c, e);
+            for (auto [a, b] : {std::pair{q + 1, colon - 1}, std::pair{colon + 1, e}})
+                add("ternary", t_[q].line, "`" + whole + "` -> `" + text(a, b) + "`",
+                    {{t_[c].begin, t_[e].end,
+                      "(" + src_.substr(t_[a].begin, t_[b].end - t_[a].begin) + ")"}});
+        }
+    }
+
+    // A start value 0 or 1 (`= 0`, `x(0)`, `x{1}`, integer or floating) made the other.
+    void init() {
+        for (size_t i = 2; i + 1 < n_; ++i) {
+            const Token& t = t_[i];
+            if (t.kind != Kind::Number) continue;
+            const Token& p = t_[i - 1];
+            const Token& nx = t_[i + 1];
+            bool assigned = p.is("=") && (nx.is(";") || nx.is(","));
+            bool constructed =
+                (p.is("(") || p.is("{")) && i >= 3 && t_[i - 2].kind == Kind::Identifier &&
+                !keywords().count(t_[i - 2].text) && type_end(i - 3) && (nx.is(")") || nx.is("}"));
+            if (!assigned && !constructed) continue;
+            std::string head = t.text.substr(0, t.text.find_first_not_of("0123456789.")),
+                        tail = t.text.substr(head.size());
+            if (!(head == "0" || head == "1" || head == "0.0" || head == "1.0" || head == "0." ||
+                  head == "1.") ||
+                tail.find_first_not_of("uUlLfF") != std::string::npos)
+                continue;
+            std::string to = head;
+            to[0] = head[0] == '0' ? '1' : '0';
+            swap_token("init", i, to + tail);
+        }
+    }
+
+    // A while loop that repeats made an if that runs once (do ... while left alone).
+    void while_if() {
+        for (size_t i = 0; i + 1 < n_; ++i) {
+            if (!t_[i].word("while") || !t_[i + 1].is("(")) continue;
+            size_t close = match_[i + 1];
+            if (close + 1 >= n_ || t_[close + 1].is(";")) continue;
+            if (i > 0 && t_[i - 1].is("}") && match_[i - 1] > 0 && match_[i - 1] < n_ &&
+                t_[match_[i - 1] - 1].word("do"))
+                continue;
+            add("while-if", t_[i].line, "`while` -> `if`", {{t_[i].begin, t_[i].end, "if"}});
+        }
+    }
+
+    // A break, a continue or a return before the end of its function removed.
+    void jump() {
+        for (size_t i = 0; i + 1 < n_; ++i) {
+            const Token& t = t_[i];
+            if (!(t.word("break") || t.word("continue") || t.word("return")) ||
+                !(enclosing_[i] < n_ && code_[enclosing_[i]]))
+                continue;
+            size_t end = i;
+            while (end < n_ && !t_[end].is(";")) {
+                if (opens(end)) end = match_[end];
+                if (end < n_) ++end;
+            }
+            if (end + 1 >= n_) continue;
+            if (t.word("return") && t_[end + 1].is("}") && function_body(match_[end + 1]))
+                continue;  // the last statement of its function
+            add("jump", t.line, "removed `" + text(i, end) + "`", {{t.begin, t_[end].end, ";"}});
+        }
+    }
+
+    // A % M dropped, and the normalising + M of (x + M) % M.
+    void modulus() {
+        for (size_t i = 0; i + 1 < n_; ++i) {
+            if (!t_[i].is("%") || !binary_at(i) || after_operator(i)) continue;
+            size_t e = i + 1;
+            if (opens(e)) {
+                e = match_[e];
+            } else if (t_[e].kind == Kind::Identifier || t_[e].kind == Kind::Number) {
+                while (e + 2 < n_ && (t_[e + 1].is("::") || t_[e + 1].is(".")) &&
+                       t_[e + 2].kind == Kind::Identifier)
+                    e += 2;
+                if (e + 1 < n_ && t_[e + 1].is("(")) e = match_[e + 1];
+            } else {
+                continue;
+            }
+            if (e >= n_) continue;
+            std::string m = text(i + 1, e);
+            add("modulus", t_[i].line, "`% " + m + "` dropped", {{t_[i - 1].end, t_[e].end, ""}});
+            // ... + M) % M: the + M before the closing bracket
+            size_t k = e - i;
+            if (!t_[i - 1].is(")") || i < k + 3) continue;
+            size_t plus = i - 2 - k;
+            bool same = t_[plus].is("+");
+            for (size_t j = 0; same && j < k; ++j)
+                same = t_[plus + 1 + j].text == t_[i + 1 + j].text;
+            if (same)
+                add("modulus", t_[plus].line, "`+ " + m + ") % " + m + "` -> `) % " + m + "`",
+                    {{t_[plus - 1].end, t_[i - 2].end, ""}});
+        }
+    }
+
+    // A table's constant size divided by 10: `int a[1000]` and `const int N = 1000`.
+    void table() {
+        for (size_t i = 2; i + 1 < n_; ++i) {
+            const Token& t = t_[i];
+            if (t.kind != Kind::Number) continue;
+            std::string digits, suffix;
+            bool hex = false;
+            if (!integer_literal(t.text, digits, suffix, hex) || hex || digits.size() < 2 ||
+                digits.size() > 18)
+                continue;
+            bool size = array_size(i);
+            bool named = t_[i - 1].is("=") && (t_[i + 1].is(";") || t_[i + 1].is(",")) &&
+                         t_[i - 2].kind == Kind::Identifier && i >= 3 && type_end(i - 3);
+            if (named) {
+                named = false;
+                for (size_t j = i - 3; j + 1 > 0 && !t_[j].is(";") && !t_[j].is("{") &&
+                                       !t_[j].is("}") && !t_[j].is(")");
+                     --j) {
+                    named |= t_[j].word("const") || t_[j].word("constexpr");
+                    if (j == 0) break;
+                }
+            }
+            if (!size && !named) continue;
+            std::string to = std::to_string(std::stoll(digits) / 10) + suffix;
+            swap_token("table", i, to);
+        }
+    }
+
+    // Two variables of one type swapped at one use: those declared in one
+    // declaration or one parameter list, and the variables of nested for loops.
+    void swap() {
+        struct Decl {
+            size_t at, scope_end, group;
+            std::string type;
+            bool loop;  // declared in a for loop's parentheses
+        };
+        std::vector<Decl> decls;
+        for (size_t j = 1; j + 1 < n_; ++j) {
+            std::string type = declared_type(j);
+            if (type.empty()) continue;
+            size_t p = enclosing_[j];
+            bool in_parens = p < n_ && t_[p].is("(");
+            bool loop = in_parens && p > 0 && t_[p - 1].word("for");
+            // one parameter list is one group; a declaration statement another
+            size_t group = in_parens && !loop ? p : j;
+            decls.push_back({j, scope_end(j), group, type, loop});
+            // the names after it in the same declaration: `int a = 0, b;`
+            size_t k = j + 1;
+            while (k < n_) {
+                while (k < n_ && !t_[k].is(",") && !t_[k].is(";") && !t_[k].is(")") &&
+                       !t_[k].is("}") && !t_[k].is("{")) {
+                    if (opens(k)) k = match_[k];
+                    if (k < n_) ++k;
+                }
+                if (k + 2 >= n_ || !t_[k].is(",") || t_[k + 1].kind != Kind::Identifier ||
+                    keywords().count(t_[k + 1].text) ||
+                    !(t_[k + 2].is("=") || t_[k + 2].is(",") || t_[k + 2].is(";") ||
+                      t_[k + 2].is("[")))
+                    break;
+                decls.push_back({k + 1, scope_end(k + 1), group, type, loop});
+                k += 2;
+            }
+        }
+        std::vector<std::vector<size_t>> partners(decls.size());
+        for (size_t a = 0; a < decls.size(); ++a)
+            for (size_t b = a + 1; b < decls.size(); ++b) {
+                const Decl &x = decls[a], &y = decls[b];
+                if (x.type != y.type || t_[x.at].text == t_[y.at].text) continue;
+                bool nested = x.loop && y.loop && y.at <= x.scope_end;
+                if (x.group != y.group && !nested) continue;
+                partners[a].push_back(b);
+                partners[b].push_back(a);
+            }
+        std::set<size_t> declared;
+        for (const auto& d : decls) declared.insert(d.at);
+        for (size_t a = 0; a < decls.size(); ++a) {
+            const std::string& name = t_[decls[a].at].text;
+            for (size_t u = decls[a].at + 1; u <= decls[a].scope_end && u < n_; ++u) {
+                if (t_[u].kind != Kind::Identifier || t_[u].text != name || declared.count(u) ||
+                    t_[u - 1].is(".") || t_[u - 1].is("->") || t_[u - 1].is("::") ||
+                    (u + 1 < n_ && t_[u + 1].is("::")))
+                    continue;
+                for (size_t b : partners[a]) {
+                    if (decls[b].at > u || decls[b].scope_end < u) continue;
+                    const std::string& other = t_[decls[b].at].text;
+                    add("swap", t_[u].line, "`" + name + "` -> `" + other + "` at one use",
+                        {{t_[u].begin, t_[u].end, other}});
+                }
+            }
+        }
+    }
+
     std::vector<Mutant> take() { return std::move(out_); }
 
   private:
@@ -497,6 +727,150 @@ class Maker {
         }
     }
 
+    // Where an expression ends at its own bracket level.
+    bool ends_expression(size_t j) const {
+        static const std::set<std::string> stops = {";",  ",",  "{",  "}",   ")",  "]",
+                                                    "=",  "+=", "-=", "*=",  "/=", "%=",
+                                                    "&=", "|=", "^=", "<<=", ">>="};
+        const Token& t = t_[j];
+        return (t.kind == Kind::Punct && stops.count(t.text)) || t.word("return") || t.word("case");
+    }
+
+    // The first token of the operand left of the operator at i: back to the
+    // start of its bracket or expression, or to the last && / || (`chain`
+    // false) or ?: (`chain` true) at its level.
+    size_t operand_begin(size_t i, bool whole = false) const {
+        size_t j = i;
+        while (j > 0) {
+            const Token& p = t_[j - 1];
+            if (p.is(")") || p.is("]")) {
+                if (match_[j - 1] >= n_) return n_;
+                j = match_[j - 1];
+                continue;
+            }
+            if (opens(j - 1) || ends_expression(j - 1) || p.is("?") || p.is(":")) break;
+            if (!whole && (p.is("&&") || p.is("||"))) break;
+            --j;
+        }
+        return j;
+    }
+
+    // The last token of the operand right of the operator at i, likewise (a
+    // conditional's else branch takes a nested conditional with it).
+    size_t operand_end(size_t i, bool whole = false) const {
+        size_t j = i + 1;
+        int depth = 0;
+        if (j >= n_) return n_;
+        for (; j < n_; ++j) {
+            if (opens(j)) {
+                j = match_[j];
+                if (j >= n_) return n_;
+                continue;
+            }
+            if (ends_expression(j)) break;
+            if (t_[j].is("?")) {
+                if (!whole) break;
+                ++depth;
+            }
+            if (t_[j].is(":")) {
+                if (!whole || depth == 0) break;
+                --depth;
+            }
+            if (!whole && (t_[j].is("&&") || t_[j].is("||"))) break;
+        }
+        return j == i + 1 ? n_ : j - 1;
+    }
+
+    // Token j ends a type: a type word, or a name that is no keyword.
+    bool type_end(size_t j) const {
+        const Token& t = t_[j];
+        if (t.kind != Kind::Identifier) return angle_[j] && !t.is("<");
+        static const std::set<std::string> not_types = {"return", "case",   "else", "do",
+                                                        "throw",  "delete", "new",  "goto"};
+        return !not_types.count(t.text) &&
+               (type_words().count(t.text) || !keywords().count(t.text));
+    }
+
+    // A number that sizes a declared table: `int a[N]`, `long long dp[5][N]`.
+    bool array_size(size_t i) const {
+        if (!t_[i - 1].is("[") || match_[i - 1] != i + 1) return false;
+        size_t j = i - 1;
+        while (j > 0 && t_[j - 1].is("]") && match_[j - 1] < n_) j = match_[j - 1];
+        if (j < 2 || t_[j - 1].kind != Kind::Identifier || keywords().count(t_[j - 1].text))
+            return false;
+        const Token& before = t_[j - 2];
+        return before.kind == Kind::Identifier && type_end(j - 2) && !before.word("return");
+    }
+
+    // The scalar type a name is declared with at j ("long long", "int"; a
+    // table's with "[]"), or "" when j declares no such name.
+    std::string declared_type(size_t j) const {
+        static const std::set<std::string> scalars = {"int",     "long",     "short",    "char",
+                                                      "bool",    "double",   "float",    "unsigned",
+                                                      "signed",  "size_t",   "int64_t",  "uint64_t",
+                                                      "int32_t", "uint32_t", "__int128", "string"};
+        const Token& name = t_[j];
+        if (name.kind != Kind::Identifier || keywords().count(name.text) ||
+            type_words().count(name.text))
+            return "";
+        const Token& next = t_[j + 1];
+        if (!(next.is("=") || next.is(";") || next.is(",") || next.is("[") || next.is(")") ||
+              next.is(":") || next.is("{")))
+            return "";
+        std::string type;
+        size_t k = j;
+        while (k > 0 && t_[k - 1].kind == Kind::Identifier &&
+               (scalars.count(t_[k - 1].text) || t_[k - 1].word("const") ||
+                t_[k - 1].word("static") || t_[k - 1].word("constexpr") || t_[k - 1].word("std"))) {
+            --k;
+            if (scalars.count(t_[k].text)) type = t_[k].text + (type.empty() ? "" : " ") + type;
+        }
+        if (k > 0 && t_[k - 1].is("::") && k > 1 && t_[k - 2].word("std")) --k;
+        if (type.empty()) return "";
+        if (next.is("[")) type += "[]";
+        return type;
+    }
+
+    // The last token where the name declared at j is seen: its block's end,
+    // a for loop's or a function's body's end for those declared in its parentheses.
+    size_t scope_end(size_t j) const {
+        size_t p = enclosing_[j];
+        if (p >= n_) return n_;
+        if (t_[p].is("(") && match_[p] + 1 < n_) {
+            size_t b = match_[p] + 1;
+            while (b < n_ && (t_[b].word("const") || t_[b].word("noexcept") ||
+                              t_[b].word("mutable") || t_[b].word("override")))
+                ++b;
+            if (b < n_ && t_[b].is("{")) return match_[b];
+            for (; b < n_ && !t_[b].is(";"); ++b)
+                if (opens(b) && match_[b] < n_) b = match_[b];
+            return b;
+        }
+        return match_[p];
+    }
+
+    // The brace at b opens a function's or a lambda's body (not a block of
+    // an if, a loop or a switch).
+    bool function_body(size_t b) const {
+        if (b >= n_ || !t_[b].is("{") || b == 0) return false;
+        size_t p = b - 1;
+        while (p > 0 && (t_[p].word("const") || t_[p].word("noexcept") || t_[p].word("mutable") ||
+                         t_[p].word("override")))
+            --p;
+        if (t_[p].is("]")) return true;  // a lambda without parameters
+        if (!t_[p].is(")") || match_[p] >= n_ || match_[p] == 0) return false;
+        const Token& before = t_[match_[p] - 1];
+        return !(before.word("if") || before.word("for") || before.word("while") ||
+                 before.word("switch") || before.word("catch"));
+    }
+
+    // A && or || between two operands (not `T&& x`, a reference to a type).
+    bool logical_at(size_t i) const {
+        if (!binary_at(i) || after_operator(i)) return false;
+        const Token& p = t_[i - 1];
+        return !(p.is(">") && angle_[i - 1]) && !type_words().count(p.text) && p.text != "string";
+    }
+
     bool after_operator(size_t i) const { return i > 0 && t_[i - 1].word("operator"); }
 
     // The source text of tokens a..b, as written (shortened when long).
@@ -543,8 +917,10 @@ std::string Mutant::describe() const {
 }
 
 const std::vector<std::string>& operator_names() {
-    static const std::vector<std::string> names = {"arith",  "compare", "constant", "loop-bound",
-                                                   "negate", "index",   "narrow",   "remove"};
+    static const std::vector<std::string> names = {
+        "arith",    "compare",    "logic",    "clause", "ternary", "init",
+        "constant", "loop-bound", "while-if", "negate", "index",   "narrow",
+        "jump",     "remove",     "modulus",  "table",  "swap"};
     return names;
 }
 
@@ -567,14 +943,20 @@ std::vector<Mutant> make_mutants(const std::string& source, const std::vector<st
     auto wanted = [&](const char* name) {
         return ops.empty() || std::find(ops.begin(), ops.end(), name) != ops.end();
     };
-    if (wanted("arith")) m.arith();
-    if (wanted("compare")) m.compare();
-    if (wanted("constant")) m.constant();
-    if (wanted("loop-bound")) m.loop_bound();
-    if (wanted("negate")) m.negate();
-    if (wanted("index")) m.index();
-    if (wanted("narrow")) m.narrow();
-    if (wanted("remove")) m.remove();
+    // In the order of operator_names(): a mutant two operators make is the first one's.
+    using Op = void (Maker::*)();
+    static const std::vector<std::pair<const char*, Op>> ops_in_order = {
+        {"arith", &Maker::arith},       {"compare", &Maker::compare},
+        {"logic", &Maker::logic},       {"clause", &Maker::clause},
+        {"ternary", &Maker::ternary},   {"init", &Maker::init},
+        {"constant", &Maker::constant}, {"loop-bound", &Maker::loop_bound},
+        {"while-if", &Maker::while_if}, {"negate", &Maker::negate},
+        {"index", &Maker::index},       {"narrow", &Maker::narrow},
+        {"jump", &Maker::jump},         {"remove", &Maker::remove},
+        {"modulus", &Maker::modulus},   {"table", &Maker::table},
+        {"swap", &Maker::swap}};
+    for (const auto& [name, op] : ops_in_order)
+        if (wanted(name)) (m.*op)();
     return m.take();
 }
 

@@ -3,17 +3,28 @@
 // preprocessor lines are never touched. The operators:
 //
 //   arith      + <-> -, * <-> /, += <-> -=, *= <-> /=, ++ <-> -- (binary + - * / only)
-//   compare    < <-> <=, > <-> >=, == <-> !=, && <-> || (template brackets left alone)
+//   compare    < <-> <=, > <-> >=, == <-> != (template brackets left alone)
+//   logic      && <-> ||
+//   clause     one operand of a && or || dropped
+//   ternary    c ? a : b replaced by (a), and by (b)
+//   init       a start value 0 or 1 (`= 0`, `x(1)`, `x{0.0}`) made the other
 //   constant   an integer literal plus or minus 1 (its base and suffix kept)
 //   loop-bound the bound of a for loop's condition plus or minus 1
+//   while-if   a while loop made an if (do ... while left alone)
 //   negate     the condition of an if or a while negated
 //   index      a subscript shifted by plus or minus 1 (declarations left alone)
 //   narrow     a wider type narrowed: int64_t -> int32_t, long long -> int, double -> float, ...
+//   jump       a break, a continue, or a return before its function's end removed
 //   remove     an expression statement of a function body removed (no declaration,
 //              no return)
+//   modulus    a % M dropped; the + M of (x + M) % M dropped
+//   table      a table's constant size divided by 10 (`int a[1000]`, `const int N = 1000`)
+//   swap       two variables of one scalar type swapped at one use: names of one
+//              declaration or one parameter list, the variables of nested for loops
 //
 // Every place gives its mutants in source order, operator by operator; two
-// mutants with the same text are one. O(tokens) per mutant.
+// mutants with the same text are one (the first operator's). O(tokens) per
+// mutant.
 #pragma once
 
 #include <cstdint>

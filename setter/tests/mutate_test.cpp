@@ -39,7 +39,6 @@ TEST(MutateOperators, Table) {
         {"compare",
          "bool f(int a, int b) { return a < b && a != 0; }",
          {"bool f(int a, int b) { return a <= b && a != 0; }",
-          "bool f(int a, int b) { return a < b || a != 0; }",
           "bool f(int a, int b) { return a < b && a == 0; }"}},
         // template brackets and the stream operators are no comparisons
         {"compare", "std::vector<int> v; int x = static_cast<int>(y); std::cout << x;", {}},
@@ -89,6 +88,82 @@ TEST(MutateOperators, Table) {
          "void f(int x) { if (x) g(); else h(); }",
          {"void f(int x) { if (x) ; else h(); }", "void f(int x) { if (x) g(); else ; }"}},
         {"remove", "struct S { int a; }; int v[] = {1, 2};", {}},
+        {"logic",
+         "bool f(int a, int b) { return a < b && (a || b); }",
+         {"bool f(int a, int b) { return a < b || (a || b); }",
+          "bool f(int a, int b) { return a < b && (a && b); }"}},
+        {"logic", "void f(std::string&& s); auto&& r = g();", {}},
+        // each operand of a chain dropped once (the same text twice is one mutant)
+        {"clause",
+         "void f(int i, int n) { if (i < n && v[i] > 0 && ok(i)) g(); }",
+         {"void f(int i, int n) { if (v[i] > 0 && ok(i)) g(); }",
+          "void f(int i, int n) { if (i < n && ok(i)) g(); }",
+          "void f(int i, int n) { if (i < n && v[i] > 0) g(); }"}},
+        {"clause",
+         "bool f(int a) { return a == 0 || (a > 5); }",
+         {"bool f(int a) { return (a > 5); }", "bool f(int a) { return a == 0; }"}},
+        {"ternary",
+         "int f(int a, int b) { int m = a < b ? a : b + 1; return m; }",
+         {"int f(int a, int b) { int m = (a); return m; }",
+          "int f(int a, int b) { int m = (b + 1); return m; }"}},
+        // a nested conditional is the else branch of the outer one
+        {"ternary",
+         "int s(int x) { return x > 0 ? 1 : x < 0 ? -1 : 0; }",
+         {"int s(int x) { return (1); }", "int s(int x) { return (x < 0 ? -1 : 0); }",
+          "int s(int x) { return x > 0 ? 1 : (-1); }", "int s(int x) { return x > 0 ? 1 : (0); }"}},
+        {"init",
+         "void f() { long long sum = 0; int p(1); double q{0.0}; int k = 2; x = f(0); }",
+         {"void f() { long long sum = 1; int p(1); double q{0.0}; int k = 2; x = f(0); }",
+          "void f() { long long sum = 0; int p(0); double q{0.0}; int k = 2; x = f(0); }",
+          "void f() { long long sum = 0; int p(1); double q{1.0}; int k = 2; x = f(0); }"}},
+        {"init",
+         "void f() { for (v = 1; v < n; ++v) g(); }",
+         {"void f() { for (v = 0; v < n; ++v) g(); }"}},
+        {"while-if",
+         "void f(int x) { while (x > 0) --x; do { ++x; } while (x < 3); while (g()); }",
+         {"void f(int x) { if (x > 0) --x; do { ++x; } while (x < 3); while (g()); }"}},
+        // the return that ends a function (or a lambda) stays
+        {"jump",
+         "int f(int n) { for (;;) { if (n) break; continue; } if (n < 0) return -1; "
+         "auto l = [] { return 2; }; return n; }",
+         {"int f(int n) { for (;;) { if (n) ; continue; } if (n < 0) return -1; "
+          "auto l = [] { return 2; }; return n; }",
+          "int f(int n) { for (;;) { if (n) break; ; } if (n < 0) return -1; "
+          "auto l = [] { return 2; }; return n; }",
+          "int f(int n) { for (;;) { if (n) break; continue; } if (n < 0) ; "
+          "auto l = [] { return 2; }; return n; }"}},
+        {"modulus",
+         "long f(long a, long b) { return ((a - b) % M + M) % M; }",
+         {"long f(long a, long b) { return ((a - b) + M) % M; }",
+          "long f(long a, long b) { return ((a - b) % M + M); }",
+          "long f(long a, long b) { return ((a - b) % M) % M; }"}},
+        {"modulus",
+         "int f(int a) { return a * 2 % mod(a) + 1; }",
+         {"int f(int a) { return a * 2 + 1; }"}},
+        {"table",
+         "const int N = 100005; int a[1000], b[N]; long long dp[5][200]; int k = 50; g(a[10]);",
+         {"const int N = 10000; int a[1000], b[N]; long long dp[5][200]; int k = 50; g(a[10]);",
+          "const int N = 100005; int a[100], b[N]; long long dp[5][200]; int k = 50; g(a[10]);",
+          "const int N = 100005; int a[1000], b[N]; long long dp[5][20]; int k = 50; g(a[10]);"}},
+        // names of one type from one declaration, one parameter list or
+        // nested for loops, swapped at a use in both their scopes
+        {"swap",
+         "int f(int a, int b) { double x = 1; return a - b; }",
+         {"int f(int a, int b) { double x = 1; return b - b; }",
+          "int f(int a, int b) { double x = 1; return a - a; }"}},
+        {"swap",
+         "void g() { long long p = 0, q; q = p; }\nvoid h(char c) { int p = c; }",
+         {"void g() { long long p = 0, q; q = q; }\nvoid h(char c) { int p = c; }",
+          "void g() { long long p = 0, q; p = p; }\nvoid h(char c) { int p = c; }"}},
+        {"swap",
+         "void f() { for (int i = 0; i < 3; ++i) g(i); for (int j = 0; j < 2; ++j) g(j); }",
+         {}},
+        {"swap",
+         "void f() { for (int i = 0; i < 3; ++i) for (int j = 0; j < i; ++j) g(j); }",
+         {"void f() { for (int i = 0; i < 3; ++i) for (int j = 0; j < j; ++j) g(j); }",
+          "void f() { for (int i = 0; i < 3; ++i) for (int j = 0; i < i; ++j) g(j); }",
+          "void f() { for (int i = 0; i < 3; ++i) for (int j = 0; j < i; ++i) g(j); }",
+          "void f() { for (int i = 0; i < 3; ++i) for (int j = 0; j < i; ++j) g(i); }"}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(row.op) + ": " + row.source);
@@ -164,6 +239,38 @@ std::string read(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(f), {});
 }
 
+// `setter mutate factory` on a source of `work` and its plan there, with
+// these operators and seconds of stress, strengthening the plan.
+proc::Result mutate_factory(const std::string& work, const std::string& tmp,
+                            const std::string& operators, const std::string& stress_seconds) {
+    proc::Command c;
+    c.program = "/bin/sh";
+    c.args = {"-c",
+              "cd \"$0\" && exec \"$@\"",
+              work,
+              SETTER_PATH,
+              "mutate",
+              "factory",
+              "--source",
+              "tiny.cpp",
+              "--plan",
+              "weak.plan",
+              "--operators",
+              operators,
+              "--stress-seconds",
+              stress_seconds,
+              "-j",
+              "4",
+              "--strengthen",
+              "--report",
+              "strength.md",
+              "--manifest",
+              MANIFEST_PATH};
+    c.env = {{"TMPDIR", tmp}};
+    c.wall_limit = 600;
+    return proc::run(c);
+}
+
 // A factory solver judged on a planted weak plan (1 1 and 0 5): of its four
 // arithmetic mutants two survive the plan, stress tells both apart from the
 // reference (a = b = 2, a division by b = 0), --strengthen adds the shrunk
@@ -182,34 +289,7 @@ TEST(Mutate, PlantedWeakDataIsFoundAndStrengthened) {
            "}\n";
     const std::string weak = "sample one-one text \"1 1\\n\"\nsecret zero-five text \"0 5\\n\"\n";
     std::ofstream(work + "/weak.plan") << weak;
-    auto mutate = [&] {
-        proc::Command c;
-        c.program = "/bin/sh";
-        c.args = {"-c",
-                  "cd \"$0\" && exec \"$@\"",
-                  work,
-                  SETTER_PATH,
-                  "mutate",
-                  "factory",
-                  "--source",
-                  "tiny.cpp",
-                  "--plan",
-                  "weak.plan",
-                  "--operators",
-                  "arith",
-                  "--stress-seconds",
-                  "5",
-                  "-j",
-                  "4",
-                  "--strengthen",
-                  "--report",
-                  "strength.md",
-                  "--manifest",
-                  MANIFEST_PATH};
-        c.env = {{"TMPDIR", tmp}};
-        c.wall_limit = 600;
-        return proc::run(c);
-    };
+    auto mutate = [&] { return mutate_factory(work, tmp, "arith", "5"); };
     auto r = mutate();
     EXPECT_EQ(r.status, 1) << r.out << r.err;  // gaps found
     const std::string totals =
@@ -229,6 +309,54 @@ TEST(Mutate, PlantedWeakDataIsFoundAndStrengthened) {
     EXPECT_NE(again.out.find("| 4 | 4 | 0 | 4 | 0 | 0 | 0 | 100.0% | 100.0% |"), std::string::npos)
         << again.out;
     EXPECT_EQ(read(work + "/weak.plan"), plan);  // nothing added the second time
+    EXPECT_TRUE(std::filesystem::is_empty(tmp));
+}
+
+// The same weak plan against a solver with a fast path for small values
+// (products in int) and the general one: with no stress at all, the
+// instances at the shapes' largest sizes tell apart the conditionals replaced
+// by the constant 0 and by the fast path, which overflows there; the cases
+// --strengthen adds kill them, and the two mutants no valid instance tells
+// apart (the general path alone, and no guard for a + b = 0 that only 0 0
+// reaches, which stress from small sizes would find) stay.
+TEST(Mutate, AConditionalReplacedByABranchIsFoundAtTheLargestSizes) {
+    proc::Scratch root("setter-test");
+    std::string work = root.path() + "/work", tmp = root.path() + "/tmp";
+    std::filesystem::create_directory(work);
+    std::filesystem::create_directory(tmp);
+    std::ofstream(work + "/tiny.cpp")
+        << "#include <cstdio>\n"
+           "int main() {\n"
+           "    long long a, b;\n"
+           "    if (std::scanf(\"%lld %lld\", &a, &b) != 2) return 1;\n"
+           "    bool small = a > -46340 && a < 46340 && b > -46340 && b < 46340;\n"
+           "    long long q = a + b == 0 ? 0 : small ? int(a) * int(b) / int(a + b) : a * b / (a + "
+           "b);\n"
+           "    std::printf(\"%lld\\n\", q);\n"
+           "}\n";
+    const std::string weak = "sample one-one text \"1 1\\n\"\nsecret zero-five text \"0 5\\n\"\n";
+    std::ofstream(work + "/weak.plan") << weak;
+    auto r = mutate_factory(work, tmp, "ternary", "0");
+    EXPECT_EQ(r.status, 1) << r.out << r.err;  // gaps found
+    EXPECT_NE(r.out.find("| 4 | 4 | 0 | 0 | 4 | 2 | 2 | 0.0% | 0.0% |"), std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("| ternary | 4 | 4 | 0 | 4 | 2 | 2 |"), std::string::npos) << r.out;
+    for (const char* gap : {"- tiny #1: line 6 ternary", "- tiny #3: line 6 ternary"}) {
+        size_t at = r.out.find(gap);
+        ASSERT_NE(at, std::string::npos) << r.out;
+        std::string line = r.out.substr(at, r.out.find('\n', at) - at);
+        EXPECT_NE(line.find("; found at the largest size; shrunk input"), std::string::npos)
+            << line;
+    }
+    std::string plan = read(work + "/weak.plan");
+    ASSERT_EQ(plan.rfind(weak, 0), 0u) << plan;
+    EXPECT_NE(plan.find("\nsecret kills-tiny-mutant-"), std::string::npos) << plan;
+
+    auto again = mutate_factory(work, tmp, "ternary", "0");
+    EXPECT_EQ(again.status, 0) << again.out << again.err;
+    EXPECT_NE(again.out.find("| 4 | 4 | 0 | 2 | 2 | 2 | 0 | 50.0% | 100.0% |"), std::string::npos)
+        << again.out;
+    EXPECT_EQ(read(work + "/weak.plan"), plan);
     EXPECT_TRUE(std::filesystem::is_empty(tmp));
 }
 

@@ -1,0 +1,118 @@
+// How strong a package's test data is, measured by mutants (mutants.h) of
+// its accepted solvers: each built the way a judge builds a submission and
+// judged on the package's cases under its limits, each test-data group
+// stopped at its first failing case. A mutant no case kills is set against
+// the reference on the problem's generator shapes: by the search's schedule
+// (search/schedule.h) for a bounded time, and on fresh instances of every
+// shape at the largest size it makes. One that either tells apart is a gap
+// in the data (with its shrunk input); one neither can is probably
+// equivalent. Strengthening writes each gap's input into the test plan.
+// `setter mutate` is the command on it.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "compare/compare.h"
+#include "manifest/manifest.h"
+#include "mutate/mutants.h"
+#include "package/judge.h"
+
+namespace mutate {
+
+// The package's cases and how a judge runs them.
+struct Data {
+    struct Case {
+        std::string group, base, input, answer;
+        cmp::Rule rule;  // its group's comparison
+        std::string label() const { return group + "/" + base; }
+    };
+    std::vector<Case> cases;  // sample, then secret, each in the judges' order
+    double time_limit = 0;
+    long memory_mib = 0;
+    cmp::Rule rule;  // the secret group's: for the generated instances
+};
+
+// The package's cases, limits and comparison, read through the package
+// model; package::Error when the package cannot be read.
+Data read_data(const std::filesystem::path& root);
+
+struct Kill {
+    size_t c = 0;  // the case
+    package::Verdict verdict = package::Verdict::AC;
+    std::string reason;
+};
+
+// One mutant and what became of it.
+struct Entry {
+    std::string solver;
+    size_t number = 0;  // its number among the solver's mutants, from 1 (0: the solver itself)
+    Mutant m;
+    std::string binary;
+    bool built = false;
+    std::string build_error;
+    std::map<std::string, Kill> killed_by;  // group -> its first killing case
+    // A survivor after stress and the largest sizes.
+    bool stressed = false, told_apart = false;
+    bool at_largest = false;  // told apart by an instance of the largest size, not by stress
+    std::string gap_input, gap_reason, gap_shape;
+    int64_t gap_size = 0;
+    uint64_t gap_seed = 0;
+    bool gap_literal = false;
+    bool gap_planned = true;  // a plan line (text, or gen shape size seed) gives gap_input
+    long stress_instances = 0;
+    long largest_instances = 0;
+    long stress_disputed = 0;  // instances passed over: the accepted solvers disagree there
+    std::string disputed;      // why strengthening left its input out
+
+    bool killed() const { return !killed_by.empty(); }
+    std::string id() const { return solver + " #" + std::to_string(number); }
+};
+
+struct Settings {
+    std::vector<std::string> solvers;  // accepted solvers (empty: all)
+    std::string source;                // a source file mutated in place of the accepted solvers
+    std::string package;  // an exported package; empty: export one into a scratch folder
+    std::string plan;     // the test plan (empty: the problem's tests.plan)
+    std::vector<std::string> operators;
+    size_t limit = 0;
+    uint64_t seed = 1;
+    int jobs = 1;
+    double stress_seconds = 10;
+    int largest_seeds = 2;  // instances of each shape at its largest size
+    bool strengthen = false;
+};
+
+struct Outcome {
+    Data data;
+    std::filesystem::path package_dir;
+    std::string plan_path;
+    std::vector<Entry> entries;  // the mutants, solver by solver
+    std::vector<std::string> solvers;
+    double build_seconds = 0, judge_seconds = 0, stress_seconds = 0;
+    long largest_instances = 0;      // instances at the largest sizes every survivor met
+    std::vector<std::string> added;  // the plan lines strengthening added
+    bool interrupted = false;        // stopped before the end: no outcome to report
+};
+
+// The measure. `stopped` is asked between runs (an interrupt); progress lines
+// go to `progress`. package::Error for what cannot be done (no g++, a solver
+// that does not build or fails the data itself, a bad option).
+Outcome measure(const manifest::Manifest& m, const manifest::Problem& p, const Settings& s,
+                const std::function<bool()>& stopped, std::ostream& progress);
+
+struct Totals {
+    size_t made = 0, built = 0, killed = 0, equivalent = 0, gaps = 0;
+};
+
+Totals totals_of(const std::vector<Entry>& entries);
+
+// A text as the plan writes it between quotes: \n, \t, \\ and \" escaped.
+std::string escaped(const std::string& text);
+
+}  // namespace mutate
