@@ -452,7 +452,7 @@ TEST(Package, VerifyReportsEachFaultOfEachBrokenPackageAndGoesOn) {
         {"multipliersx",
          "2025-09",
          edit("problem.yaml",
-              "  time_multipliers:\n    ac_to_time_limit: 2\n    time_limit_to_tle: 1.5\n",
+              "  time_multipliers:\n    ac_to_time_limit: 2.0\n    time_limit_to_tle: 1.5\n",
               "  time_multipliers: x\n"),
          {"problem.yaml:8: limits.time_multipliers: is not a map"}},
         {"memorylots",
@@ -598,7 +598,7 @@ TEST(Package, VerifyReportsEachFaultOfEachBrokenPackageAndGoesOn) {
         {"tlenotfar",
          "2025-09",
          [](const fs::path& p) {
-             replace_in(p / "problem.yaml", "time_limit: 0.1", "time_limit: 1");
+             replace_in(p / "problem.yaml", "time_limit: 0.1", "time_limit: 1.0");
              write(p / "submissions/time_limit_exceeded/spin.cpp",
                    "#include <ctime>\nint main() {\n    while (std::clock() < 1.2 * "
                    "CLOCKS_PER_SEC) {\n    }\n}\n");
@@ -693,7 +693,7 @@ fs::path echo_package(const fs::path& at, const std::string& input) {
     write(at / "problem.yaml",
           "problem_format_version: 2025-09\nname: Echo\n"
           "uuid: 8c6f1b0e-4d2a-4f3b-9a5c-2e7d9f0a1b3c\nlicense: public domain\n"
-          "limits:\n  time_limit: 5\n  memory: 256\n");
+          "limits:\n  time_limit: 5.0\n  memory: 256\n");
     write(at / "statement/problem.en.md", "# Echo\n\nThe input, as it is.\n");
     write(at / "data/sample/1.in", "1\n");
     write(at / "data/sample/1.ans", "1\n");
