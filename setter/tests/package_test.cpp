@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "package/files.h"
 #include "process/process.h"
 
 namespace fs = std::filesystem;
@@ -55,6 +56,8 @@ struct Setter {
     proc::Scratch root{"setter-package-test"};
     fs::path dir{root.path()};
 
+    std::vector<std::pair<std::string, std::string>> env;  // more of the environment
+
     proc::Result operator()(std::vector<std::string> args,
                             const std::string& manifest = MANIFEST_PATH) {
         proc::Command command;
@@ -62,6 +65,7 @@ struct Setter {
         command.args = {"--manifest", manifest};
         command.args.insert(command.args.end(), args.begin(), args.end());
         command.env = {{"TMPDIR", root.path()}};
+        command.env.insert(command.env.end(), env.begin(), env.end());
         command.wall_limit = 600;
         return proc::run(command);
     }
@@ -90,6 +94,40 @@ const char* kSubsequencePlan =
     "secret empty text \"0\\n\"\n"
     "secret zeros text \"4\\n0 1 0 1\\n\"\n"
     "secret distinct-27 gen distinct 27 1\n";
+
+// factory's validator as strict as verify wants it: "a b" and a line end,
+// one space between, nothing else. The fault table's good packages carry it.
+const char* kStrictFactoryValidator =
+    "#include <string>\n\n#include \"validation.h\"\n\nusing namespace validation;\n\n"
+    "const char* const validation::NAME = \"factory\";\n\n"
+    "long long number(const char* name) {\n"
+    "    if (peek() == EOF || is_space(peek())) fail_here(std::string(\"no \") + name + \" "
+    "here\");\n"
+    "    return read(named(name), -9223372036854775807LL - 1, 9223372036854775807LL);\n}\n\n"
+    "void expect(int c, const char* what) {\n"
+    "    if (peek() != c) fail_here(std::string(\"wants \") + what);\n    take();\n}\n\n"
+    "int main() {\n    const long long a = number(\"a\");\n    expect(' ', \"one space\");\n"
+    "    const long long b = number(\"b\");\n    expect('\\n', \"the line end\");\n"
+    "    if (peek() != EOF) fail_here(\"more after the line end\");\n"
+    "    if (a != 0 && b != 0) {\n"
+    "        const __int128 sum = static_cast<__int128>(a) + b, product = static_cast<__int128>(a) "
+    "* b;\n"
+    "        const __int128 lo = -9223372036854775807LL - 1, hi = 9223372036854775807LL;\n"
+    "        if (sum == 0 || sum < lo || sum > hi || product < lo || product > hi)\n"
+    "            fail(last, \"a + b or a * b is 0 or past 64 signed bits\");\n"
+    "    }\n    return 42;\n}\n";
+
+// The manifest with kStrictFactoryValidator as factory's validator source.
+std::string strict_factory_manifest(const fs::path& dir) {
+    fs::path source = dir / "strict-factory" / "validator.cpp";
+    write(source, kStrictFactoryValidator);
+    auto m = nlohmann::json::parse(read(MANIFEST_PATH));
+    for (auto& p : m["problems"])
+        if (p["name"] == "factory") p["validator_source"] = source.string();
+    fs::path manifest = dir / "strict-factory" / "solvers.json";
+    write(manifest, m.dump());
+    return manifest.string();
+}
 
 TEST(Package, ExportedInBothFormatsAndVerified) {
     Setter setter;
@@ -338,10 +376,12 @@ std::vector<std::string> fail_lines(const std::string& text) {
 TEST(Package, VerifyReportsEachFaultOfEachBrokenPackageAndGoesOn) {
     Setter setter;
     std::string plan = setter.plan("factory.plan", kFactoryPlan);
+    std::string manifest = strict_factory_manifest(setter.dir);
     std::map<std::string, fs::path> good;
     for (std::string format : {"legacy", "2025-09"}) {
         fs::path out = setter.dir / ("good-" + format);
-        auto e = setter({"export", "factory", "--plan", plan, "--out", out, "--format", format});
+        auto e = setter({"export", "factory", "--plan", plan, "--out", out, "--format", format},
+                        manifest);
         ASSERT_EQ(e.status, 0) << e.err;
         good[format] = out / "factory";
     }
@@ -443,8 +483,8 @@ TEST(Package, VerifyReportsEachFaultOfEachBrokenPackageAndGoesOn) {
          {"problem.yaml:3: uuid: is a list, not a text"}},
         {"uuidnotone",
          "2025-09",
-         edit("problem.yaml", "uuid: 2b98bd8a-02f7-5252-ab14-946b12abad6d", "uuid: 1234"),
-         {"problem.yaml:3: uuid: \"1234\" is not a UUID"}},
+         edit("problem.yaml", "uuid: 2b98bd8a-02f7-5252-ab14-946b12abad6d", "uuid: x1234"),
+         {"problem.yaml:3: uuid: \"x1234\" is not a UUID"}},
         {"nouuid",
          "2025-09",
          edit("problem.yaml", "uuid: 2b98bd8a-02f7-5252-ab14-946b12abad6d\n", ""),
@@ -486,6 +526,19 @@ TEST(Package, VerifyReportsEachFaultOfEachBrokenPackageAndGoesOn) {
              write(p / "problem.yaml", read(p / "problem.yaml") + "validator_flags: fuzzy\n");
          },
          {"problem.yaml: validator_flags: unknown output validator flag \"fuzzy\""}},
+        {"numericargs",
+         "2025-09",
+         put("data/secret/test_group.yaml", "output_validator_args: [float_tolerance, 1e-06]\n"),
+         {"data/secret/test_group.yaml:1: output_validator_args: 1e-06 is a float, not a text "
+          "(YAML 1.2; quote it)"}},
+        {"integertimelimit",
+         "2025-09",
+         edit("problem.yaml", "time_limit: 0.1", "time_limit: 1"),
+         {"problem.yaml:7: limits.time_limit: 1 is an integer, the format wants a float (1.0)"}},
+        {"booleanname",
+         "legacy",
+         edit("problem.yaml", "source: The solver collection, problems/factory", "source: True"),
+         {"problem.yaml:3: source: True is a boolean, not a text (YAML 1.2; quote it)"}},
         {"badmarker",
          "2025-09",
          edit("setter-package.yaml", "input: stdin", "input: tape"),
@@ -542,6 +595,30 @@ TEST(Package, VerifyReportsEachFaultOfEachBrokenPackageAndGoesOn) {
          "2025-09",
          put("data/secret/01-zero.in", "0 5 7\n"),
          {"data/secret/01-zero.in: input_validators/factory rejects it: factory:"}},
+        {"lenientvalidator",
+         "legacy",  // no invalid_input, whose ranges it would accept; free white space, leading zeros: every variant but junk is accepted
+         put("input_validators/factory/validator.cpp",
+             "#include <cstdio>\nint main() {\n    long long a, b;\n    char c;\n"
+             "    if (std::scanf(\"%lld %lld\", &a, &b) != 2) return 43;\n"
+             "    return std::scanf(\" %c\", &c) == 1 ? 43 : 42;\n}\n"),
+         {"data/sample/01-three-six.in: input_validators/factory accepts it with a space before "
+          "the first token, a space at the end of each line, each space doubled, each line end "
+          "doubled (blank lines), a CR before each LF, the final LF dropped, leading zeros on the "
+          "integers",
+          "data/secret/01-zero.in: input_validators/factory accepts it with a space before",
+          "data/secret/02-positive.in: input_validators/factory accepts it with a space before"}},
+        {"crlfinput",
+         "2025-09",
+         put("data/secret/01-zero.in", "0 55\r\n"),
+         {"data/secret/01-zero.in: carriage returns (the format wants LF)",
+          "data/secret/01-zero.in: input_validators/factory rejects it: factory: line 1, column "
+          "5: wants the line end"}},
+        {"nofinalnewlineinput",
+         "legacy",
+         put("data/secret/01-zero.in", "0 55"),
+         {"data/secret/01-zero.in: does not end with a newline",
+          "data/secret/01-zero.in: input_validators/factory rejects it: factory: line 1, column "
+          "5: wants the line end"}},
         // The submissions and their classes.
         {"wrongans",
          "2025-09",
