@@ -596,7 +596,8 @@ TEST(Package, VerifyReportsEachFaultOfEachBrokenPackageAndGoesOn) {
          put("data/secret/01-zero.in", "0 5 7\n"),
          {"data/secret/01-zero.in: input_validators/factory rejects it: factory:"}},
         {"lenientvalidator",
-         "legacy",  // no invalid_input, whose ranges it would accept; free white space, leading zeros: every variant but junk is accepted
+         "legacy",  // no invalid_input, whose ranges it would accept; free white space, leading
+                    // zeros: every variant but junk is accepted
          put("input_validators/factory/validator.cpp",
              "#include <cstdio>\nint main() {\n    long long a, b;\n    char c;\n"
              "    if (std::scanf(\"%lld %lld\", &a, &b) != 2) return 43;\n"
@@ -776,12 +777,19 @@ fs::path echo_package(const fs::path& at, const std::string& input) {
     write(at / "data/sample/1.ans", "1\n");
     write(at / "data/secret/1.in", input);
     write(at / "data/secret/1.ans", input);
+    // Lines of digits without a leading zero, each ended by LF, at least one.
     write(at / "input_validators/echo/validator.cpp",
           "#include <unistd.h>\nint main() {\n    static char b[1 << 16];\n"
+          "    long column = 0;\n    char first = 0;\n"
           "    for (long n; (n = read(0, b, sizeof b)) > 0;)\n"
-          "        for (long i = 0; i < n; ++i)\n"
-          "            if (b[i] != '\\n' && (b[i] < '0' || b[i] > '9')) return 43;\n"
-          "    return 42;\n}\n");
+          "        for (long i = 0; i < n; ++i) {\n"
+          "            if (b[i] == '\\n') {\n"
+          "                if (column == 0) return 43;\n                column = 0;\n"
+          "            } else if (b[i] < '0' || b[i] > '9' || (column == 1 && first == '0')) {\n"
+          "                return 43;\n"
+          "            } else if (column++ == 0) {\n                first = b[i];\n            }\n"
+          "        }\n"
+          "    return column == 0 && first ? 42 : 43;\n}\n");
     write(at / "submissions/accepted/echo.cpp",
           "#include <unistd.h>\nint main() {\n    static char b[1 << 16];\n"
           "    for (long n; (n = read(0, b, sizeof b)) > 0;)\n"
@@ -789,13 +797,15 @@ fs::path echo_package(const fs::path& at, const std::string& input) {
     return at;
 }
 
-// verify streams each case from its files and each output into one: with
-// 64 MiB of input, answer and output the tool's own peak stays where it is
-// with a small case, far below their size. The figure is the setter's
-// rusage, which takes in the largest of its children's too (g++); under
-// AddressSanitizer it is larger, and as flat.
+// verify streams each case from its files and each output into one, and
+// each entry of a zip: with 64 MiB of input, answer and output, in the folder
+// and in the zip beside it and in a zip alone, the tool's own peak stays
+// where it is with a small case, far below their size. The figure is the
+// setter's rusage, which takes in the largest of its children's too (g++);
+// under AddressSanitizer it is larger, and as flat.
 TEST(Package, VerifyHoldsNoCaseInMemory) {
     Setter setter;
+    setter.env = {{"SETTER_FILE_LIMIT", std::to_string(128 << 20)}};
     const size_t size = 64 << 20;
     std::string big;
     big.reserve(size);
@@ -804,18 +814,75 @@ TEST(Package, VerifyHoldsNoCaseInMemory) {
     fs::path large = echo_package(setter.dir / "b" / "large", big);
     big.clear();
     big.shrink_to_fit();
-    long peak[2] = {0, 0};
+    long peak[2][2] = {{0, 0}, {0, 0}};
     int i = 0;
     for (const fs::path& p : {small, large}) {
-        auto v = setter({"verify", p.string()});
-        EXPECT_EQ(v.status, 0) << v.out << v.err;
-        EXPECT_TRUE(has(v.out, "echo (accepted): AC 2")) << v.out;
-        peak[i++] = v.peak_kib;
+        fs::path zip = p.string() + ".zip";
+        package::zip_folder(p.string(), zip.string());
+        fs::path alone = p.parent_path() / "alone" / zip.filename();
+        fs::create_directories(alone.parent_path());
+        fs::copy_file(zip, alone);
+        int j = 0;
+        for (const fs::path& q : {p, alone}) {
+            auto v = setter({"verify", q.string()});
+            EXPECT_EQ(v.status, 0) << v.out << v.err;
+            EXPECT_TRUE(has(v.out, "echo (accepted): AC 2")) << v.out;
+            peak[i][j++] = v.peak_kib;
+        }
+        ++i;
     }
-    EXPECT_GT(peak[0], 0);
-    EXPECT_LT(peak[1], peak[0] + 16 * 1024)
-        << "small " << peak[0] << " KiB, large " << peak[1] << " KiB";
-    EXPECT_LT(peak[1], static_cast<long>(size / 1024));  // it held the input twice over
+    for (int j = 0; j < 2; ++j) {
+        EXPECT_GT(peak[0][j], 0);
+        EXPECT_LT(peak[1][j], peak[0][j] + 16 * 1024)
+            << "small " << peak[0][j] << " KiB, large " << peak[1][j] << " KiB";
+        EXPECT_LT(peak[1][j], static_cast<long>(size / 1024));  // it held the input twice over
+    }
+}
+
+// A file over the size limit (lowered here to a million bytes) is a fault
+// in the folder and in the zip beside it; a zip alone is not unpacked, its
+// entry named, and its 16 MiB never read: the peak stays below it.
+TEST(Package, VerifyRefusesAFileOverTheLimit) {
+    Setter setter;
+    setter.env = {{"SETTER_FILE_LIMIT", "1000000"}};
+    std::string lines;
+    while (lines.size() < 1000008) lines += "1234567\n";
+    fs::path over = echo_package(setter.dir / "a" / "over", lines);
+    package::zip_folder(over.string(), over.string() + ".zip");
+    auto v = setter({"verify", over.string()});
+    EXPECT_EQ(v.status, 1) << v.out << v.err;
+    auto lines_out = fail_lines(v.out);
+    EXPECT_EQ(lines_out,
+              (std::vector<std::string>{
+                  "FAIL: data/secret/1.ans: 1000008 bytes, over the 1000000 bytes a file of a "
+                  "package may have",
+                  "FAIL: data/secret/1.in: 1000008 bytes, over the 1000000 bytes a file of a "
+                  "package may have",
+                  "FAIL: over.zip: data/secret/1.ans: 1000008 bytes, over the 1000000 bytes a file "
+                  "of a package may have",
+                  "FAIL: over.zip: data/secret/1.in: 1000008 bytes, over the 1000000 bytes a file "
+                  "of a package may have"}))
+        << v.out;
+    // A zip alone whose one large entry compresses to almost nothing.
+    fs::path zeros = setter.dir / "b" / "zeros";
+    fs::path alone = setter.dir / "c" / "zeros.zip";
+    write(zeros / "problem.yaml", "name: Zeros\n");
+    {
+        fs::create_directories(zeros / "data/secret");
+        std::ofstream big(zeros / "data/secret/1.in", std::ios::binary);
+        std::string block(1 << 20, '\0');
+        for (int k = 0; k < 16; ++k) big << block;
+    }
+    fs::create_directories(alone.parent_path());
+    package::zip_folder(zeros.string(), alone.string());
+    fs::remove_all(zeros);
+    auto z = setter({"verify", alone.string()});
+    EXPECT_EQ(z.status, 1) << z.out << z.err;
+    EXPECT_EQ(fail_lines(z.out), (std::vector<std::string>{
+                                     "FAIL: zeros.zip: data/secret/1.in: 16777216 bytes, over the "
+                                     "1000000 bytes a file of a package may have"}))
+        << z.out;
+    EXPECT_LT(z.peak_kib, 16 * 1024);
 }
 
 // A usage error, found before anything is checked: status 2.
