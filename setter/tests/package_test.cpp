@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -180,6 +181,21 @@ TEST(Package, ExportedInBothFormatsAndVerified) {
             EXPECT_TRUE(fs::is_regular_file(pkg / "statement/problem.en.md"));
             EXPECT_TRUE(fs::is_regular_file(pkg / "submissions/submissions.yaml"));
         }
+        // The README states the largest file and the zip's size, that of the
+        // zip it is in, rounded up to whole kB.
+        std::string readme = read(pkg / "README.md");
+        std::smatch m;
+        ASSERT_TRUE(
+            std::regex_search(readme, m, std::regex("Largest file: `([^`]+)`, ([0-9]+) bytes")))
+            << readme;
+        EXPECT_EQ(std::to_string(fs::file_size(pkg / m[1].str())), m[2].str());
+        ASSERT_TRUE(std::regex_search(
+            readme, m, std::regex("The zip \\(`factory.zip`\\): at most ([0-9]+) kB")))
+            << readme;
+        auto zip_size = fs::file_size(out / "factory.zip");
+        EXPECT_LE(zip_size, std::stoull(m[1].str()) * 1000) << readme;
+        EXPECT_GT(zip_size, (std::stoull(m[1].str()) - 1) * 1000) << readme;
+        EXPECT_TRUE(has(readme, "`max_allowed_packet`")) << readme;
         auto v = setter({"verify", pkg, (out / "factory.zip").string()});
         EXPECT_EQ(v.status, 0) << v.out << v.err;
         EXPECT_TRUE(has(v.out, "factory_double (wrong_answer): AC 3 WA 1")) << v.out;
