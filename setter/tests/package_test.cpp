@@ -10,7 +10,6 @@
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -184,17 +183,22 @@ TEST(Package, ExportedInBothFormatsAndVerified) {
         // The README states the largest file and the zip's size, that of the
         // zip it is in, rounded up to whole kB.
         std::string readme = read(pkg / "README.md");
-        std::smatch m;
-        ASSERT_TRUE(
-            std::regex_search(readme, m, std::regex("Largest file: `([^`]+)`, ([0-9]+) bytes")))
+        auto after = [&](const std::string& head, char end) {
+            size_t at = readme.find(head);
+            if (at == std::string::npos) return std::string();
+            at += head.size();
+            return readme.substr(at, readme.find(end, at) - at);
+        };
+        std::string largest = after("Largest file: `", '`');
+        ASSERT_FALSE(largest.empty()) << readme;
+        EXPECT_EQ(after("Largest file: `" + largest + "`, ", ' '),
+                  std::to_string(fs::file_size(pkg / largest)))
             << readme;
-        EXPECT_EQ(std::to_string(fs::file_size(pkg / m[1].str())), m[2].str());
-        ASSERT_TRUE(std::regex_search(
-            readme, m, std::regex("The zip \\(`factory.zip`\\): at most ([0-9]+) kB")))
-            << readme;
+        std::string kb = after("The zip (`factory.zip`): at most ", ' ');
+        ASSERT_FALSE(kb.empty()) << readme;
         auto zip_size = fs::file_size(out / "factory.zip");
-        EXPECT_LE(zip_size, std::stoull(m[1].str()) * 1000) << readme;
-        EXPECT_GT(zip_size, (std::stoull(m[1].str()) - 1) * 1000) << readme;
+        EXPECT_LE(zip_size, std::stoull(kb) * 1000) << readme;
+        EXPECT_GT(zip_size, (std::stoull(kb) - 1) * 1000) << readme;
         EXPECT_TRUE(has(readme, "`max_allowed_packet`")) << readme;
         auto v = setter({"verify", pkg, (out / "factory.zip").string()});
         EXPECT_EQ(v.status, 0) << v.out << v.err;
