@@ -861,7 +861,7 @@ TEST(Package, VerifyHoldsNoCaseInMemory) {
 
 // A file over the size limit (lowered here to a million bytes) is a fault
 // in the folder and in the zip beside it; a zip alone is not unpacked, its
-// entry named, and its 16 MiB never read: the peak stays below it.
+// entry named and never read.
 TEST(Package, VerifyRefusesAFileOverTheLimit) {
     Setter setter;
     setter.env = {{"SETTER_FILE_LIMIT", "1000000"}};
@@ -883,26 +883,35 @@ TEST(Package, VerifyRefusesAFileOverTheLimit) {
                   "FAIL: over.zip: data/secret/1.in: 1000008 bytes, over the 1000000 bytes a file "
                   "of a package may have"}))
         << v.out;
-    // A zip alone whose one large entry compresses to almost nothing.
-    fs::path zeros = setter.dir / "b" / "zeros";
-    fs::path alone = setter.dir / "c" / "zeros.zip";
-    write(zeros / "problem.yaml", "name: Zeros\n");
-    {
-        fs::create_directories(zeros / "data/secret");
-        std::ofstream big(zeros / "data/secret/1.in", std::ios::binary);
-        std::string block(1 << 20, '\0');
-        for (int k = 0; k < 16; ++k) big << block;
+    // Zips alone whose one entry over the limit, 2 or 64 MiB of zeros,
+    // compresses to almost nothing: the peak is the same with either.
+    long peak[2] = {0, 0};
+    int i = 0;
+    for (int mib : {2, 64}) {
+        fs::path zeros = setter.dir / ("zeros" + std::to_string(mib));
+        fs::path alone = setter.dir / ("alone" + std::to_string(mib)) / "zeros.zip";
+        write(zeros / "problem.yaml", "name: Zeros\n");
+        {
+            fs::create_directories(zeros / "data/secret");
+            std::ofstream big(zeros / "data/secret/1.in", std::ios::binary);
+            std::string block(1 << 20, '\0');
+            for (int k = 0; k < mib; ++k) big << block;
+        }
+        fs::create_directories(alone.parent_path());
+        package::zip_folder(zeros.string(), alone.string());
+        fs::remove_all(zeros);
+        auto z = setter({"verify", alone.string()});
+        EXPECT_EQ(z.status, 1) << z.out << z.err;
+        EXPECT_EQ(fail_lines(z.out),
+                  (std::vector<std::string>{
+                      "FAIL: zeros.zip: data/secret/1.in: " + std::to_string(mib << 20) +
+                      " bytes, over the 1000000 bytes a file of a "
+                      "package may have"}))
+            << z.out;
+        peak[i++] = z.peak_kib;
     }
-    fs::create_directories(alone.parent_path());
-    package::zip_folder(zeros.string(), alone.string());
-    fs::remove_all(zeros);
-    auto z = setter({"verify", alone.string()});
-    EXPECT_EQ(z.status, 1) << z.out << z.err;
-    EXPECT_EQ(fail_lines(z.out), (std::vector<std::string>{
-                                     "FAIL: zeros.zip: data/secret/1.in: 16777216 bytes, over the "
-                                     "1000000 bytes a file of a package may have"}))
-        << z.out;
-    EXPECT_LT(z.peak_kib, 16 * 1024);
+    EXPECT_GT(peak[0], 0);
+    EXPECT_LT(peak[1], peak[0] + 16 * 1024) << "2 MiB " << peak[0] << " KiB, 64 MiB " << peak[1];
 }
 
 // A usage error, found before anything is checked: status 2.
