@@ -757,6 +757,87 @@ void write_package(const std::string& root, const manifest::Problem& p, Format f
                    write_submissions_yaml(submission_rules(p, f)));
 }
 
+// The sizes a judge server must take: the largest file and the data.
+struct Sizes {
+    std::string largest;
+    unsigned long long largest_bytes = 0, data_bytes = 0;
+    size_t data_files = 0;
+};
+
+Sizes sizes_of(const fs::path& dir) {
+    Sizes z;
+    for (const auto& rel : files_under(dir.string())) {
+        std::error_code ec;
+        unsigned long long n = fs::file_size(dir / rel, ec);
+        if (ec) continue;
+        if (n > z.largest_bytes || z.largest.empty()) {
+            z.largest = rel;
+            z.largest_bytes = n;
+        }
+        if (rel.rfind("data/", 0) == 0) {
+            z.data_bytes += n;
+            ++z.data_files;
+        }
+    }
+    return z;
+}
+
+// Rounded up to a tenth of a kB or MB (1000 and 1000000 bytes): what a
+// server must take is never understated.
+std::string megabytes(unsigned long long bytes) {
+    bool mb = bytes >= 1000000;
+    double unit = mb ? 1e6 : 1e3;
+    double tenths = std::ceil(static_cast<double>(bytes) / unit * 10 - 1e-9);
+    return fixed(tenths / 10, 1) + (mb ? " MB" : " kB");
+}
+
+// The README's last section. The zip holds the README, so the zip's size is
+// given rounded up to whole kB (1000 bytes), as measured after the zip that
+// holds this very text was written; `at_most` false when no pass settled.
+std::string sizes_section(const Sizes& z, const std::string& zip, unsigned long long zip_kb,
+                          bool at_most) {
+    std::string r = "\n## Sizes\n\n";
+    r += "- Largest file: `" + z.largest + "`, " + std::to_string(z.largest_bytes) + " bytes (" +
+         megabytes(z.largest_bytes) + ").";
+    if (z.largest_bytes > file_size_limit())
+        r += " That is over the " + file_size_limit_text() +
+             " the judges' tools take for a file: `setter verify` fails this package.";
+    r += "\n- Data (`data/`): " + std::to_string(z.data_files) + " files, " +
+         std::to_string(z.data_bytes) + " bytes (" + megabytes(z.data_bytes) + ").\n";
+    r += "- The zip (`" + zip + "`): " + std::string(at_most ? "at most " : "about ") +
+         std::to_string(zip_kb) + " kB" +
+         (zip_kb >= 1000 ? " (" + megabytes(zip_kb * 1000) + ")" : std::string()) +
+         "; it holds this README, so its size is given rounded up to whole kB.\n";
+    r += "\nA DOMjudge server keeps every test file in its database: the database's packet limit "
+         "(MariaDB's and MySQL's `max_allowed_packet`; a stock MariaDB has 16 MB) must be at "
+         "least twice the largest file, " +
+         megabytes(2 * z.largest_bytes) +
+         " here, as DOMjudge's own configuration check asks. Its upload limit must take the zip: "
+         "PHP's `upload_max_filesize` and `post_max_size` at least " +
+         megabytes(zip_kb * 1000) + ".\n";
+    return r;
+}
+
+// Writes the zip of the package folder, with the README's sizes section
+// stating the size of that same zip: written, zipped, measured, and again
+// while the size the README states is not the zip's own.
+void zip_with_sizes(const fs::path& dir, const fs::path& zip) {
+    fs::path readme_path = dir / "README.md";
+    std::string base = read_text(readme_path.string());
+    unsigned long long stated = 0;
+    for (int pass = 0; pass < 4; ++pass) {
+        write_text(readme_path.string(),
+                   base + sizes_section(sizes_of(dir), zip.filename().string(), stated, true));
+        zip_folder(dir.string(), zip.string());
+        unsigned long long kb = (fs::file_size(zip) + 999) / 1000;
+        if (kb == stated) return;
+        stated = kb;
+    }
+    write_text(readme_path.string(),
+               base + sizes_section(sizes_of(dir), zip.filename().string(), stated, false));
+    zip_folder(dir.string(), zip.string());
+}
+
 Built build_one(const manifest::Problem& p, const ExportOptions& o) {
     auto start = std::chrono::steady_clock::now();
     Built b;
@@ -805,7 +886,7 @@ Built build_one(const manifest::Problem& p, const ExportOptions& o) {
 
     write_package(b.dir->path(), p, o.format, cases, invalid, skipped, f, rule);
     b.zip_dir = std::make_unique<TempDir>(o.out, b.slug + ".zip.new");
-    zip_folder(b.dir->path(), (fs::path(b.zip_dir->path()) / (b.slug + ".zip")).string());
+    zip_with_sizes(b.dir->path(), fs::path(b.zip_dir->path()) / (b.slug + ".zip"));
     b.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     say(o, p.name + ": package written in " + fixed(b.seconds, 1) + " s");
     return b;

@@ -70,6 +70,19 @@ bool same_contents(const std::string& a, const std::string& b) {
     }
 }
 
+unsigned long long file_size_limit() {
+    if (const char* v = std::getenv("SETTER_FILE_LIMIT"); v && *v) {
+        char* end = nullptr;
+        unsigned long long x = std::strtoull(v, &end, 10);
+        if (end && !*end && x > 0) return x;
+    }
+    return 20000000ULL;
+}
+
+std::string file_size_limit_text() {
+    return std::to_string(file_size_limit()) + " bytes";
+}
+
 TempDir::TempDir(const std::string& parent, const std::string& stem) {
     std::error_code ec;
     fs::create_directories(parent, ec);
@@ -113,8 +126,9 @@ void zip_folder(const std::string& dir, const std::string& zip_path) {
     }
 }
 
-void for_each_zip_entry(const std::string& zip_path,
-                        const std::function<void(const std::string&, const std::string&)>& fn) {
+void for_each_zip_entry(
+    const std::string& zip_path,
+    const std::function<void(const ZipEntry&, const std::function<void(const PieceFn&)>&)>& fn) {
     int err = 0;
     zip_t* z = zip_open(zip_path.c_str(), ZIP_RDONLY, &err);
     if (!z) throw Error(zip_path + ": not a zip that can be read");
@@ -123,20 +137,38 @@ void for_each_zip_entry(const std::string& zip_path,
         ~Closer() { zip_discard(z); }
     } closer{z};
     zip_int64_t n = zip_get_num_entries(z, 0);
+    std::vector<char> buf(1 << 16);
     for (zip_int64_t i = 0; i < n; ++i) {
         zip_stat_t st;
-        if (zip_stat_index(z, static_cast<zip_uint64_t>(i), 0, &st) != 0)
+        if (zip_stat_index(z, static_cast<zip_uint64_t>(i), 0, &st) != 0 ||
+            !(st.valid & ZIP_STAT_NAME) || !(st.valid & ZIP_STAT_SIZE))
             throw Error(zip_path + ": cannot read entry " + std::to_string(i));
-        std::string name = st.name;
-        if (!name.empty() && name.back() == '/') continue;
-        zip_file_t* f = zip_fopen_index(z, static_cast<zip_uint64_t>(i), 0);
-        if (!f) throw Error(zip_path + ": cannot open " + name);
-        std::string text(static_cast<size_t>(st.size), '\0');
-        zip_int64_t got = zip_fread(f, text.data(), st.size);
-        zip_fclose(f);
-        if (got != static_cast<zip_int64_t>(st.size))
-            throw Error(zip_path + ": cannot read " + name);
-        fn(name, text);
+        ZipEntry entry{st.name, st.size};
+        if (!entry.name.empty() && entry.name.back() == '/') continue;
+        auto read = [&](const PieceFn& piece) {
+            zip_file_t* f = zip_fopen_index(z, static_cast<zip_uint64_t>(i), 0);
+            if (!f) throw Error(zip_path + ": cannot open " + entry.name);
+            struct FileCloser {
+                zip_file_t* f;
+                ~FileCloser() { zip_fclose(f); }
+            } file_closer{f};
+            unsigned long long total = 0;
+            for (;;) {
+                zip_int64_t got = zip_fread(f, buf.data(), buf.size());
+                if (got < 0) throw Error(zip_path + ": cannot read " + entry.name);
+                if (got == 0) break;
+                total += static_cast<unsigned long long>(got);
+                // An entry that inflates past its declared size is not read on.
+                if (total > entry.size)
+                    throw Error(zip_path + ": " + entry.name + " holds more than the " +
+                                std::to_string(entry.size) + " bytes it declares");
+                piece(std::string_view(buf.data(), static_cast<size_t>(got)));
+            }
+            if (total != entry.size)
+                throw Error(zip_path + ": " + entry.name + " holds fewer than the " +
+                            std::to_string(entry.size) + " bytes it declares");
+        };
+        fn(entry, read);
     }
 }
 

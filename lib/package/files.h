@@ -28,6 +28,12 @@ Digest digest_of(const std::string& path);  // throws package::Error
 // Whether two files hold the same bytes, read side by side in pieces.
 bool same_contents(const std::string& a, const std::string& b);  // throws package::Error
 
+// The largest file a package may hold: 20,000,000 bytes (the judges' tools
+// warn above it; DOMjudge keeps each file in a database row). The
+// environment variable SETTER_FILE_LIMIT sets another, for tests.
+unsigned long long file_size_limit();
+std::string file_size_limit_text();  // "20000000 bytes"
+
 // A folder of its own under `parent` (made first), named .<stem>.<random>;
 // removed with everything in it when the object goes, unless released.
 class TempDir {
@@ -49,9 +55,19 @@ std::vector<std::string> files_under(const std::string& dir);
 // Writes `zip_path` holding the contents of `dir` (not the folder itself).
 void zip_folder(const std::string& dir, const std::string& zip_path);
 
-// Calls fn(name, contents) for every file entry of the zip, in its order.
-void for_each_zip_entry(const std::string& zip_path,
-                        const std::function<void(const std::string&, const std::string&)>& fn);
+// A file entry of a zip: its name and the size the zip's directory declares.
+struct ZipEntry {
+    std::string name;
+    unsigned long long size = 0;
+};
+using PieceFn = std::function<void(std::string_view)>;
+// Calls fn(entry, read) for every file entry of the zip, in its order, before
+// anything of it is read; read(piece) then gives the entry's bytes a piece
+// at a time (never whole), and throws package::Error when they are more or
+// fewer than declared. fn may leave an entry unread.
+void for_each_zip_entry(
+    const std::string& zip_path,
+    const std::function<void(const ZipEntry&, const std::function<void(const PieceFn&)>&)>& fn);
 
 // The names of the zip's file entries, in its order (nothing of them is read);
 // throws package::Error when it is no zip that can be read.

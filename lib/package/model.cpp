@@ -2,6 +2,9 @@
 
 #include <yaml-cpp/yaml.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <sstream>
 
 #include "package.h"
@@ -12,8 +15,117 @@ namespace {
 const std::set<std::string> kLicenses = {"unknown",  "public domain", "cc0",       "cc by",
                                          "cc by-sa", "educational",   "permission"};
 
+// What a scalar is under YAML 1.2's core schema, which the judges read by:
+// a plain scalar by its text (1e-06 a float, 4 an integer, true a boolean,
+// ~ or nothing null), a quoted or block one a string.
+enum class Scalar { Null, Bool, Int, Float, Text };
+
+bool all_of(const std::string& s, size_t from, bool (*ok)(char)) {
+    if (from >= s.size()) return false;
+    for (size_t i = from; i < s.size(); ++i)
+        if (!ok(s[i])) return false;
+    return true;
+}
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool is_octal(char c) {
+    return c >= '0' && c <= '7';
+}
+bool is_hex(char c) {
+    return is_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// [-+]?(\.[0-9]+|[0-9]+(\.[0-9]*)?)([eE][-+]?[0-9]+)?
+bool core_float(const std::string& s) {
+    size_t i = 0;
+    if (i < s.size() && (s[i] == '-' || s[i] == '+')) ++i;
+    size_t digits = 0, frac = 0;
+    while (i < s.size() && is_digit(s[i])) ++i, ++digits;
+    bool dot = i < s.size() && s[i] == '.';
+    if (dot) {
+        ++i;
+        while (i < s.size() && is_digit(s[i])) ++i, ++frac;
+    }
+    if (digits == 0 && frac == 0) return false;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        if (i < s.size() && (s[i] == '-' || s[i] == '+')) ++i;
+        size_t exp = 0;
+        while (i < s.size() && is_digit(s[i])) ++i, ++exp;
+        if (exp == 0) return false;
+    }
+    return i == s.size();
+}
+
+Scalar core_schema(const std::string& s) {
+    static const std::set<std::string> nulls = {"", "~", "null", "Null", "NULL"};
+    static const std::set<std::string> bools = {"true", "True", "TRUE", "false", "False", "FALSE"};
+    static const std::set<std::string> special = {".inf",  ".Inf",  ".INF",  "+.inf",
+                                                  "+.Inf", "+.INF", "-.inf", "-.Inf",
+                                                  "-.INF", ".nan",  ".NaN",  ".NAN"};
+    if (nulls.count(s)) return Scalar::Null;
+    if (bools.count(s)) return Scalar::Bool;
+    size_t sign = !s.empty() && (s[0] == '-' || s[0] == '+');
+    if (all_of(s, sign, is_digit)) return Scalar::Int;
+    if (s.rfind("0o", 0) == 0 && all_of(s, 2, is_octal)) return Scalar::Int;
+    if (s.rfind("0x", 0) == 0 && all_of(s, 2, is_hex)) return Scalar::Int;
+    if (core_float(s) || special.count(s)) return Scalar::Float;
+    return Scalar::Text;
+}
+
+// A scalar node's type: plain ones resolved by the core schema, quoted and
+// block ones strings, explicit tags as they say.
+Scalar scalar_type(const YAML::Node& n) {
+    if (n.IsNull()) return Scalar::Null;
+    const std::string& tag = n.Tag();
+    if (tag == "?") return core_schema(n.Scalar());
+    static const std::string core = "tag:yaml.org,2002:";
+    if (tag.rfind(core, 0) == 0) {
+        std::string t = tag.substr(core.size());
+        if (t == "int") return Scalar::Int;
+        if (t == "float") return Scalar::Float;
+        if (t == "bool") return Scalar::Bool;
+        if (t == "null") return Scalar::Null;
+    }
+    return Scalar::Text;
+}
+
+const char* type_name(Scalar t) {
+    switch (t) {
+        case Scalar::Null:
+            return "null";
+        case Scalar::Bool:
+            return "a boolean";
+        case Scalar::Int:
+            return "an integer";
+        case Scalar::Float:
+            return "a float";
+        case Scalar::Text:
+            break;
+    }
+    return "a text";
+}
+
+// The value of a core-schema integer or float; none for .nan and .inf.
+std::optional<double> number_of(const std::string& s) {
+    try {
+        if (s.rfind("0o", 0) == 0) return static_cast<double>(std::stoull(s.substr(2), nullptr, 8));
+        if (s.rfind("0x", 0) == 0)
+            return static_cast<double>(std::stoull(s.substr(2), nullptr, 16));
+    } catch (const std::exception&) {  // past 64 bits
+        return std::nullopt;
+    }
+    char* end = nullptr;
+    double x = std::strtod(s.c_str(), &end);
+    if (end == s.c_str() || *end || !std::isfinite(x)) return std::nullopt;
+    return x;
+}
+
 // Reads one YAML file into the model, a fault for every node that is not what
-// its key wants; yaml-cpp's exceptions stop here.
+// its key wants; yaml-cpp's exceptions stop here. A scalar of the wrong YAML
+// type is a fault (a judge drops the key), and its text is still taken, so
+// that the checks after it go on.
 class Reader {
   public:
     Reader(std::string file, std::vector<Fault>& faults)
@@ -60,30 +172,51 @@ class Reader {
     }
 
     std::optional<std::string> text(const YAML::Node& n, const std::string& key) {
-        if (n.IsScalar()) return n.Scalar();
+        if (n.IsScalar()) {
+            Scalar t = scalar_type(n);
+            if (t != Scalar::Text)
+                fault(n, key,
+                      n.Scalar() + " is " + type_name(t) + ", not a text (YAML 1.2; quote it)");
+            return n.Scalar();
+        }
         fault(n, key, std::string("is ") + kind(n) + ", not a text");
         return std::nullopt;
     }
 
-    std::optional<double> positive(const YAML::Node& n, const std::string& key) {
-        if (n.IsScalar()) {
-            try {
-                double x = n.as<double>();
-                if (x > 0) return x;
-            } catch (const YAML::Exception&) {
-            }
+    // A positive number; `want` the YAML type the format gives the key (a
+    // float or an integer), `exact`: another numeric type is a fault.
+    std::optional<double> positive(const YAML::Node& n, const std::string& key, Scalar want,
+                                   bool exact) {
+        if (!n.IsScalar()) {
+            fault(n, key, std::string(kind(n)) + " is not a positive number");
+            return std::nullopt;
         }
-        fault(n, key,
-              (n.IsScalar() ? "\"" + n.Scalar() + "\"" : std::string(kind(n))) +
-                  " is not a positive number");
-        return std::nullopt;
+        const std::string& s = n.Scalar();
+        Scalar t = scalar_type(n), plain = core_schema(s);
+        bool quoted = t == Scalar::Text && (plain == Scalar::Int || plain == Scalar::Float);
+        std::optional<double> x;
+        if (t == Scalar::Int || t == Scalar::Float || quoted) x = number_of(s);
+        if (!x || !(*x > 0)) {
+            fault(n, key, "\"" + s + "\" is not a positive number");
+            return std::nullopt;
+        }
+        if (quoted)
+            fault(n, key, "\"" + s + "\" is quoted: a text, not a number");
+        else if (t == Scalar::Float && want == Scalar::Int)
+            fault(n, key, s + " is a float, the format wants an integer");
+        else if (t == Scalar::Int && want == Scalar::Float && exact)
+            fault(n, key, s + " is an integer, the format wants a float (" + s + ".0)");
+        return x;
     }
 
     std::optional<bool> boolean(const YAML::Node& n, const std::string& key) {
         if (n.IsScalar()) {
-            try {
-                return n.as<bool>();
-            } catch (const YAML::Exception&) {
+            const std::string& s = n.Scalar();
+            bool yes = s == "true" || s == "True" || s == "TRUE";
+            if (scalar_type(n) == Scalar::Bool) return yes;
+            if (core_schema(s) == Scalar::Bool) {
+                fault(n, key, "\"" + s + "\" is quoted: a text, not true or false");
+                return yes;
             }
         }
         fault(n, key, "is not true or false");
@@ -113,6 +246,33 @@ class Reader {
     std::vector<Fault>& faults_;
 };
 
+// A string as YAML that reads back as a string under YAML 1.2 and 1.1:
+// quoted where a plain scalar would be a number, a boolean or null.
+void put_text(YAML::Emitter& e, const std::string& s) {
+    static const std::set<std::string> yaml11 = {"y",  "Y",   "yes", "Yes", "YES", "n",
+                                                 "N",  "no",  "No",  "NO",  "on",  "On",
+                                                 "ON", "off", "Off", "OFF"};
+    if (core_schema(s) != Scalar::Text || yaml11.count(s))
+        e << YAML::DoubleQuoted << s;
+    else
+        e << s;
+}
+
+// A float as YAML that reads back as a float under YAML 1.2 and 1.1: fixed
+// digits, as few as give the value, always with a point (4.0, 0.001).
+std::string float_text(double x) {
+    char buf[64];
+    for (int digits = 1; digits < 17; ++digits) {
+        std::snprintf(buf, sizeof buf, "%.*f", digits, x);
+        if (std::strtod(buf, nullptr) == x) break;
+    }
+    return buf;
+}
+
+void put_float(YAML::Emitter& e, double x) {
+    e << float_text(x);
+}
+
 std::string yaml_text(const YAML::Emitter& e) {
     return std::string(e.c_str()) + "\n";
 }
@@ -124,8 +284,20 @@ std::vector<std::string> words(const std::string& s) {
     return out;
 }
 
+// The limits the format gives as floats (seconds and factors); every other
+// limit is an integer (MiB, KiB, seconds, passes).
+const std::set<std::string> kFloatLimits = {"time_limit",       "time_resolution",
+                                            "time_multiplier",  "time_safety_margin",
+                                            "ac_to_time_limit", "time_limit_to_tle"};
+
 void read_limits(Reader& r, const YAML::Node& node, Format format, Limits& lim) {
     const FormatRules& fr = rules(format);
+    // 2025-09's tool drops an integer where a float belongs; legacy readers
+    // take any number there.
+    bool exact = format == Format::V2025_09;
+    auto number = [&](const YAML::Node& x, const std::string& key, const std::string& k) {
+        return r.positive(x, k, kFloatLimits.count(key) ? Scalar::Float : Scalar::Int, exact);
+    };
     for (const auto& [key, v] : r.entries(node, "limits")) {
         std::string k = "limits." + key;
         if (!fr.limit_keys.count(key)) {
@@ -136,16 +308,16 @@ void read_limits(Reader& r, const YAML::Node& node, Format format, Limits& lim) 
         if (key == "time_multipliers") {
             for (const auto& [m, x] : r.entries(v, k)) {
                 if (m == "ac_to_time_limit") {
-                    if (auto d = r.positive(x, k + "." + m)) lim.ac_to_time_limit = *d;
+                    if (auto d = number(x, m, k + "." + m)) lim.ac_to_time_limit = *d;
                 } else if (m == "time_limit_to_tle") {
-                    if (auto d = r.positive(x, k + "." + m)) lim.time_limit_to_tle = *d;
+                    if (auto d = number(x, m, k + "." + m)) lim.time_limit_to_tle = *d;
                 } else {
                     r.fault(x, k + "." + m, "is not a key of " + format_name(format));
                 }
             }
             continue;
         }
-        auto d = r.positive(v, k);
+        auto d = number(v, key, k);
         if (!d) continue;
         if (key == "time_limit") lim.time_limit = *d;
         if (key == "time_resolution") lim.time_resolution = *d;
@@ -314,6 +486,8 @@ Parsed<ProblemYaml> parse_problem_yaml(const std::string& text, const std::strin
                         "\"" + *t + "\" (a custom output validator) is not one this tool checks");
         } else if (key == "validator_flags") {
             if (auto t = r.text(v, key)) y.validator_flags = words(*t);
+        } else if (key == "version") {
+            r.text(v, key);
         }
     }
     for (const auto& key : fr.required_keys)
@@ -331,27 +505,33 @@ Parsed<ProblemYaml> parse_problem_yaml(const std::string& text, const std::strin
 
 std::string write_problem_yaml(const ProblemYaml& y) {
     YAML::Emitter e;
-    e.SetDoublePrecision(6);
+    auto text = [&](const char* key, const std::string& value) {
+        e << YAML::Key << key << YAML::Value;
+        put_text(e, value);
+    };
+    auto real = [&](const char* key, double value) {
+        e << YAML::Key << key << YAML::Value;
+        put_float(e, value);
+    };
     e << YAML::BeginMap;
-    if (y.format == Format::V2025_09)
-        e << YAML::Key << "problem_format_version" << YAML::Value << format_name(y.format);
-    e << YAML::Key << "name" << YAML::Value << y.name;
-    if (!y.uuid.empty()) e << YAML::Key << "uuid" << YAML::Value << y.uuid;
-    if (!y.source.empty()) e << YAML::Key << "source" << YAML::Value << y.source;
-    e << YAML::Key << "license" << YAML::Value << y.license;
-    if (!y.rights_owner.empty()) e << YAML::Key << "rights_owner" << YAML::Value << y.rights_owner;
+    if (y.format == Format::V2025_09) text("problem_format_version", format_name(y.format));
+    text("name", y.name);
+    if (!y.uuid.empty()) text("uuid", y.uuid);
+    if (!y.source.empty()) text("source", y.source);
+    text("license", y.license);
+    if (!y.rights_owner.empty()) text("rights_owner", y.rights_owner);
     const Limits& l = y.limits;
     e << YAML::Key << "limits" << YAML::Value << YAML::BeginMap;
     if (y.format == Format::V2025_09) {
-        if (l.time_limit) e << YAML::Key << "time_limit" << YAML::Value << *l.time_limit;
+        if (l.time_limit) real("time_limit", *l.time_limit);
         e << YAML::Key << "time_multipliers" << YAML::Value << YAML::BeginMap;
-        e << YAML::Key << "ac_to_time_limit" << YAML::Value << l.ac_to_time_limit;
-        e << YAML::Key << "time_limit_to_tle" << YAML::Value << l.time_limit_to_tle;
+        real("ac_to_time_limit", l.ac_to_time_limit);
+        real("time_limit_to_tle", l.time_limit_to_tle);
         e << YAML::EndMap;
-        e << YAML::Key << "time_resolution" << YAML::Value << l.time_resolution;
+        real("time_resolution", l.time_resolution);
     } else {
-        e << YAML::Key << "time_multiplier" << YAML::Value << l.time_multiplier;
-        e << YAML::Key << "time_safety_margin" << YAML::Value << l.time_safety_margin;
+        real("time_multiplier", l.time_multiplier);
+        real("time_safety_margin", l.time_safety_margin);
     }
     e << YAML::Key << "memory" << YAML::Value << l.memory;
     if (l.output != default_limits(y.format).output)
@@ -360,10 +540,10 @@ std::string write_problem_yaml(const ProblemYaml& y) {
     if (y.format == Format::V2025_09 && y.allow_file_writing)
         e << YAML::Key << "allow_file_writing" << YAML::Value << true;
     if (y.format == Format::Legacy) {
-        e << YAML::Key << "validation" << YAML::Value << y.validation;
+        text("validation", y.validation);
         std::string flags;
         for (const auto& w : y.validator_flags) flags += (flags.empty() ? "" : " ") + w;
-        if (!flags.empty()) e << YAML::Key << "validator_flags" << YAML::Value << flags;
+        if (!flags.empty()) text("validator_flags", flags);
     }
     e << YAML::EndMap;
     return yaml_text(e);
@@ -395,7 +575,8 @@ std::string write_test_group_yaml(const TestGroupYaml& t) {
     YAML::Emitter e;
     e << YAML::BeginMap << YAML::Key << "output_validator_args" << YAML::Value << YAML::Flow
       << YAML::BeginSeq;
-    for (const auto& w : t.output_validator_args.value_or(std::vector<std::string>{})) e << w;
+    for (const auto& w : t.output_validator_args.value_or(std::vector<std::string>{}))
+        put_text(e, w);
     e << YAML::EndSeq << YAML::EndMap;
     return yaml_text(e);
 }
@@ -444,9 +625,15 @@ std::string write_submissions_yaml(const std::vector<std::pair<std::string, Expe
         std::vector<std::string> permitted, required;
         for (Verdict v : x.permitted) permitted.push_back(verdict_name(v));
         for (Verdict v : x.required) required.push_back(verdict_name(v));
-        e << YAML::Key << path << YAML::Value << YAML::BeginMap;
-        e << YAML::Key << "permitted" << YAML::Value << YAML::Flow << permitted;
-        e << YAML::Key << "required" << YAML::Value << YAML::Flow << required;
+        e << YAML::Key;
+        put_text(e, path);
+        e << YAML::Value << YAML::BeginMap;
+        for (const auto& [key, list] :
+             {std::pair{"permitted", &permitted}, {"required", &required}}) {
+            e << YAML::Key << key << YAML::Value << YAML::Flow << YAML::BeginSeq;
+            for (const auto& v : *list) put_text(e, v);
+            e << YAML::EndSeq;
+        }
         e << YAML::EndMap;
     }
     e << YAML::EndMap;
@@ -489,15 +676,21 @@ Parsed<Marker> parse_marker(const std::string& text, const std::string& file) {
 
 std::string write_marker(const Marker& m) {
     YAML::Emitter e;
+    auto text = [&](const char* key, const std::string& value) {
+        e << YAML::Key << key << YAML::Value;
+        put_text(e, value);
+    };
     e << YAML::BeginMap;
-    e << YAML::Key << "written_by" << YAML::Value << "setter export";
-    e << YAML::Key << "problem" << YAML::Value << m.problem;
-    e << YAML::Key << "format" << YAML::Value << format_name(m.format);
+    text("written_by", "setter export");
+    text("problem", m.problem);
+    text("format", format_name(m.format));
     e << YAML::Key << "submissions" << YAML::Value << YAML::BeginMap;
     for (const auto& [path, classes] : m.submissions) {
-        std::vector<std::string> names;
-        for (VerdictClass c : classes) names.push_back(class_name(c));
-        e << YAML::Key << path << YAML::Value << YAML::Flow << names;
+        e << YAML::Key;
+        put_text(e, path);
+        e << YAML::Value << YAML::Flow << YAML::BeginSeq;
+        for (VerdictClass c : classes) put_text(e, class_name(c));
+        e << YAML::EndSeq;
     }
     e << YAML::EndMap << YAML::EndMap;
     return yaml_text(e);

@@ -3,8 +3,9 @@
 // file-name rule, the keys of problem.yaml), the typed problem.yaml with its
 // defaults, the test-group settings, submissions.yaml and this tool's own
 // bookkeeping file. One parser per file turns text into the model and returns
-// every fault it finds with file, line and key (it never throws); one writer
-// per file, used by export.
+// every fault it finds with file, line and key (it never throws), each scalar
+// typed as a YAML 1.2 (core schema) reader types it; one writer per file,
+// used by export, whose texts read back as texts and floats as floats.
 #pragma once
 
 #include <map>

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <random>
 #include <set>
 #include <sstream>
 
@@ -422,7 +424,7 @@ std::vector<TestCase> read_group(const Package& pkg, const std::string& group, F
             f.add(in_rel, "no matching answer file " + base + ".ans");
             continue;
         }
-        bool input = readable(dir / (base + ".in"), in_rel, f);
+        bool input = check_text_stream(dir / (base + ".in"), in_rel, f);
         bool answer = check_text_stream(dir / (base + ".ans"), c.ans_file(), f);
         if (!input || !answer) continue;
         c.input_path = (dir / (base + ".in")).string();
@@ -488,6 +490,17 @@ void check_names(const Package& pkg, Faults& f) {
         if (!bad.empty())
             f.add(rel, "invalid file name \"" + bad +
                            "\" (every name matches ^[a-zA-Z0-9_][a-zA-Z0-9_.-]{0,254}$)");
+    }
+}
+
+// No file over the size limit (read from the folder, never the file itself).
+void check_sizes(const Package& pkg, Faults& f) {
+    for (const auto& rel : files_under(pkg.root.string())) {
+        std::error_code ec;
+        auto size = fs::file_size(pkg.root / rel, ec);
+        if (!ec && size > file_size_limit())
+            f.add(rel, std::to_string(size) + " bytes, over the " + file_size_limit_text() +
+                           " a file of a package may have");
     }
 }
 
@@ -623,6 +636,7 @@ Contents check_structure(const Package& pkg, Faults& f) {
     Contents c;
     const FormatRules& fr = rules(pkg.format);
     check_names(pkg, f);
+    check_sizes(pkg, f);
     check_data_groups(pkg, c, f);
     for (const auto& g : fr.data_groups) {
         if (fr.answered.count(g) && (g == "sample" || g == "secret")) {
@@ -642,6 +656,198 @@ Contents check_structure(const Package& pkg, Faults& f) {
 }
 
 // ---- the validators --------------------------------------------------------
+
+// What the judges' tools feed a validator besides the cases: each variant of
+// a valid input that a strict validator refuses, and junk. A variant that
+// does not change the input, or that is another case of the package, is left
+// out; the inputs they are made of are read whole, so only small ones are
+// taken.
+struct Probe {
+    std::string source;  // the case's file; "" for junk
+    std::string what;    // "a CR before each LF"
+    std::string text;
+};
+
+constexpr size_t kProbedCaseBytes = 1 << 20;
+
+// Tokens are the runs between white space; fn(token) gives its new text.
+std::string map_tokens(const std::string& t, const std::function<std::string(std::string)>& fn) {
+    std::string out;
+    size_t i = 0;
+    while (i < t.size()) {
+        size_t j = i;
+        while (j < t.size() && !std::isspace(static_cast<unsigned char>(t[j]))) ++j;
+        if (j > i) out += fn(t.substr(i, j - i));
+        while (j < t.size() && std::isspace(static_cast<unsigned char>(t[j]))) out += t[j++];
+        i = j;
+    }
+    return out;
+}
+
+std::string replace_all(const std::string& t, const std::string& from, const std::string& to) {
+    std::string out;
+    size_t i = 0;
+    for (size_t at; (at = t.find(from, i)) != std::string::npos; i = at + from.size())
+        out += t.substr(i, at - i) + to;
+    return out + t.substr(i);
+}
+
+bool all_digits(const std::string& s, size_t from, size_t to) {
+    if (from >= to) return false;
+    for (size_t i = from; i < to; ++i)
+        if (s[i] < '0' || s[i] > '9') return false;
+    return true;
+}
+
+std::string random_text(std::mt19937& rng, size_t n, bool printable) {
+    std::string s;
+    for (size_t i = 0; i < n; ++i) {
+        unsigned r = rng();
+        if (!printable)
+            s += static_cast<char>(r & 0xff);
+        else
+            s += (r % 20 == 0) ? '\n' : static_cast<char>(32 + r % 95);
+    }
+    return s;
+}
+
+std::vector<Probe> variants_of(const std::string& source, const std::string& t) {
+    std::mt19937 rng(20250901);
+    std::vector<Probe> v = {
+        {source, "a space before the first token", " " + t},
+        {source, "a space at the end of each line", replace_all(t, "\n", " \n")},
+        {source, "each space doubled", replace_all(t, " ", "  ")},
+        {source, "each line end doubled (blank lines)", replace_all(t, "\n", "\n\n")},
+        {source, "a CR before each LF", replace_all(t, "\n", "\r\n")},
+        {source, "the final LF dropped",
+         !t.empty() && t.back() == '\n' ? t.substr(0, t.size() - 1) : t},
+        {source, "leading zeros on the integers",
+         map_tokens(t,
+                    [](std::string w) {
+                        size_t s = w[0] == '-';
+                        if (all_digits(w, s, w.size())) w.insert(s, "0");
+                        return w;
+                    })},
+        {source, "trailing zeros on the decimals",
+         map_tokens(t,
+                    [](std::string w) {
+                        size_t s = w[0] == '-';
+                        size_t dot = w.find('.');
+                        if (dot != std::string::npos && (dot == s || all_digits(w, s, dot)) &&
+                            all_digits(w, dot + 1, w.size()))
+                            w += "0";
+                        return w;
+                    })},
+        {source, "junk appended", t + random_text(rng, 40, true) + "\n"},
+    };
+    std::vector<Probe> out;
+    for (auto& p : v)
+        if (p.text != t) out.push_back(std::move(p));
+    return out;
+}
+
+std::vector<Probe> junk_inputs() {
+    std::mt19937 rng(20250902);
+    std::string ascii;
+    for (int c = 32; c < 127; ++c) ascii += static_cast<char>(c);
+    return {{"", "an empty file", ""},
+            {"", "random bytes", random_text(rng, 1024, false)},
+            {"", "a line of the printable ASCII characters", ascii + "\n"},
+            {"", "random printable text", random_text(rng, 200, true)}};
+}
+
+// The probes of the package: the variants of every sample and of the two
+// smallest secret cases, and the junk inputs; none that equals a case.
+std::vector<Probe> probes_of(const Contents& c) {
+    std::vector<std::pair<unsigned long long, const TestCase*>> sized;
+    for (const auto& tc : c.cases) {
+        std::error_code ec;
+        auto size = fs::file_size(tc.input_path, ec);
+        if (!ec) sized.push_back({size, &tc});
+    }
+    std::vector<const TestCase*> chosen;
+    std::vector<std::pair<unsigned long long, const TestCase*>> secret;
+    for (const auto& [size, tc] : sized)
+        if (tc->group == "sample" && size <= kProbedCaseBytes)
+            chosen.push_back(tc);
+        else if (tc->group == "secret" && size <= kProbedCaseBytes)
+            secret.push_back({size, tc});
+    std::stable_sort(secret.begin(), secret.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < secret.size() && i < 2; ++i) chosen.push_back(secret[i].second);
+    std::vector<Probe> all;
+    for (const TestCase* tc : chosen) {
+        std::string text;
+        try {
+            text = read_text(tc->input_path);
+        } catch (const Error&) {
+            continue;  // its fault is the structure's
+        }
+        for (auto& p : variants_of(tc->in_file(), text)) all.push_back(std::move(p));
+    }
+    for (auto& p : junk_inputs()) all.push_back(std::move(p));
+    std::vector<Probe> out;
+    for (auto& p : all) {
+        bool is_case = false;
+        for (const auto& [size, tc] : sized) {
+            if (size != p.text.size() || is_case) continue;
+            try {
+                is_case = read_text(tc->input_path) == p.text;
+            } catch (const Error&) {
+            }
+        }
+        if (!is_case) out.push_back(std::move(p));
+    }
+    return out;
+}
+
+// Every validator must refuse every probe (exit 43): the accepted ones are
+// named per case, each other ending on its own.
+void check_probes(const Contents& c, int jobs, Faults& f) {
+    std::vector<Probe> probes = probes_of(c);
+    size_t nv = c.validators.size(), np = probes.size();
+    if (np == 0) return;
+    TempDir dir(fs::temp_directory_path().string(), "setter-verify-probes");
+    for (size_t k = 0; k < np; ++k)
+        write_text(dir.path() + "/" + std::to_string(k), probes[k].text);
+    std::vector<proc::Result> results(nv * np);
+    parallel_for(nv * np, jobs, [&](size_t i) {
+        const Validator& v = c.validators[i / np];
+        if (v.binary.empty()) return;
+        proc::Command command;
+        command.program = v.binary;
+        command.stdin_path = dir.path() + "/" + std::to_string(i % np);
+        command.wall_limit = 120;
+        results[i] = proc::run(command);
+    });
+    for (size_t vi = 0; vi < nv; ++vi) {
+        const Validator& v = c.validators[vi];
+        if (v.binary.empty()) continue;
+        std::string name = "input_validators/" + v.name;
+        std::vector<std::pair<std::string, std::string>> accepted;  // source, what
+        for (size_t k = 0; k < np; ++k) {
+            const proc::Result& r = results[vi * np + k];
+            const Probe& p = probes[k];
+            bool refused = r.signal == 0 && !r.timed_out && r.status == 43;
+            if (refused) continue;
+            if (r.signal == 0 && !r.timed_out && r.status == 42) {
+                if (!accepted.empty() && accepted.back().first == p.source)
+                    accepted.back().second += ", " + p.what;
+                else
+                    accepted.push_back({p.source, p.what});
+            } else if (p.source.empty()) {
+                f.add(name, "ends with " + r.ending() + " on junk: " + p.what);
+            } else {
+                f.add(p.source, name + " ends with " + r.ending() + " on it with " + p.what);
+            }
+        }
+        for (const auto& [source, what] : accepted)
+            if (source.empty())
+                f.add(name, "accepts junk: " + what);
+            else
+                f.add(source, name + " accepts it with " + what);
+    }
+}
 
 void check_validators(Contents& c, int jobs, Faults& f) {
     size_t nv = c.validators.size();
@@ -677,6 +883,7 @@ void check_validators(Contents& c, int jobs, Faults& f) {
                          : res.status == 43 ? "rejects it: " + first_line(res.err)
                                             : "ends with " + res.ending()));
     });
+    check_probes(c, jobs, f);
     // Bounds coverage: a bound no secret case reaches is a warning.
     std::vector<CaseBounds> secret;
     for (const auto& b : c.bounds)
@@ -842,19 +1049,37 @@ Matrix judge_submissions(const Package& pkg, Contents& c, int jobs, Faults& f) {
 // ---- the zip ---------------------------------------------------------------
 
 // The zip must hold the folder's files, byte for byte (all but verdicts.md
-// and data-strength.md, written after the zip).
+// and data-strength.md, written after the zip). Each entry is read in pieces
+// beside its file, and one declared over the size limit is not read at all.
 void compare_zip(const fs::path& zip, const fs::path& folder, Faults& f, size_t& files) {
     std::string z = zip.filename().string();
     std::set<std::string> in_zip;
     std::error_code ec;
     try {
-        for_each_zip_entry(zip.string(), [&](const std::string& name, const std::string& text) {
-            in_zip.insert(name);
-            fs::path p = folder / name;
-            if (!fs::is_regular_file(p, ec))
-                f.add(z, name + ": in the zip, not in the folder");
-            else if (read_text(p.string()) != text)
-                f.add(z, name + ": differs from the folder's");
+        for_each_zip_entry(zip.string(), [&](const ZipEntry& e, const auto& read) {
+            in_zip.insert(e.name);
+            fs::path p = folder / e.name;
+            if (e.size > file_size_limit()) {
+                f.add(z, e.name + ": " + std::to_string(e.size) + " bytes, over the " +
+                             file_size_limit_text() + " a file of a package may have");
+                return;
+            }
+            if (!fs::is_regular_file(p, ec)) {
+                f.add(z, e.name + ": in the zip, not in the folder");
+                return;
+            }
+            std::ifstream file(p, std::ios::binary);
+            bool same = file && fs::file_size(p, ec) == e.size && !ec;
+            std::vector<char> mine;
+            if (same)
+                read([&](std::string_view piece) {
+                    if (!same) return;
+                    mine.resize(piece.size());
+                    file.read(mine.data(), static_cast<std::streamsize>(piece.size()));
+                    same = file.gcount() == static_cast<std::streamsize>(piece.size()) &&
+                           std::equal(piece.begin(), piece.end(), mine.begin());
+                });
+            if (!same) f.add(z, e.name + ": differs from the folder's");
         });
     } catch (const Error& e) {
         f.add(z, std::string("cannot be read: ") + e.what());
@@ -1063,14 +1288,32 @@ VerifyResult verify_zip(const fs::path& zip, const VerifyOptions& o) {
         TempDir tmp(fs::temp_directory_path().string(), "setter-verify-zip");
         fs::path root = fs::path(tmp.path()) / zip.stem();
         Faults f;
+        // Each entry streamed to its file; one declared over the size limit
+        // is named and not unpacked, and then the package is not verified.
         try {
-            for_each_zip_entry(zip.string(), [&](const std::string& name, const std::string& text) {
+            for_each_zip_entry(zip.string(), [&](const ZipEntry& e, const auto& read) {
+                const std::string& name = e.name;
                 if (name.find("..") != std::string::npos || (!name.empty() && name[0] == '/'))
                     throw Error("an entry outside the package: " + name);
-                write_text((root / name).string(), text);
+                if (e.size > file_size_limit()) {
+                    f.add(zip.filename().string(),
+                          name + ": " + std::to_string(e.size) + " bytes, over the " +
+                              file_size_limit_text() + " a file of a package may have");
+                    return;
+                }
+                fs::path to = root / name;
+                fs::create_directories(to.parent_path());
+                std::ofstream out(to, std::ios::binary | std::ios::trunc);
+                read([&](std::string_view piece) {
+                    out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+                });
+                out.close();
+                if (!out) throw Error("cannot write " + to.string());
             });
         } catch (const Error& e) {
             f.add(zip.filename().string(), std::string("cannot be unpacked: ") + e.what());
+        }
+        if (!f.take().empty()) {
             VerifyResult res;
             res.path = zip.string();
             res.faults = f.take();

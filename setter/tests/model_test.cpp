@@ -52,6 +52,36 @@ TEST(Model, ProblemYamlFaultsWithLineAndKey) {
          "problem.yaml:5: allow_file_writing: is not true or false\n"},
         {"type", "type: scoring\n",
          "problem.yaml:5: type: \"scoring\" is not a type this tool checks (pass-fail)\n"},
+        // YAML 1.2 types: a judge drops a key whose value has another type.
+        {"integer_time_limit", "limits:\n  time_limit: 4\n",
+         "problem.yaml:6: limits.time_limit: 4 is an integer, the format wants a float (4.0)\n"},
+        {"integer_multiplier", "limits:\n  time_multipliers:\n    ac_to_time_limit: 2\n",
+         "problem.yaml:7: limits.time_multipliers.ac_to_time_limit: 2 is an integer, the format "
+         "wants a float (2.0)\n"},
+        {"integer_resolution", "limits:\n  time_resolution: 1\n",
+         "problem.yaml:6: limits.time_resolution: 1 is an integer, the format wants a float "
+         "(1.0)\n"},
+        {"float_memory", "limits:\n  memory: 2048.0\n",
+         "problem.yaml:6: limits.memory: 2048.0 is a float, the format wants an integer\n"},
+        {"quoted_memory", "limits:\n  memory: \"2048\"\n",
+         "problem.yaml:6: limits.memory: \"2048\" is quoted: a text, not a number\n"},
+        {"quoted_time_limit", "limits:\n  time_limit: '0.5'\n",
+         "problem.yaml:6: limits.time_limit: \"0.5\" is quoted: a text, not a number\n"},
+        {"hex_output", "limits:\n  output: 0x10\n", ""},
+        {"float_exponent", "limits:\n  time_limit: 5e-1\n", ""},
+        {"infinite_limit", "limits:\n  time_limit: .inf\n",
+         "problem.yaml:6: limits.time_limit: \".inf\" is not a positive number\n"},
+        {"yaml11_boolean", "allow_file_writing: yes\n",
+         "problem.yaml:5: allow_file_writing: is not true or false\n"},
+        {"capital_boolean", "allow_file_writing: True\n", ""},
+        {"quoted_boolean", "allow_file_writing: \"true\"\n",
+         "problem.yaml:5: allow_file_writing: \"true\" is quoted: a text, not true or false\n"},
+        {"numeric_version", "version: 1.0\n",
+         "problem.yaml:5: version: 1.0 is a float, not a text (YAML 1.2; quote it)\n"},
+        {"boolean_source", "source: TRUE\n",
+         "problem.yaml:5: source: TRUE is a boolean, not a text (YAML 1.2; quote it)\n"},
+        {"null_source", "source: ~\n", "problem.yaml:5: source: is empty, not a text\n"},
+        {"quoted_source", "source: \"2025\"\n", ""},
     };
     for (const auto& row : rows) {
         auto p = package::parse_problem_yaml(std::string(head) + row.text);
@@ -78,6 +108,16 @@ TEST(Model, ProblemYamlFaultsWithLineAndKey) {
          "problem.yaml:2: license: cc by wants a rights owner\n"},
         {"legacy_good", "name: F\nlicense: public domain\nvalidator_flags: float_tolerance 1e-6\n",
          ""},
+        {"numeric_name",
+         "problem_format_version: 2025-09\nname: 2025\nuuid: "
+         "2b98bd8a-02f7-5252-ab14-946b12abad6d\nlicense: public domain\n",
+         "problem.yaml:2: name: 2025 is an integer, not a text (YAML 1.2; quote it)\n"},
+        {"legacy_integer_factors",  // legacy readers take any number there
+         "name: F\nlicense: public domain\nlimits:\n  time_multiplier: 5\n  "
+         "time_safety_margin: 2\n",
+         ""},
+        {"legacy_float_memory", "name: F\nlicense: public domain\nlimits:\n  memory: 1e3\n",
+         "problem.yaml:4: limits.memory: 1e3 is a float, the format wants an integer\n"},
         {"legacy_key",
          "name: F\nlicense: public domain\nuuid: 2b98bd8a-02f7-5252-ab14-946b12abad6d\ncredits: "
          "me\n",
@@ -126,7 +166,68 @@ TEST(Model, DefaultsOncePerVersionAndTheWriterReadBack) {
         EXPECT_EQ(back.value.limits.time_multiplier, y.limits.time_multiplier);
         EXPECT_EQ(back.value.validator_flags, y.validator_flags);
         EXPECT_EQ(back.value.allow_file_writing, y.allow_file_writing);
+        // Every float with its point, so that a YAML 1.2 reader (and a 1.1 one) takes a float.
+        for (const char* line :
+             {"  memory: 192\n",
+              f == Format::Legacy ? "  time_multiplier: 2.5\n" : "  time_limit: 0.001\n",
+              f == Format::Legacy ? "  time_safety_margin: 2.0\n" : "    ac_to_time_limit: 2.0\n"})
+            EXPECT_NE(text.find(line), std::string::npos) << line << text;
     }
+    // Texts that a plain scalar would make a number, a boolean or null come back quoted.
+    for (const char* name : {"2025", "1e-06", "true", "null", "~", "", "yes", "0x1F", ".inf"}) {
+        package::ProblemYaml y;
+        y.name = name;
+        y.license = "public domain";
+        y.limits = package::default_limits(Format::V2025_09);
+        y.limits.time_limit = 4;
+        y.uuid = "2b98bd8a-02f7-5252-ab14-946b12abad6d";
+        std::string text = package::write_problem_yaml(y);
+        EXPECT_NE(text.find("name: \""), std::string::npos) << text;
+        EXPECT_NE(text.find("  time_limit: 4.0\n"), std::string::npos) << text;
+        auto back = package::parse_problem_yaml(text);
+        EXPECT_EQ(faults_text(back.faults), "") << text;
+        EXPECT_EQ(back.value.name, name);
+        EXPECT_EQ(back.value.limits.time_limit, 4.0);
+    }
+}
+
+// output_validator_args is a list of texts under YAML 1.2's core schema; the
+// writer quotes the words that a plain scalar would not keep a text.
+TEST(Model, TestGroupArgumentsAreTexts) {
+    const std::vector<YamlRow> rows = {
+        {"quoted", "output_validator_args: [float_tolerance, \"1e-06\"]\n", ""},
+        {"float", "output_validator_args: [float_tolerance, 1e-06]\n",
+         "data/secret/test_group.yaml:1: output_validator_args: 1e-06 is a float, not a text "
+         "(YAML 1.2; quote it)\n"},
+        {"point", "output_validator_args: [float_tolerance, .5]\n",
+         "data/secret/test_group.yaml:1: output_validator_args: .5 is a float, not a text "
+         "(YAML 1.2; quote it)\n"},
+        {"integer", "output_validator_args: [float_tolerance, 0o17]\n",
+         "data/secret/test_group.yaml:1: output_validator_args: 0o17 is an integer, not a text "
+         "(YAML 1.2; quote it)\n"},
+        {"boolean", "output_validator_args:\n  - case_sensitive\n  - False\n",
+         "data/secret/test_group.yaml:3: output_validator_args: False is a boolean, not a text "
+         "(YAML 1.2; quote it)\n"},
+        {"null", "output_validator_args: [case_sensitive, ~]\n",
+         "data/secret/test_group.yaml:1: output_validator_args: is empty, not a text\n"},
+        {"texts",
+         "output_validator_args:\n  - x\n  - 0o8\n  - 1_000\n  - 1e5x\n  - 2025-09\n  - '2'\n"
+         "  - !!str 5\n  - |\n    a\n",
+         ""},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(
+            faults_text(
+                package::parse_test_group_yaml(row.text, "data/secret/test_group.yaml").faults),
+            row.faults)
+            << row.name;
+    package::TestGroupYaml t;
+    t.output_validator_args = {"float_tolerance", "1e-06", "true", "5", "x"};
+    std::string text = package::write_test_group_yaml(t);
+    EXPECT_EQ(text, "output_validator_args: [float_tolerance, \"1e-06\", \"true\", \"5\", x]\n");
+    auto back = package::parse_test_group_yaml(text, "test_group.yaml");
+    EXPECT_EQ(faults_text(back.faults), "");
+    EXPECT_EQ(back.value.output_validator_args, t.output_validator_args);
 }
 
 TEST(Model, FileNamesAndGroupsOfEachVersion) {

@@ -70,6 +70,8 @@ struct Setter {
     proc::Scratch root{"setter-package-test"};
     fs::path dir{root.path()};
 
+    std::vector<std::pair<std::string, std::string>> env;  // more of the environment
+
     proc::Result operator()(std::vector<std::string> args,
                             const std::string& manifest = MANIFEST_PATH) {
         proc::Command command;
@@ -77,6 +79,7 @@ struct Setter {
         command.args = {"--manifest", manifest};
         command.args.insert(command.args.end(), args.begin(), args.end());
         command.env = {{"TMPDIR", root.path()}};
+        command.env.insert(command.env.end(), env.begin(), env.end());
         command.wall_limit = 600;
         return proc::run(command);
     }
@@ -105,6 +108,40 @@ const char* kSubsequencePlan =
     "secret empty text \"0\\n\"\n"
     "secret zeros text \"4\\n0 1 0 1\\n\"\n"
     "secret distinct-27 gen distinct 27 1\n";
+
+// factory's validator as strict as verify wants it: "a b" and a line end,
+// one space between, nothing else. The fault table's good packages carry it.
+const char* kStrictFactoryValidator =
+    "#include <string>\n\n#include \"validation.h\"\n\nusing namespace validation;\n\n"
+    "const char* const validation::NAME = \"factory\";\n\n"
+    "long long number(const char* name) {\n"
+    "    if (peek() == EOF || is_space(peek())) fail_here(std::string(\"no \") + name + \" "
+    "here\");\n"
+    "    return read(named(name), -9223372036854775807LL - 1, 9223372036854775807LL);\n}\n\n"
+    "void expect(int c, const char* what) {\n"
+    "    if (peek() != c) fail_here(std::string(\"wants \") + what);\n    take();\n}\n\n"
+    "int main() {\n    const long long a = number(\"a\");\n    expect(' ', \"one space\");\n"
+    "    const long long b = number(\"b\");\n    expect('\\n', \"the line end\");\n"
+    "    if (peek() != EOF) fail_here(\"more after the line end\");\n"
+    "    if (a != 0 && b != 0) {\n"
+    "        const __int128 sum = static_cast<__int128>(a) + b, product = static_cast<__int128>(a) "
+    "* b;\n"
+    "        const __int128 lo = -9223372036854775807LL - 1, hi = 9223372036854775807LL;\n"
+    "        if (sum == 0 || sum < lo || sum > hi || product < lo || product > hi)\n"
+    "            fail(last, \"a + b or a * b is 0 or past 64 signed bits\");\n"
+    "    }\n    return 42;\n}\n";
+
+// The manifest with kStrictFactoryValidator as factory's validator source.
+std::string strict_factory_manifest(const fs::path& dir) {
+    fs::path source = dir / "strict-factory" / "validator.cpp";
+    write(source, kStrictFactoryValidator);
+    auto m = nlohmann::json::parse(read(MANIFEST_PATH));
+    for (auto& p : m["problems"])
+        if (p["name"] == "factory") p["validator_source"] = source.string();
+    fs::path manifest = dir / "strict-factory" / "solvers.json";
+    write(manifest, m.dump());
+    return manifest.string();
+}
 
 TEST(Package, ExportedInBothFormatsAndVerified) {
     Setter setter;
@@ -158,6 +195,26 @@ TEST(Package, ExportedInBothFormatsAndVerified) {
             EXPECT_TRUE(fs::is_regular_file(pkg / "statement/problem.en.md"));
             EXPECT_TRUE(fs::is_regular_file(pkg / "submissions/submissions.yaml"));
         }
+        // The README states the largest file and the zip's size, that of the
+        // zip it is in, rounded up to whole kB.
+        std::string readme = read(pkg / "README.md");
+        auto after = [&](const std::string& head, char end) {
+            size_t at = readme.find(head);
+            if (at == std::string::npos) return std::string();
+            at += head.size();
+            return readme.substr(at, readme.find(end, at) - at);
+        };
+        std::string largest = after("Largest file: `", '`');
+        ASSERT_FALSE(largest.empty()) << readme;
+        EXPECT_EQ(after("Largest file: `" + largest + "`, ", ' '),
+                  std::to_string(fs::file_size(pkg / largest)))
+            << readme;
+        std::string kb = after("The zip (`factory.zip`): at most ", ' ');
+        ASSERT_FALSE(kb.empty()) << readme;
+        auto zip_size = fs::file_size(out / "factory.zip");
+        EXPECT_LE(zip_size, std::stoull(kb) * 1000) << readme;
+        EXPECT_GT(zip_size, (std::stoull(kb) - 1) * 1000) << readme;
+        EXPECT_TRUE(has(readme, "`max_allowed_packet`")) << readme;
         auto v = setter({"verify", pkg, (out / "factory.zip").string()});
         EXPECT_EQ(v.status, 0) << v.out << v.err;
         EXPECT_TRUE(has(v.out, "factory_double (wrong_answer): AC 3 WA 1")) << v.out;
@@ -507,10 +564,12 @@ std::vector<std::string> fail_lines(const std::string& text) {
 TEST(Package, VerifyReportsEachFaultOfEachBrokenPackageAndGoesOn) {
     Setter setter;
     std::string plan = setter.plan("factory.plan", kFactoryPlan);
+    std::string manifest = strict_factory_manifest(setter.dir);
     std::map<std::string, fs::path> good;
     for (std::string format : {"legacy", "2025-09"}) {
         fs::path out = setter.dir / ("good-" + format);
-        auto e = setter({"export", "factory", "--plan", plan, "--out", out, "--format", format});
+        auto e = setter({"export", "factory", "--plan", plan, "--out", out, "--format", format},
+                        manifest);
         ASSERT_EQ(e.status, 0) << e.err;
         good[format] = out / "factory";
         add_shown_statement(good[format]);
@@ -613,8 +672,8 @@ TEST(Package, VerifyReportsEachFaultOfEachBrokenPackageAndGoesOn) {
          {"problem.yaml:3: uuid: is a list, not a text"}},
         {"uuidnotone",
          "2025-09",
-         edit("problem.yaml", "uuid: 2b98bd8a-02f7-5252-ab14-946b12abad6d", "uuid: 1234"),
-         {"problem.yaml:3: uuid: \"1234\" is not a UUID"}},
+         edit("problem.yaml", "uuid: 2b98bd8a-02f7-5252-ab14-946b12abad6d", "uuid: x1234"),
+         {"problem.yaml:3: uuid: \"x1234\" is not a UUID"}},
         {"nouuid",
          "2025-09",
          edit("problem.yaml", "uuid: 2b98bd8a-02f7-5252-ab14-946b12abad6d\n", ""),
@@ -622,7 +681,7 @@ TEST(Package, VerifyReportsEachFaultOfEachBrokenPackageAndGoesOn) {
         {"multipliersx",
          "2025-09",
          edit("problem.yaml",
-              "  time_multipliers:\n    ac_to_time_limit: 2\n    time_limit_to_tle: 1.5\n",
+              "  time_multipliers:\n    ac_to_time_limit: 2.0\n    time_limit_to_tle: 1.5\n",
               "  time_multipliers: x\n"),
          {"problem.yaml:8: limits.time_multipliers: is not a map"}},
         {"memorylots",
@@ -662,6 +721,19 @@ TEST(Package, VerifyReportsEachFaultOfEachBrokenPackageAndGoesOn) {
              write(p / "problem.yaml", read(p / "problem.yaml") + "validator_flags: fuzzy\n");
          },
          {"problem.yaml: validator_flags: unknown output validator flag \"fuzzy\""}},
+        {"numericargs",
+         "2025-09",
+         put("data/secret/test_group.yaml", "output_validator_args: [float_tolerance, 1e-06]\n"),
+         {"data/secret/test_group.yaml:1: output_validator_args: 1e-06 is a float, not a text "
+          "(YAML 1.2; quote it)"}},
+        {"integertimelimit",
+         "2025-09",
+         edit("problem.yaml", "time_limit: 0.1", "time_limit: 1"),
+         {"problem.yaml:7: limits.time_limit: 1 is an integer, the format wants a float (1.0)"}},
+        {"booleanname",
+         "legacy",
+         edit("problem.yaml", "source: The solver collection, problems/factory", "source: True"),
+         {"problem.yaml:3: source: True is a boolean, not a text (YAML 1.2; quote it)"}},
         {"badmarker",
          "2025-09",
          edit("setter-package.yaml", "format: 2025-09\n", "format: 2025-09\ninput: tape\n"),
@@ -718,6 +790,31 @@ TEST(Package, VerifyReportsEachFaultOfEachBrokenPackageAndGoesOn) {
          "2025-09",
          put("data/secret/01-zero.in", "0 5 7\n"),
          {"data/secret/01-zero.in: input_validators/factory rejects it: factory:"}},
+        {"lenientvalidator",
+         "legacy",  // no invalid_input, whose ranges it would accept; free white space, leading
+                    // zeros: every variant but junk is accepted
+         put("input_validators/factory/validator.cpp",
+             "#include <cstdio>\nint main() {\n    long long a, b;\n    char c;\n"
+             "    if (std::scanf(\"%lld %lld\", &a, &b) != 2) return 43;\n"
+             "    return std::scanf(\" %c\", &c) == 1 ? 43 : 42;\n}\n"),
+         {"data/sample/01-three-six.in: input_validators/factory accepts it with a space before "
+          "the first token, a space at the end of each line, each space doubled, each line end "
+          "doubled (blank lines), a CR before each LF, the final LF dropped, leading zeros on the "
+          "integers",
+          "data/secret/01-zero.in: input_validators/factory accepts it with a space before",
+          "data/secret/02-positive.in: input_validators/factory accepts it with a space before"}},
+        {"crlfinput",
+         "2025-09",
+         put("data/secret/01-zero.in", "0 55\r\n"),
+         {"data/secret/01-zero.in: carriage returns (the format wants LF)",
+          "data/secret/01-zero.in: input_validators/factory rejects it: factory: line 1, column "
+          "5: wants the line end"}},
+        {"nofinalnewlineinput",
+         "legacy",
+         put("data/secret/01-zero.in", "0 55"),
+         {"data/secret/01-zero.in: does not end with a newline",
+          "data/secret/01-zero.in: input_validators/factory rejects it: factory: line 1, column "
+          "5: wants the line end"}},
         // The submissions and their classes.
         {"wrongans",
          "2025-09",
@@ -774,7 +871,7 @@ TEST(Package, VerifyReportsEachFaultOfEachBrokenPackageAndGoesOn) {
         {"tlenotfar",
          "2025-09",
          [](const fs::path& p) {
-             replace_in(p / "problem.yaml", "time_limit: 0.1", "time_limit: 1");
+             replace_in(p / "problem.yaml", "time_limit: 0.1", "time_limit: 1.0");
              write(p / "submissions/time_limit_exceeded/spin.cpp",
                    "#include <ctime>\nint main() {\n    while (std::clock() < 1.2 * "
                    "CLOCKS_PER_SEC) {\n    }\n}\n");
@@ -967,18 +1064,25 @@ fs::path echo_package(const fs::path& at, const std::string& input) {
     write(at / "problem.yaml",
           "problem_format_version: 2025-09\nname: Echo\n"
           "uuid: 8c6f1b0e-4d2a-4f3b-9a5c-2e7d9f0a1b3c\nlicense: public domain\n"
-          "limits:\n  time_limit: 5\n  memory: 256\n");
+          "limits:\n  time_limit: 5.0\n  memory: 256\n");
     write(at / "statement/problem.en.md", "# Echo\n\nThe input, as it is.\n");
     write(at / "data/sample/1.in", "1\n");
     write(at / "data/sample/1.ans", "1\n");
     write(at / "data/secret/1.in", input);
     write(at / "data/secret/1.ans", input);
+    // Lines of digits without a leading zero, each ended by LF, at least one.
     write(at / "input_validators/echo/validator.cpp",
           "#include <unistd.h>\nint main() {\n    static char b[1 << 16];\n"
+          "    long column = 0;\n    char first = 0;\n"
           "    for (long n; (n = read(0, b, sizeof b)) > 0;)\n"
-          "        for (long i = 0; i < n; ++i)\n"
-          "            if (b[i] != '\\n' && (b[i] < '0' || b[i] > '9')) return 43;\n"
-          "    return 42;\n}\n");
+          "        for (long i = 0; i < n; ++i) {\n"
+          "            if (b[i] == '\\n') {\n"
+          "                if (column == 0) return 43;\n                column = 0;\n"
+          "            } else if (b[i] < '0' || b[i] > '9' || (column == 1 && first == '0')) {\n"
+          "                return 43;\n"
+          "            } else if (column++ == 0) {\n                first = b[i];\n            }\n"
+          "        }\n"
+          "    return column == 0 && first ? 42 : 43;\n}\n");
     write(at / "submissions/accepted/echo.cpp",
           "#include <unistd.h>\nint main() {\n    static char b[1 << 16];\n"
           "    for (long n; (n = read(0, b, sizeof b)) > 0;)\n"
@@ -986,13 +1090,15 @@ fs::path echo_package(const fs::path& at, const std::string& input) {
     return at;
 }
 
-// verify streams each case from its files and each output into one: with
-// 64 MiB of input, answer and output the tool's own peak stays where it is
-// with a small case, far below their size. The figure is the setter's
-// rusage, which takes in the largest of its children's too (g++); under
-// AddressSanitizer it is larger, and as flat.
+// verify streams each case from its files and each output into one, and
+// each entry of a zip: with 64 MiB of input, answer and output, in the folder
+// and in the zip beside it and in a zip alone, the tool's own peak stays
+// where it is with a small case, far below their size. The figure is the
+// setter's rusage, which takes in the largest of its children's too (g++);
+// under AddressSanitizer it is larger, and as flat.
 TEST(Package, VerifyHoldsNoCaseInMemory) {
     Setter setter;
+    setter.env = {{"SETTER_FILE_LIMIT", std::to_string(128 << 20)}};
     const size_t size = 64 << 20;
     std::string big;
     big.reserve(size);
@@ -1001,18 +1107,84 @@ TEST(Package, VerifyHoldsNoCaseInMemory) {
     fs::path large = echo_package(setter.dir / "b" / "large", big);
     big.clear();
     big.shrink_to_fit();
-    long peak[2] = {0, 0};
+    long peak[2][2] = {{0, 0}, {0, 0}};
     int i = 0;
     for (const fs::path& p : {small, large}) {
-        auto v = setter({"verify", p.string()});
-        EXPECT_EQ(v.status, 0) << v.out << v.err;
-        EXPECT_TRUE(has(v.out, "echo (accepted): AC 2")) << v.out;
-        peak[i++] = v.peak_kib;
+        fs::path zip = p.string() + ".zip";
+        package::zip_folder(p.string(), zip.string());
+        fs::path alone = p.parent_path() / "alone" / zip.filename();
+        fs::create_directories(alone.parent_path());
+        fs::copy_file(zip, alone);
+        int j = 0;
+        for (const fs::path& q : {p, alone}) {
+            auto v = setter({"verify", q.string()});
+            EXPECT_EQ(v.status, 0) << v.out << v.err;
+            EXPECT_TRUE(has(v.out, "echo (accepted): AC 2")) << v.out;
+            peak[i][j++] = v.peak_kib;
+        }
+        ++i;
+    }
+    for (int j = 0; j < 2; ++j) {
+        EXPECT_GT(peak[0][j], 0);
+        EXPECT_LT(peak[1][j], peak[0][j] + 16 * 1024)
+            << "small " << peak[0][j] << " KiB, large " << peak[1][j] << " KiB";
+        EXPECT_LT(peak[1][j], static_cast<long>(size / 1024));  // it held the input twice over
+    }
+}
+
+// A file over the size limit (lowered here to a million bytes) is a fault
+// in the folder and in the zip beside it; a zip alone is not unpacked, its
+// entry named and never read.
+TEST(Package, VerifyRefusesAFileOverTheLimit) {
+    Setter setter;
+    setter.env = {{"SETTER_FILE_LIMIT", "1000000"}};
+    std::string lines;
+    while (lines.size() < 1000008) lines += "1234567\n";
+    fs::path over = echo_package(setter.dir / "a" / "over", lines);
+    package::zip_folder(over.string(), over.string() + ".zip");
+    auto v = setter({"verify", over.string()});
+    EXPECT_EQ(v.status, 1) << v.out << v.err;
+    auto lines_out = fail_lines(v.out);
+    EXPECT_EQ(lines_out,
+              (std::vector<std::string>{
+                  "FAIL: data/secret/1.ans: 1000008 bytes, over the 1000000 bytes a file of a "
+                  "package may have",
+                  "FAIL: data/secret/1.in: 1000008 bytes, over the 1000000 bytes a file of a "
+                  "package may have",
+                  "FAIL: over.zip: data/secret/1.ans: 1000008 bytes, over the 1000000 bytes a file "
+                  "of a package may have",
+                  "FAIL: over.zip: data/secret/1.in: 1000008 bytes, over the 1000000 bytes a file "
+                  "of a package may have"}))
+        << v.out;
+    // Zips alone whose one entry over the limit, 2 or 64 MiB of zeros,
+    // compresses to almost nothing: the peak is the same with either.
+    long peak[2] = {0, 0};
+    int i = 0;
+    for (int mib : {2, 64}) {
+        fs::path zeros = setter.dir / ("zeros" + std::to_string(mib));
+        fs::path alone = setter.dir / ("alone" + std::to_string(mib)) / "zeros.zip";
+        write(zeros / "problem.yaml", "name: Zeros\n");
+        {
+            fs::create_directories(zeros / "data/secret");
+            std::ofstream big(zeros / "data/secret/1.in", std::ios::binary);
+            std::string block(1 << 20, '\0');
+            for (int k = 0; k < mib; ++k) big << block;
+        }
+        fs::create_directories(alone.parent_path());
+        package::zip_folder(zeros.string(), alone.string());
+        fs::remove_all(zeros);
+        auto z = setter({"verify", alone.string()});
+        EXPECT_EQ(z.status, 1) << z.out << z.err;
+        EXPECT_EQ(fail_lines(z.out),
+                  (std::vector<std::string>{
+                      "FAIL: zeros.zip: data/secret/1.in: " + std::to_string(mib << 20) +
+                      " bytes, over the 1000000 bytes a file of a "
+                      "package may have"}))
+            << z.out;
+        peak[i++] = z.peak_kib;
     }
     EXPECT_GT(peak[0], 0);
-    EXPECT_LT(peak[1], peak[0] + 16 * 1024)
-        << "small " << peak[0] << " KiB, large " << peak[1] << " KiB";
-    EXPECT_LT(peak[1], static_cast<long>(size / 1024));  // it held the input twice over
+    EXPECT_LT(peak[1], peak[0] + 16 * 1024) << "2 MiB " << peak[0] << " KiB, 64 MiB " << peak[1];
 }
 
 // A usage error, found before anything is checked: status 2.
