@@ -19,6 +19,7 @@
 #include "bounds.h"
 #include "files.h"
 #include "judge.h"
+#include "limits.h"
 
 namespace fs = std::filesystem;
 
@@ -106,7 +107,8 @@ struct Cell {
     double cpu = 0;
     long peak_kib = 0;
     std::string reason;
-    std::string output;  // the file of an accepted submission's wrong answer, kept
+    std::string output;     // the file of an accepted submission's wrong answer, kept
+    double first_cpu = -1;  // an accepted run past the limit run again alone: the first's time
 };
 
 struct Matrix {
@@ -222,92 +224,6 @@ bool is_statement(const std::string& f, Format format) {
         lang.size() == 2 && lang[0] >= 'a' && lang[0] <= 'z' && lang[1] >= 'a' && lang[1] <= 'z';
     if (format == Format::V2025_09) return has_lang && v2025.count(ext);
     return (has_lang || dot == std::string::npos) && legacy.count(ext);
-}
-
-std::string find_program(const std::string& name) {
-    const char* path = std::getenv("PATH");
-    std::string dirs = path ? path : "/usr/bin:/bin";
-    size_t start = 0;
-    for (;;) {
-        size_t end = dirs.find(':', start);
-        std::string d = dirs.substr(start, end == std::string::npos ? end : end - start);
-        if (!d.empty() && access((d + "/" + name).c_str(), X_OK) == 0) return d + "/" + name;
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
-    return "";
-}
-
-// Compiles C++ sources as the judges do: the binary, or "" and the first
-// error line. The same sources are compiled once per run of the tool.
-std::pair<std::string, std::string> compile(const std::vector<std::string>& sources) {
-    static std::mutex m;
-    static std::map<std::string, std::pair<std::string, std::string>> done;
-    static std::unique_ptr<TempDir> bins;
-    std::string key;
-    for (const auto& s : sources) {
-        std::string text;
-        try {
-            text = read_text(s);
-        } catch (const Error&) {
-            return {"", "cannot read " + s};
-        }
-        key += fs::path(s).filename().string() + '\0' + text + '\0';
-    }
-    // The headers beside the sources, which they may include by plain name.
-    std::set<fs::path> dirs;
-    for (const auto& s : sources) dirs.insert(fs::path(s).parent_path());
-    for (const auto& d : dirs) {
-        std::error_code ec;
-        std::vector<fs::path> headers;
-        for (const auto& e : fs::directory_iterator(d, ec)) {
-            std::string x = e.path().extension().string();
-            if (x == ".h" || x == ".hpp" || x == ".hh" || x == ".hxx") headers.push_back(e.path());
-        }
-        std::sort(headers.begin(), headers.end());
-        for (const auto& h : headers) {
-            try {
-                key += h.filename().string() + '\0' + read_text(h.string()) + '\0';
-            } catch (const Error&) {
-            }
-        }
-    }
-    std::string binary;
-    {
-        std::lock_guard<std::mutex> lock(m);
-        if (auto it = done.find(key); it != done.end()) return it->second;
-        if (!bins)
-            bins = std::make_unique<TempDir>(fs::temp_directory_path().string(), "setter-verify");
-        binary = bins->path() + "/" + std::to_string(done.size()) + "-" +
-                 std::to_string(reinterpret_cast<uintptr_t>(&key));
-    }
-    std::pair<std::string, std::string> result;
-    std::string gpp = find_program("g++");
-    if (gpp.empty()) {
-        result = {"", "no g++ on the PATH"};
-    } else {
-        proc::Command command;
-        command.program = gpp;
-        command.args = {"-O2", "-std=gnu++23", "-static", "-o", binary};
-        command.args.insert(command.args.end(), sources.begin(), sources.end());
-        command.wall_limit = 300;
-        proc::Result r = proc::run(command);
-        if (r.exited_zero()) {
-            result = {binary, ""};
-        } else {
-            std::string msg;
-            std::istringstream err(r.err);
-            for (std::string line; std::getline(err, line);)
-                if (line.find("error") != std::string::npos) {
-                    msg = line;
-                    break;
-                }
-            result = {"", msg.empty() ? r.ending() : msg};
-        }
-    }
-    std::lock_guard<std::mutex> lock(m);
-    done[key] = result;
-    return result;
 }
 
 // ---- the model -------------------------------------------------------------
@@ -642,7 +558,7 @@ void check_validators(Contents& c, int jobs, Faults& f) {
     size_t nv = c.validators.size();
     parallel_for(nv, jobs, [&](size_t i) {
         Validator& v = c.validators[i];
-        auto [binary, err] = compile(v.sources);
+        auto [binary, err] = compile_as_judged(v.sources);
         if (binary.empty()) f.add("input_validators/" + v.name, "does not compile: " + err);
         v.binary = binary;
     });
@@ -682,6 +598,20 @@ void check_validators(Contents& c, int jobs, Faults& f) {
 }
 
 // ---- the submissions -------------------------------------------------------
+
+// An answer over half the output limit leaves an accepted submission no
+// room (a line end more per line, say): a fault of the package.
+void check_answer_sizes(const Package& pkg, const Contents& c, Faults& f) {
+    const double limit = static_cast<double>(pkg.yaml.limits.output) * 1024 * 1024;
+    for (const auto& tc : c.cases) {
+        std::error_code ec;
+        auto size = fs::file_size(tc.answer_path, ec);
+        if (ec || static_cast<double>(size) <= limit / 2) continue;
+        f.add(tc.ans_file(), fixed(static_cast<double>(size) / (1024 * 1024), 2) +
+                                 " MiB, over half the output limit (limits.output " +
+                                 std::to_string(pkg.yaml.limits.output) + " MiB)");
+    }
+}
 
 // When every accepted submission gives a wrong answer on a case and they all
 // give the same one, the fault is the case's .ans.
@@ -724,7 +654,9 @@ void diagnose_answers(const Contents& c, const Matrix& m, Faults& f) {
 // Each submission's verdicts against its class.
 void check_classes(const Package& pkg, const Contents& c, Matrix& m, Faults& f) {
     size_t nc = c.cases.size();
-    double tle = tle_factor(pkg.yaml.limits, pkg.format);
+    const Limits& lim = pkg.yaml.limits;
+    double tle = tle_threshold(pkg.format, lim, pkg.time_limit);
+    double ac_bound = ac_threshold(pkg.format, lim, pkg.time_limit);
     double slowest_ac = 0;
     std::string slowest_ac_at;
     for (size_t s = 0; s < c.subs.size(); ++s) {
@@ -734,13 +666,22 @@ void check_classes(const Package& pkg, const Contents& c, Matrix& m, Faults& f) 
         std::set<Verdict> got;
         std::optional<size_t> first_failure;
         double slowest = 0;
+        size_t slowest_at = 0;
         bool past_margin = false;
         for (size_t k = 0; k < nc; ++k) {
             const Cell& cell = m.cells[s * nc + k];
             got.insert(cell.verdict);
-            slowest = std::max(slowest, cell.cpu);
-            if (cell.verdict == Verdict::TLE && cell.cpu >= pkg.time_limit * tle - 0.05)
-                past_margin = true;
+            if (cell.cpu > slowest) {
+                slowest = cell.cpu;
+                slowest_at = k;
+            }
+            if (cell.verdict == Verdict::TLE && cell.cpu >= tle - 0.05) past_margin = true;
+            if (cell.first_cpu >= 0)
+                f.add(sub.file(),
+                      who + "sensitive to the time limit: " + seconds_text(cell.first_cpu) +
+                          " on " + c.cases[k].label() + ", past the " + limit_text(pkg.time_limit) +
+                          " limit, then " + seconds_text(cell.cpu) + " run again alone",
+                      true);
             if (cell.verdict != Verdict::AC && !first_failure) first_failure = k;
             if (!sub.want.permitted.count(cell.verdict))
                 f.add(sub.file(), who + verdict_name(cell.verdict) + " on " + c.cases[k].label() +
@@ -755,6 +696,13 @@ void check_classes(const Package& pkg, const Contents& c, Matrix& m, Faults& f) 
             f.add(sub.file(), who + "no case gives " + want);
         }
         if (sub.want.required.count(Verdict::AC)) {
+            if (sub.accepted && slowest > ac_bound && slowest <= pkg.time_limit)
+                f.add(sub.file(),
+                      who + "sensitive to the time limit: " + seconds_text(slowest) + " on " +
+                          c.cases[slowest_at].label() + ", past " + limit_text(ac_bound) +
+                          " (the " + limit_text(pkg.time_limit) + " limit / " +
+                          fixed(pkg.time_limit / ac_bound, 1) + ")",
+                      true);
             if (slowest > slowest_ac) {
                 slowest_ac = slowest;
                 slowest_ac_at = sub.name;
@@ -765,9 +713,12 @@ void check_classes(const Package& pkg, const Contents& c, Matrix& m, Faults& f) 
         bool other = false;
         for (Verdict v : got) other |= v != Verdict::TLE && sub.want.required.count(v);
         if (required && !other && got.count(Verdict::TLE) && !past_margin)
-            f.add(sub.file(), who + "its slowest case takes " + fixed(slowest, 2) + " s, under " +
-                                  fixed(tle, 1) + " x the " + limit_text(pkg.time_limit) +
-                                  " limit");
+            f.add(sub.file(),
+                  who + "sensitive to the time limit: its slowest case, " +
+                      c.cases[slowest_at].label() + ", takes " + seconds_text(slowest) +
+                      ", past the " + limit_text(pkg.time_limit) + " limit and under the " +
+                      limit_text(tle) + " a too-slow run must take",
+                  true);
         // Legacy judges stop at the first failing case and take its verdict.
         if (pkg.format == Format::Legacy && first_failure) {
             Verdict v = m.cells[s * nc + *first_failure].verdict;
@@ -778,11 +729,6 @@ void check_classes(const Package& pkg, const Contents& c, Matrix& m, Faults& f) 
                                       ", which legacy judges take as the verdict");
         }
     }
-    const Limits& lim = pkg.yaml.limits;
-    if (pkg.format == Format::V2025_09 && slowest_ac * lim.ac_to_time_limit > pkg.time_limit + 1e-9)
-        m.notes.push_back("the slowest accepted run (" + slowest_ac_at + ", " +
-                          fixed(slowest_ac, 3) + " s) times " + fixed(lim.ac_to_time_limit, 1) +
-                          " is past the " + limit_text(pkg.time_limit) + " limit on this run");
     if (pkg.format == Format::Legacy) {
         // Judges that derive the limit round it up to whole seconds, at least 1.
         double derived = std::max(1.0, std::ceil(slowest_ac * lim.time_multiplier - 1e-9));
@@ -800,7 +746,7 @@ Matrix judge_submissions(const Package& pkg, Contents& c, int jobs, Faults& f) {
     m.cells.resize(ns * nc);
     parallel_for(ns, jobs, [&](size_t i) {
         Submission& s = c.subs[i];
-        auto [binary, err] = compile({(pkg.root / "submissions" / s.rel).string()});
+        auto [binary, err] = compile_as_judged({(pkg.root / "submissions" / s.rel).string()});
         if (binary.empty()) f.add(s.file(), "does not compile: " + err);
         s.binary = binary;
     });
@@ -809,16 +755,16 @@ Matrix judge_submissions(const Package& pkg, Contents& c, int jobs, Faults& f) {
         return m;
     }
     RunLimits rl;
-    rl.cpu_cap = std::ceil(pkg.time_limit * tle_factor(pkg.yaml.limits, pkg.format)) + 1;
+    rl.cpu_cap = std::ceil(tle_threshold(pkg.format, pkg.yaml.limits, pkg.time_limit)) + 1;
     rl.memory_mib = pkg.yaml.limits.memory;
+    rl.output_mib = pkg.yaml.limits.output;
     m.cpu_cap = rl.cpu_cap;
     bool files = pkg.has_marker && pkg.marker.files;
     // The wrong answers of accepted submissions, kept to compare them.
     TempDir kept(fs::temp_directory_path().string(), "setter-verify-outputs");
-    parallel_for(ns * nc, jobs, [&](size_t i) {
+    auto judge_cell = [&](size_t i) {
         const Submission& s = c.subs[i / nc];
         const TestCase& tc = c.cases[i % nc];
-        if (s.binary.empty()) return;
         CaseRun run = run_case_streamed(s.binary, files, tc.input_path, rl);
         Judged j = judge_file(run, pkg.time_limit, tc.answer_path, tc.rule);
         std::string output;
@@ -828,8 +774,25 @@ Matrix judge_submissions(const Package& pkg, Contents& c, int jobs, Faults& f) {
             fs::rename(run.output_path, output, ec);
             if (ec && !fs::copy_file(run.output_path, output, ec)) output.clear();
         }
-        m.cells[i] = Cell{j.verdict, run.result.cpu_seconds, run.result.peak_kib, j.reason, output};
+        return Cell{j.verdict, run.result.cpu_seconds, run.result.peak_kib, j.reason, output};
+    };
+    parallel_for(ns * nc, jobs, [&](size_t i) {
+        if (!c.subs[i / nc].binary.empty()) m.cells[i] = judge_cell(i);
     });
+    // An accepted run past the limit may be the load's: it is run again with
+    // no other run beside it, and counts only when it is past the limit again.
+    // A few per submission: one past it on more cases is slow, not unlucky.
+    const size_t kAgain = 8;
+    std::vector<size_t> again_count(ns, 0);
+    for (size_t i = 0; i < ns * nc; ++i) {
+        size_t s = i / nc;
+        if (!c.subs[s].accepted || c.subs[s].binary.empty() || m.cells[i].verdict != Verdict::TLE ||
+            again_count[s]++ >= kAgain)
+            continue;
+        double first = m.cells[i].cpu;
+        m.cells[i] = judge_cell(i);
+        m.cells[i].first_cpu = first;
+    }
     diagnose_answers(c, m, f);
     check_classes(pkg, c, m, f);
     return m;
@@ -881,8 +844,9 @@ void report(const Package& pkg, const Contents& c, const Matrix& m,
     std::string md = "# Verdicts\n\n`setter verify` of this package (" + format_name(pkg.format) +
                      "): time limit " + limit_text(pkg.time_limit) + " (runs stopped at " +
                      fixed(m.cpu_cap, 0) + " s of CPU time), memory " +
-                     std::to_string(pkg.yaml.limits.memory) +
-                     " MiB as address space; each cell is the "
+                     std::to_string(pkg.yaml.limits.memory) + " MiB as address space, output " +
+                     std::to_string(pkg.yaml.limits.output) +
+                     " MiB; each cell is the "
                      "verdict, CPU time and peak resident set of the program (M: MiB). "
                      "Submissions compiled with g++ -O2 "
                      "-std=gnu++23 -static.\n\n| case |";
@@ -975,6 +939,7 @@ VerifyResult verify_folder(const fs::path& root, const VerifyOptions& o) {
     }
     Contents c = check_structure(*pkg, f);
     check_validators(c, o.jobs, f);
+    check_answer_sizes(*pkg, c, f);
     Matrix m = judge_submissions(*pkg, c, o.jobs, f);
     fs::path zip = root.parent_path() / (root.filename().string() + ".zip");
     if (root.filename().empty())
@@ -1046,7 +1011,7 @@ std::vector<std::string> VerifyResult::failures() const {
 
 VerifyResult verify_package(const std::string& path, const VerifyOptions& options) {
     VerifyOptions o = options;
-    if (o.jobs <= 0) o.jobs = default_jobs();
+    o.jobs = measuring_jobs(o.jobs);
     fs::path p(path);
     std::error_code ec;
     try {
