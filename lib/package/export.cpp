@@ -105,7 +105,8 @@ std::string mib(long kib) {
 }
 
 std::string mib_of_bytes(unsigned long long bytes) {
-    return fixed(static_cast<double>(bytes) / (1024.0 * 1024.0), 2) + " MiB";
+    double kib = static_cast<double>(bytes) / 1024.0;
+    return kib < 1024 ? fixed(kib, 1) + " KiB" : fixed(kib / 1024.0, 2) + " MiB";
 }
 
 std::string flags_text() {
@@ -899,7 +900,7 @@ std::string summary_row(const manifest::Problem& p, Format format, const Figures
            " | " + std::to_string(f.output_mib) + " MiB | `" + f.largest_answer_case + "` " +
            mib_of_bytes(f.largest_answer) + " | accepted " +
            (f.slowest > 0 ? fixed(j.limit / f.slowest, 2) + "x" : "-") + ", too slow " +
-           tle_margin + " of the judge's " + limit_text(j.tle_bound) + ", output " +
+           tle_margin + (least ? " of the judge's " + limit_text(j.tle_bound) : "") + ", output " +
            (answer_mib > 0 ? fixed(f.output_mib / answer_mib, 1) + "x" : "-") + " |";
 }
 

@@ -733,7 +733,9 @@ void check_classes(const Package& pkg, const Contents& c, Matrix& m, Faults& f) 
         // Judges that derive the limit round it up to whole seconds, at least 1.
         double derived = std::max(1.0, std::ceil(slowest_ac * lim.time_multiplier - 1e-9));
         double whole = std::max(1.0, std::ceil(pkg.time_limit - 1e-9));
-        if (std::fabs(derived - whole) > 1e-9)
+        // Below .timelimit is as export chose it (the largest a judge derives);
+        // above, a too-slow run that needs the stated limit may pass there.
+        if (derived > whole + 1e-9)
             m.notes.push_back("judges that derive the limit would take " + fixed(derived, 0) +
                               " s from this run (" + fixed(slowest_ac, 3) + " s x " +
                               fixed(lim.time_multiplier, 2) + "), not " + fixed(whole, 0) + " s");
