@@ -659,6 +659,7 @@ void check_classes(const Package& pkg, const Contents& c, Matrix& m, Faults& f) 
     double ac_bound = ac_threshold(pkg.format, lim, pkg.time_limit);
     double slowest_ac = 0;
     std::string slowest_ac_at;
+    std::vector<std::pair<size_t, double>> too_slow;  // shown only by TLE: its slowest case
     for (size_t s = 0; s < c.subs.size(); ++s) {
         const Submission& sub = c.subs[s];
         if (sub.binary.empty()) continue;
@@ -712,6 +713,7 @@ void check_classes(const Package& pkg, const Contents& c, Matrix& m, Faults& f) 
         // Shown only by TLE: it must be well past the limit somewhere.
         bool other = false;
         for (Verdict v : got) other |= v != Verdict::TLE && sub.want.required.count(v);
+        if (required && !other && got.count(Verdict::TLE)) too_slow.emplace_back(s, slowest);
         if (required && !other && got.count(Verdict::TLE) && !past_margin)
             f.add(sub.file(),
                   who + "sensitive to the time limit: its slowest case, " +
@@ -735,10 +737,28 @@ void check_classes(const Package& pkg, const Contents& c, Matrix& m, Faults& f) 
         double whole = std::max(1.0, std::ceil(pkg.time_limit - 1e-9));
         // Below .timelimit is as export chose it (the largest a judge derives);
         // above, a too-slow run that needs the stated limit may pass there.
-        if (derived > whole + 1e-9)
+        if (derived > whole + 1e-9) {
             m.notes.push_back("judges that derive the limit would take " + fixed(derived, 0) +
                               " s from this run (" + fixed(slowest_ac, 3) + " s x " +
                               fixed(lim.time_multiplier, 2) + "), not " + fixed(whole, 0) + " s");
+            // There a too-slow submission must be too slow for that limit.
+            double need = tle_threshold(pkg.format, lim, derived);
+            for (const auto& [s, slowest] : too_slow) {
+                const Submission& sub = c.subs[s];
+                std::string who = "(" + sub.want_text + ") ";
+                if (slowest <= derived)
+                    f.add(sub.file(), who + "its slowest case takes " + seconds_text(slowest) +
+                                          ", within the " + limit_text(derived) +
+                                          " that judges deriving the limit take from this run");
+                else if (slowest < need)
+                    f.add(sub.file(),
+                          who + "sensitive to the time limit: its slowest case takes " +
+                              seconds_text(slowest) + ", under the " + limit_text(need) +
+                              " a too-slow run must take where judges derive " +
+                              limit_text(derived) + " from this run",
+                          true);
+            }
+        }
     }
 }
 
