@@ -106,6 +106,7 @@ std::string mib(long kib) {
 
 std::string mib_of_bytes(unsigned long long bytes) {
     double kib = static_cast<double>(bytes) / 1024.0;
+    if (bytes < 1024) return std::to_string(bytes) + " bytes";
     return kib < 1024 ? fixed(kib, 1) + " KiB" : fixed(kib / 1024.0, 2) + " MiB";
 }
 

@@ -921,7 +921,8 @@ void report(const Package& pkg, const Contents& c, const Matrix& m,
     if (!o.out) return;
     *o.out << "== " << pkg.root.string() << " (" << format_name(pkg.format) << "): " << nc
            << " cases, " << c.invalid.size() << " invalid inputs, time limit "
-           << limit_text(pkg.time_limit) << ", memory " << pkg.yaml.limits.memory << " MiB\n"
+           << limit_text(pkg.time_limit) << ", memory " << pkg.yaml.limits.memory << " MiB, output "
+           << pkg.yaml.limits.output << " MiB\n"
            << table << summary << c.coverage.markdown;
     for (const auto& n : m.notes) *o.out << "note: " << n << "\n";
     for (const auto& w : warnings) *o.out << "warning: " << w << "\n";
