@@ -30,14 +30,12 @@ int export_command(const ExportArgs& a, const manifest::Manifest& m) {
     if (a.jobs < 0) throw UsageError("-j must be positive");
     o.jobs = a.jobs;
     o.log = &std::cerr;
-    std::vector<std::string> missing;
     try {
-        missing = package::export_packages(m, o);
+        package::export_packages(m, o);
     } catch (const package::Error& e) {
         throw UsageError(e.what());
     }
-    for (const auto& line : missing) std::cerr << "setter: " << line << "\n";
-    return missing.empty() ? 0 : 1;
+    return 0;
 }
 
 }  // namespace

@@ -12,6 +12,8 @@ std::string verdict_name(Verdict v) {
             return "TLE";
         case Verdict::RTE:
             return "RTE";
+        case Verdict::OLE:
+            return "OLE";
     }
     return "?";
 }

@@ -13,8 +13,10 @@ namespace package {
 
 enum class Format { Legacy, V2025_09 };
 
-enum class Verdict { AC, WA, TLE, RTE };
+// OLE: the output passed the package's output limit; no class expects it.
+enum class Verdict { AC, WA, TLE, RTE, OLE };
 std::string verdict_name(Verdict v);  // "AC", ...
+// The verdicts a submissions.yaml may name (all but OLE).
 std::optional<Verdict> parse_verdict(const std::string& name);
 
 enum class VerdictClass { Accepted, WrongAnswer, TimeLimitExceeded, RunTimeError };

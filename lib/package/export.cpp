@@ -28,11 +28,10 @@ namespace fs = std::filesystem;
 namespace package {
 namespace {
 
-// The format's multipliers (2025-09's defaults), for both versions: the
-// limit is the slowest accepted run times ac_to_time_limit, and a too-slow
-// solver must take time_limit_to_tle times the limit.
-const Limits kMultipliers = default_limits(Format::V2025_09);
-constexpr int kTimingRuns = 3;  // the CPU time of a case is the median of these
+// Each accepted solver's slowest cases (by a first run of every case) are
+// run this many times in all; the limit comes from the largest.
+constexpr int kSlowCases = 3;
+constexpr int kRepeats = 5;
 
 // A case of the package. Its input is written into the package's folder as
 // soon as it is made, and every run reads it from there; so is its answer.
@@ -51,25 +50,23 @@ struct InvalidCase {
     std::string from;  // where it came from, for the README
 };
 
-// One accepted solver's figures on one case.
-struct Timing {
-    double cpu = 0;  // median of the timing runs
-    long peak_kib = 0;
-};
-
 struct Figures {
-    double slowest = 0;
+    double slowest = 0;      // the largest of the repeats
+    double slowest_low = 0;  // the smallest of them: the spread of that case
+    int slowest_runs = 0;    // how many
     std::string slowest_solver, slowest_case;
     long peak_kib = 0;
     std::string peak_solver, peak_case;
-    double time_limit = 0;
+    double time_limit = 0;  // the limit of the package's format (judge.limit)
+    JudgeLimits judge;      // its rule's figures, and the too-slow solvers' claims
     long memory_mib = 0;
     bool memory_raised = false;  // raised above the margin to fit an address-space limit
-    double whole_seconds = 0;    // the limit rounded up to whole seconds, at least 1
-    double multiplier = 0;       // legacy time_multiplier: derives whole_seconds
-    std::map<std::string, std::string> tle_shown;  // solver -> "case at N s"
-    std::vector<std::string> tle_missing;          // one line per solver not shown too slow
-    std::vector<std::string> repeated;             // plan cases left out: an earlier one's input
+    unsigned long long largest_answer = 0, largest_output = 0;  // bytes
+    std::string largest_answer_case;
+    long output_mib = 0;
+    std::map<std::string, std::string> tle_shown;    // solver -> "case at N s"
+    std::map<std::string, std::string> not_claimed;  // solver -> why the package leaves it out
+    std::vector<std::string> repeated;               // plan cases left out: an earlier one's input
     // A solver of two classes: the folder of the one its first failing case
     // shows, the verdict that legacy judges take, and that case.
     std::map<std::string, VerdictClass> folder;
@@ -80,7 +77,7 @@ struct Figures {
 
 struct Built {
     std::string problem, slug;
-    std::vector<std::string> missing;  // classes not shown (Figures::tle_missing)
+    std::string summary;  // a row of the figures' table
     std::unique_ptr<TempDir> dir, zip_dir;
     double seconds = 0;
 };
@@ -108,6 +105,27 @@ std::string mib(long kib) {
     return fixed(static_cast<double>(kib) / 1024.0, 1) + " MiB";
 }
 
+std::string mib_of_bytes(unsigned long long bytes) {
+    double kib = static_cast<double>(bytes) / 1024.0;
+    if (bytes < 1024) return std::to_string(bytes) + " bytes";
+    return kib < 1024 ? fixed(kib, 1) + " KiB" : fixed(kib / 1024.0, 2) + " MiB";
+}
+
+std::string flags_text() {
+    std::string t;
+    for (const auto& a : judge_compile_flags()) t += (t.empty() ? "" : " ") + a;
+    return t;
+}
+
+// "0.612 s (5 runs: 0.580 to 0.612 s)"
+std::string spread_text(const Figures& f) {
+    std::string t = fixed(f.slowest, 3) + " s";
+    if (f.slowest_runs > 1)
+        t += " (" + std::to_string(f.slowest_runs) + " runs: " + fixed(f.slowest_low, 3) + " to " +
+             fixed(f.slowest, 3) + " s)";
+    return t;
+}
+
 std::string first_line(const std::string& text) {
     std::string s = text.substr(0, text.find('\n'));
     return s.size() > 200 ? s.substr(0, 200) + "..." : s;
@@ -122,6 +140,11 @@ std::vector<VerdictClass> classes_of(const manifest::Solver& s) {
     for (const auto& c : class_table())
         if (in_class(s, c.id)) out.push_back(c.id);
     return out;
+}
+
+// Whether the package holds the solver (a too-slow one it cannot claim it leaves out).
+bool claimed(const manifest::Solver& s, const Figures& f) {
+    return !f.not_claimed.count(s.name);
 }
 
 std::string folder_of(const manifest::Solver& s, const Figures& f) {
@@ -314,38 +337,65 @@ std::vector<const manifest::Solver*> accepted_solvers(const manifest::Problem& p
     return accepted;
 }
 
-// Every accepted solver on every case, kTimingRuns times: runs[(s * n + c) * k + rep].
-// The first run's output is kept as a file in `outputs` (output_path), the
-// others' go with their runs; none is read here.
+// Every accepted solver on every case once (runs[s * n + c]), its output
+// kept as a file in `outputs` (output_path) and read only later; then each
+// solver's kSlowCases slowest cases again, until each has kRepeats runs. The
+// CPU times of every case's runs go into times[s * n + c].
 std::vector<CaseRun> time_accepted(const manifest::Problem& p,
                                    const std::vector<const manifest::Solver*>& accepted,
                                    const std::vector<Case>& cases, const std::string& outputs,
+                                   std::vector<std::vector<double>>& times,
                                    const ExportOptions& o) {
-    size_t n = cases.size(), k = kTimingRuns;
-    std::vector<CaseRun> runs(accepted.size() * n * k);
+    size_t n = cases.size();
+    std::vector<CaseRun> runs(accepted.size() * n);
     RunLimits limits;
     limits.cpu_cap = 120;
-    parallel_for(runs.size(), o.jobs, [&](size_t i) {
-        size_t s = i / (n * k), c = (i / k) % n;
-        runs[i] = run_case_streamed(accepted[s]->binary, p.files(), cases[c].input(), limits);
-        const proc::Result& r = runs[i].result;
-        if (!r.exited_zero() || runs[i].output_missing)
+    auto failed = [&](size_t s, size_t c, const CaseRun& run) {
+        const proc::Result& r = run.result;
+        if (!r.exited_zero() || run.output_missing)
             throw Error(cases[c].plan.where + ": case " + cases[c].plan.name + ": the accepted " +
                         accepted[s]->name + " fails: " + r.ending() +
-                        (runs[i].output_missing ? ", no roses.out" : "") +
+                        (run.output_missing ? ", no roses.out" : "") +
                         (r.err.empty() ? "" : ": " + first_line(r.err)));
-        if (i % k == 0) {  // the answers are the first run's
-            std::string kept = outputs + "/" + std::to_string(i);
-            std::error_code ec;
-            fs::rename(runs[i].output_path, kept, ec);
-            if (ec) fs::copy_file(runs[i].output_path, kept, ec);
-            if (ec) throw Error("cannot keep the output of " + accepted[s]->name + " in " + kept);
-            runs[i].output_path = kept;
-        } else {
-            runs[i].output_path.clear();
-        }
+    };
+    parallel_for(runs.size(), o.jobs, [&](size_t i) {
+        size_t s = i / n, c = i % n;
+        runs[i] = run_case_streamed(accepted[s]->binary, p.files(), cases[c].input(), limits);
+        failed(s, c, runs[i]);
+        std::string kept = outputs + "/" + std::to_string(i);
+        std::error_code ec;
+        fs::rename(runs[i].output_path, kept, ec);
+        if (ec) fs::copy_file(runs[i].output_path, kept, ec);
+        if (ec) throw Error("cannot keep the output of " + accepted[s]->name + " in " + kept);
+        runs[i].output_path = kept;
         runs[i].folder.reset();  // the run's folder goes now (with its copy of roses.in)
     });
+    times.assign(runs.size(), {});
+    std::vector<size_t> again;  // runs[i] to repeat, each once per entry
+    for (size_t s = 0; s < accepted.size(); ++s) {
+        std::vector<size_t> order(n);
+        for (size_t c = 0; c < n; ++c) {
+            order[c] = s * n + c;
+            times[s * n + c].push_back(runs[s * n + c].result.cpu_seconds);
+        }
+        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+            return runs[a].result.cpu_seconds > runs[b].result.cpu_seconds;
+        });
+        for (size_t k = 0; k < std::min<size_t>(kSlowCases, n); ++k)
+            for (int rep = 1; rep < kRepeats; ++rep) again.push_back(order[k]);
+    }
+    std::vector<proc::Result> repeated(again.size());
+    parallel_for(again.size(), o.jobs, [&](size_t j) {
+        size_t i = again[j], s = i / n, c = i % n;
+        CaseRun r = run_case_streamed(accepted[s]->binary, p.files(), cases[c].input(), limits);
+        failed(s, c, r);
+        repeated[j] = r.result;
+    });
+    for (size_t j = 0; j < again.size(); ++j) {
+        size_t i = again[j];
+        times[i].push_back(repeated[j].cpu_seconds);
+        runs[i].result.peak_kib = std::max(runs[i].result.peak_kib, repeated[j].peak_kib);
+    }
     return runs;
 }
 
@@ -368,11 +418,15 @@ void write_answer(const std::string& from, const std::string& to) {
 void take_answers(const std::vector<const manifest::Solver*>& accepted,
                   const std::vector<CaseRun>& runs, const std::vector<Case>& cases,
                   const cmp::Rule& rule, Figures& f) {
-    size_t n = cases.size(), k = kTimingRuns;
+    size_t n = cases.size();
     for (size_t c = 0; c < n; ++c) {
-        const std::string& answer = runs[c * k].output_path;
+        const std::string& answer = runs[c].output_path;
+        std::error_code ec;
+        for (size_t s = 0; s < accepted.size(); ++s)
+            f.largest_output = std::max<unsigned long long>(
+                f.largest_output, fs::file_size(runs[s * n + c].output_path, ec));
         for (size_t s = 1; s < accepted.size(); ++s) {
-            const std::string& other = runs[(s * n + c) * k].output_path;
+            const std::string& other = runs[s * n + c].output_path;
             cmp::Verdict v;
             try {
                 v = cmp::compare(cmp::Source::file(answer), cmp::Source::file(other), rule);
@@ -387,28 +441,34 @@ void take_answers(const std::vector<const manifest::Solver*>& accepted,
             if (rule.has_float_tolerance()) spread(answer, other, f.spread_abs, f.spread_rel);
         }
         write_answer(answer, cases[c].answer());
+        unsigned long long size = fs::file_size(cases[c].answer(), ec);
+        if (!ec && (size > f.largest_answer || f.largest_answer_case.empty())) {
+            f.largest_answer = size;
+            f.largest_answer_case = case_label(cases[c]);
+        }
     }
 }
 
-// The slowest accepted run (median of its timing runs) and the largest peak.
+// The slowest accepted run (the largest of its case's repeats, with their
+// spread) and the largest peak.
 void take_figures(const std::vector<const manifest::Solver*>& accepted,
-                  const std::vector<CaseRun>& runs, const std::vector<Case>& cases, Figures& f) {
-    size_t n = cases.size(), k = kTimingRuns;
+                  const std::vector<CaseRun>& runs, const std::vector<std::vector<double>>& times,
+                  const std::vector<Case>& cases, Figures& f) {
+    size_t n = cases.size();
     for (size_t s = 0; s < accepted.size(); ++s)
         for (size_t c = 0; c < n; ++c) {
-            std::vector<double> cpu;
-            for (size_t rep = 0; rep < k; ++rep) {
-                const proc::Result& r = runs[(s * n + c) * k + rep].result;
-                cpu.push_back(r.cpu_seconds);
-                if (r.peak_kib > f.peak_kib) {
-                    f.peak_kib = r.peak_kib;
-                    f.peak_solver = accepted[s]->name;
-                    f.peak_case = case_label(cases[c]);
-                }
+            const proc::Result& r = runs[s * n + c].result;
+            if (r.peak_kib > f.peak_kib) {
+                f.peak_kib = r.peak_kib;
+                f.peak_solver = accepted[s]->name;
+                f.peak_case = case_label(cases[c]);
             }
-            std::sort(cpu.begin(), cpu.end());
-            if (cpu[k / 2] > f.slowest || f.slowest_solver.empty()) {
-                f.slowest = cpu[k / 2];
+            const auto& t = times[s * n + c];
+            double high = *std::max_element(t.begin(), t.end());
+            if (high > f.slowest || f.slowest_solver.empty()) {
+                f.slowest = high;
+                f.slowest_low = *std::min_element(t.begin(), t.end());
+                f.slowest_runs = static_cast<int>(t.size());
                 f.slowest_solver = accepted[s]->name;
                 f.slowest_case = case_label(cases[c]);
             }
@@ -421,7 +481,7 @@ void take_figures(const std::vector<const manifest::Solver*>& accepted,
 void fit_memory(const manifest::Problem& p, const std::vector<const manifest::Solver*>& accepted,
                 const std::vector<CaseRun>& runs, const std::vector<Case>& cases, Figures& f,
                 const ExportOptions& o) {
-    size_t n = cases.size(), k = kTimingRuns;
+    size_t n = cases.size();
     if (sanitized_build()) {
         // Sanitized solvers cannot run under an address-space limit, so the
         // tables' full size goes unmeasured: a limit the largest tables fit.
@@ -434,8 +494,7 @@ void fit_memory(const manifest::Problem& p, const std::vector<const manifest::So
         parallel_for(accepted.size(), o.jobs, [&](size_t s) {
             size_t worst = 0;
             for (size_t c = 0; c < n; ++c)
-                if (runs[(s * n + c) * k].result.peak_kib >
-                    runs[(s * n + worst) * k].result.peak_kib)
+                if (runs[s * n + c].result.peak_kib > runs[s * n + worst].result.peak_kib)
                     worst = c;
             RunLimits l;
             l.cpu_cap = 120;
@@ -460,35 +519,37 @@ void run_accepted(const manifest::Problem& p, const std::vector<Case>& cases, co
     auto accepted = accepted_solvers(p);
     f.accepted = accepted.size();
     TempDir outputs(fs::temp_directory_path().string(), "setter-export-outputs");
-    auto runs = time_accepted(p, accepted, cases, outputs.path(), o);
+    std::vector<std::vector<double>> times;
+    auto runs = time_accepted(p, accepted, cases, outputs.path(), times, o);
     take_answers(accepted, runs, cases, rule, f);
-    take_figures(accepted, runs, cases, f);
-    TimeLimit t = time_limit_for(f.slowest);
-    f.time_limit = t.limit;
-    f.whole_seconds = t.whole_seconds;
-    f.multiplier = t.multiplier;
+    take_figures(accepted, runs, times, cases, f);
+    f.judge = judge_limits(o.format, Measured{f.slowest, {}});
+    f.time_limit = f.judge.limit;
+    f.output_mib = output_limit_for(std::max(f.largest_answer, f.largest_output));
     f.memory_mib = memory_limit_for(f.peak_kib);
     fit_memory(p, accepted, runs, cases, f, o);
 }
 
-// Every time_limit_exceeded solver must take time_limit_to_tle x the limit on
-// some case; the runs stop at a cap a little above that.
+// Every time_limit_exceeded solver must take the judge's threshold on some
+// case, with the margin for a faster judge (JudgeLimits::needed_here); the
+// runs stop at a cap a little above that. One that no case shows so, and
+// that has no other class, is left out of the package (not_claimed).
 void run_too_slow(const manifest::Problem& p, const std::vector<Case>& cases, Figures& f,
                   const ExportOptions& o) {
     std::vector<const manifest::Solver*> slow;
     for (const auto& s : p.solvers)
         if (in_class(s, VerdictClass::TimeLimitExceeded)) slow.push_back(&s);
     if (slow.empty()) return;
-    double needed = f.time_limit * kMultipliers.time_limit_to_tle;
+    double needed = f.judge.needed_here;
     // Largest inputs first: they are the likely ones.
     std::vector<size_t> order(cases.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::stable_sort(order.begin(), order.end(),
                      [&](size_t a, size_t b) { return cases[a].input_size > cases[b].input_size; });
     std::vector<std::atomic<bool>> shown(slow.size());
-    std::vector<double> slowest(slow.size(), 0);
-    std::vector<std::string> slowest_case(slow.size());
-    std::mutex m;
+    Measured m{f.slowest, {}};
+    for (const auto* s : slow) m.too_slow.push_back({s->name, 0, ""});
+    std::mutex mu;
     RunLimits limits;
     limits.cpu_cap = std::ceil(needed) + 1;
     limits.memory_mib = sanitized_build() ? 0 : f.memory_mib;
@@ -497,28 +558,31 @@ void run_too_slow(const manifest::Problem& p, const std::vector<Case>& cases, Fi
         const Case& c = cases[order[i % cases.size()]];
         if (shown[s]) return;
         CaseRun r = run_case_file(slow[s]->binary, p.files(), c.input(), limits);
-        std::lock_guard<std::mutex> lock(m);
+        std::lock_guard<std::mutex> lock(mu);
         double t = r.result.cpu_seconds;
-        if (t >= needed || r.result.cpu_exceeded) {
-            if (!shown[s])
-                f.tle_shown[slow[s]->name] = case_label(c) + " at " + fixed(t, 2) + " s" +
-                                             (r.result.cpu_exceeded ? " (stopped at the cap)" : "");
-            shown[s] = true;
-        }
-        if (t > slowest[s]) {
-            slowest[s] = t;
-            slowest_case[s] = case_label(c);
+        // Stopped at the cap: past it, however fast the clock read.
+        if (r.result.cpu_exceeded || r.result.timed_out) t = std::max(t, limits.cpu_cap);
+        if (t >= needed && !shown[s])
+            f.tle_shown[slow[s]->name] =
+                case_label(c) + " at " + fixed(t, 2) + " s" +
+                (r.result.cpu_exceeded || r.result.timed_out ? " (stopped at the cap)" : "");
+        if (t >= needed) shown[s] = true;
+        if (t > m.too_slow[s].slowest || m.too_slow[s].at.empty()) {
+            m.too_slow[s].slowest = t;
+            m.too_slow[s].at = case_label(c);
         }
     });
+    f.judge = judge_limits(o.format, m);
     for (size_t s = 0; s < slow.size(); ++s) {
-        if (shown[s] || classes_of(*slow[s]).size() > 1) continue;  // two classes: either will do
-        f.tle_missing.push_back(
-            p.name + ": no case makes the time_limit_exceeded " + slow[s]->name + " take " +
-            fixed(needed, 2) + " s (" + fixed(kMultipliers.time_limit_to_tle, 1) + " x the " +
-            fixed(f.time_limit, 1) + " s limit); its slowest is " +
-            (slowest_case[s].empty() ? "none" : slowest_case[s]) + " at " + fixed(slowest[s], 3) +
-            " s: the plan misses a case that shows it too slow (" +
-            slow[s]->classes.at(class_name(VerdictClass::TimeLimitExceeded)) + ")");
+        const Claim& claim = f.judge.claims[s];
+        if (claim.holds || classes_of(*slow[s]).size() > 1)
+            continue;  // two classes: either will do
+        f.not_claimed[slow[s]->name] =
+            "its slowest case here is " + (claim.at.empty() ? "none" : "`" + claim.at + "`") +
+            " at " + fixed(claim.slowest, 3) + " s, under the " + fixed(needed, 2) + " s (" +
+            fixed(kFastJudge, 1) + " x " + fixed(f.judge.tle_bound, 2) +
+            " s) it must take here to be too slow on a judge up to " + fixed(kFastJudge, 1) +
+            " x as fast (" + slow[s]->classes.at(class_name(VerdictClass::TimeLimitExceeded)) + ")";
     }
 }
 
@@ -535,7 +599,7 @@ void choose_folders(const manifest::Problem& p, const std::vector<Case>& cases,
         for (size_t i = 0; i < cases.size(); ++i)
             if (cases[i].plan.group == group) order.push_back(i);
     RunLimits limits;
-    limits.cpu_cap = std::ceil(f.time_limit * kMultipliers.time_limit_to_tle) + 1;
+    limits.cpu_cap = std::ceil(f.judge.tle_bound) + 1;
     limits.memory_mib = sanitized_build() ? 0 : f.memory_mib;
     std::vector<Verdict> verdicts(two.size() * order.size());
     parallel_for(verdicts.size(), o.jobs, [&](size_t i) {
@@ -547,8 +611,8 @@ void choose_folders(const manifest::Problem& p, const std::vector<Case>& cases,
         for (size_t k = 0; k < order.size(); ++k) {
             Verdict v = verdicts[s * order.size() + k];
             if (v == Verdict::AC) continue;
-            VerdictClass c = *class_of_verdict(v);
-            if (in_class(*two[s], c)) f.folder[two[s]->name] = c;
+            auto c = class_of_verdict(v);
+            if (c && in_class(*two[s], *c)) f.folder[two[s]->name] = *c;
             f.first_failure[two[s]->name] =
                 case_label(cases[order[k]]) + " (" + verdict_name(v) + ")";
             break;
@@ -562,16 +626,11 @@ ProblemYaml problem_yaml(const manifest::Problem& p, const Statement& st, Format
     y.name = st.title;
     y.uuid = uuid_for(p.name);
     y.source = "The solver collection, problems/" + p.name;
-    y.limits = default_limits(format);
-    if (format == Format::V2025_09) {
-        y.limits.time_limit = f.time_limit;
-        y.limits.time_resolution = kTimeResolution;
-    } else {
-        y.limits.time_multiplier = f.multiplier;
-        y.limits.time_safety_margin = kMultipliers.time_limit_to_tle;
+    y.limits = f.judge.limits;
+    if (format == Format::Legacy)
         y.validator_flags = rule.validator_flags();
-    }
     y.limits.memory = f.memory_mib;
+    y.limits.output = f.output_mib;
     return y;
 }
 
@@ -606,27 +665,55 @@ std::string readme(const manifest::Problem& p, const Statement& st, Format forma
         for (const auto& s : f.repeated) r += " " + s + ";";
     }
     r += "\n\n## Limits\n\n";
-    r += "- Time: " + fixed(f.time_limit, 1) + " s. The slowest accepted run is " +
-         fixed(f.slowest, 3) + " s of CPU time (`" + f.slowest_solver + "` on `" + f.slowest_case +
-         "`; each case's time is the median of " + std::to_string(kTimingRuns) +
-         " runs, user + system), times " + fixed(kMultipliers.ac_to_time_limit, 1) +
-         ", rounded up to tenths of a second.";
-    if (format == Format::Legacy) {
-        r += " `.timelimit` holds it (DOMjudge reads it). Judges that derive the limit "
-             "themselves (the Kattis problem tools) take the slowest accepted run times "
-             "`time_multiplier`, rounded up to whole seconds, at least 1: " +
-             fixed(f.multiplier, 2) + " x " + fixed(f.slowest, 3) +
-             " s = " + fixed(f.multiplier * f.slowest, 2) + " s gives " +
-             fixed(f.whole_seconds, 0) + " s, rounded up or to the nearest second.";
-        if (f.whole_seconds > f.time_limit + 1e-9)
-            r += " That is more than the measured limit: there a time_limit_exceeded solver "
-                 "that needs the finer limit is not too slow.";
+    const JudgeLimits& j = f.judge;
+    std::string measured =
+        " The slowest accepted run is `" + f.slowest_solver + "` on `" + f.slowest_case +
+        "`: " + spread_text(f) +
+        " of CPU time (user + system; every case run once, each accepted solver's " +
+        std::to_string(kSlowCases) + " slowest again, " + std::to_string(kRepeats) +
+        " runs in all, at most one per core; built as judges build it, `g++ " + flags_text() +
+        "`). A loaded machine may take up to " + fixed(kNoiseMargin, 2) +
+        " x the largest run, a judge machine may be up to " + fixed(kFastJudge, 1) +
+        " x as fast as this one.";
+    if (format == Format::V2025_09) {
+        r += "- Time: `time_limit` " + limit_text(j.limit) + "." + measured + " " +
+             fixed(f.slowest, 3) + " s x " + fixed(kNoiseMargin, 2) + " x " +
+             fixed(j.limits.ac_to_time_limit, 1) +
+             " (`ac_to_time_limit`), rounded up to `time_resolution` " +
+             fixed(j.limits.time_resolution, 1) + " s, gives it: an accepted run past " +
+             limit_text(j.ac_bound) +
+             " is sensitive to the limit. A too-slow run must take `time_limit` x " +
+             fixed(j.limits.time_limit_to_tle, 1) +
+             " (`time_limit_to_tle`) = " + limit_text(j.tle_bound) + " on the judge, so " +
+             fixed(j.needed_here, 2) + " s here.";
+    } else {
+        r += "- Time: " + limit_text(j.limit) + "." + measured +
+             " Judges that derive the limit (the Kattis problem tools) take their slowest "
+             "accepted run x `time_multiplier` " +
+             fixed(j.limits.time_multiplier, 1) +
+             ", rounded to whole seconds, at least 1: at most " + fixed(f.slowest, 3) + " s x " +
+             fixed(kNoiseMargin, 2) + " x " + fixed(j.limits.time_multiplier, 1) + " = " +
+             fixed(f.slowest * kNoiseMargin * j.limits.time_multiplier, 2) + " s, which gives " +
+             limit_text(j.limit) +
+             "; `.timelimit` holds the same for DOMjudge. A too-slow run "
+             "must take the larger of that plus a second and that x `time_safety_margin` " +
+             fixed(j.limits.time_safety_margin, 1) + ", " + limit_text(j.tle_bound) +
+             ", on the judge, so " + fixed(j.needed_here, 2) + " s here.";
     }
-    r += "\n- Too slow: every `time_limit_exceeded` solver takes at least " +
-         fixed(kMultipliers.time_limit_to_tle, 1) + " x the limit on some case:";
-    if (f.tle_shown.empty()) r += " none in this problem.";
+    r += "\n- Too slow: every `time_limit_exceeded` solver of this package takes at least " +
+         fixed(j.needed_here, 2) + " s on some case:";
+    if (f.tle_shown.empty()) r += " none in this package.";
     for (const auto& [s, at] : f.tle_shown) r += " `" + s + "` on " + at + ";";
-    for (const auto& line : f.tle_missing) r += " NOT SHOWN: " + line + ";";
+    for (const auto& [s, why] : f.not_claimed)
+        r += "\n- Not claimed: `" + s +
+             "` (time_limit_exceeded) is left out of this package: " + why +
+             ". This judge would not show it too slow.";
+    r += "\n- Output: `limits.output` " + std::to_string(f.output_mib) +
+         " MiB. The largest answer is `" + f.largest_answer_case + "`, " +
+         mib_of_bytes(f.largest_answer) + " (the largest output of an accepted solver " +
+         mib_of_bytes(f.largest_output) +
+         "); the limit is at least twice the larger, and at least the formats' default " +
+         std::to_string(default_limits(format).output) + " MiB.";
     r += "\n- Memory: " + std::to_string(f.memory_mib) +
          " MiB. The largest peak of an accepted "
          "solver is " +
@@ -644,6 +731,7 @@ std::string readme(const manifest::Problem& p, const Statement& st, Format forma
              " relative; the tolerance leaves a wide margin over that.";
     r += "\n\n## Submissions\n\n| file | classes | why |\n|---|---|---|\n";
     for (const auto& s : p.solvers) {
+        if (!claimed(s, f)) continue;
         auto cls = classes_of(s);
         std::string names, why;
         for (VerdictClass c : cls) {
@@ -689,7 +777,8 @@ Marker marker(const manifest::Problem& p, Format format, const Figures& f) {
     m.problem = p.name;
     m.format = format;
     for (const auto& s : p.solvers)
-        m.submissions.emplace_back(folder_of(s, f) + "/" + s.name + ".cpp", classes_of(s));
+        if (claimed(s, f))
+            m.submissions.emplace_back(folder_of(s, f) + "/" + s.name + ".cpp", classes_of(s));
     return m;
 }
 
@@ -697,7 +786,9 @@ std::vector<std::pair<std::string, Expectation>> submission_rules(const manifest
                                                                   const Figures& f) {
     std::vector<std::pair<std::string, Expectation>> out;
     for (const auto& s : p.solvers)
-        out.emplace_back(folder_of(s, f) + "/" + s.name + ".cpp", expectation_of(classes_of(s)));
+        if (claimed(s, f))
+            out.emplace_back(folder_of(s, f) + "/" + s.name + ".cpp",
+                             expectation_of(classes_of(s)));
     return out;
 }
 
@@ -741,6 +832,7 @@ void write_package(const std::string& root, const manifest::Problem& p, Format f
     for (const auto& h : p.validator_headers)
         write_text((vdir / fs::path(h).filename()).string(), read_text(h));
     for (const auto& s : p.solvers) {
+        if (!claimed(s, f)) continue;
         auto cls = classes_of(s);
         std::string source = read_text(s.source);
         if (p.files()) source = stdio_copy(source, fs::path(s.source).filename().string());
@@ -838,23 +930,67 @@ void zip_with_sizes(const fs::path& dir, const fs::path& zip) {
     zip_folder(dir.string(), zip.string());
 }
 
-Built build_one(const manifest::Problem& p, const ExportOptions& o) {
+// The solvers built as judges build them from their sources, in place of the
+// manifest's builds: every figure of the package is measured on these.
+manifest::Problem built_as_judged(const manifest::Problem& given, const ExportOptions& o) {
+    manifest::Problem p = given;
+    parallel_for(p.solvers.size(), o.jobs, [&](size_t i) {
+        auto& s = p.solvers[i];
+        auto [binary, err] = compile_as_judged({s.source});
+        if (binary.empty())
+            throw Error(p.name + ": " + s.source + " does not compile as judges compile it (g++ " +
+                        flags_text() + "): " + err);
+        s.binary = binary;
+    });
+    return p;
+}
+
+// A row of the figures' table (summary_header()).
+std::string summary_row(const manifest::Problem& p, Format format, const Figures& f) {
+    const JudgeLimits& j = f.judge;
+    std::string fastest = "none", tle_margin = "-";
+    const Claim* least = nullptr;
+    for (const auto& c : j.claims)
+        if (c.holds && (!least || c.slowest < least->slowest)) least = &c;
+    if (least) {
+        fastest =
+            "`" + least->solver + "` on `" + least->at + "` " + fixed(least->slowest, 2) + " s";
+        tle_margin = fixed(least->slowest / j.tle_bound, 2) + "x";
+    }
+    for (const auto& [s, why] : f.not_claimed) fastest += "; `" + s + "` not claimed";
+    double answer_mib = static_cast<double>(f.largest_answer) / (1024.0 * 1024.0);
+    return "| " + p.name + " | " + format_name(format) + " | " + limit_text(j.limit) + " | `" +
+           f.slowest_solver + "` on `" + f.slowest_case + "` " + spread_text(f) + " | " + fastest +
+           " | " + std::to_string(f.output_mib) + " MiB | `" + f.largest_answer_case + "` " +
+           mib_of_bytes(f.largest_answer) + " | accepted " +
+           (f.slowest > 0 ? fixed(j.limit / f.slowest, 2) + "x" : "-") + ", too slow " +
+           tle_margin + (least ? " of the judge's " + limit_text(j.tle_bound) : "") + ", output " +
+           (answer_mib > 0 ? fixed(f.output_mib / answer_mib, 1) + "x" : "-") + " |";
+}
+
+std::string summary_header() {
+    return "| problem | format | time limit | slowest accepted (spread) | fastest too-slow | "
+           "output limit | largest answer | margins |\n|---|---|---|---|---|---|---|---|";
+}
+
+Built build_one(const manifest::Problem& given, const ExportOptions& o) {
     auto start = std::chrono::steady_clock::now();
     Built b;
-    b.problem = p.name;
-    b.slug = slug(p.name);
-    if (p.validator.empty() || p.validator_source.empty())
-        throw Error(p.name +
+    b.problem = given.name;
+    b.slug = slug(given.name);
+    if (given.validator.empty() || given.validator_source.empty())
+        throw Error(given.name +
                     ": no input validator in the manifest (add_validator in its "
                     "CMakeLists.txt)");
     std::string plan = o.plan;
     if (plan.empty())
-        plan = (fs::path(p.dir) / (o.quick ? "tests.quick.plan" : "tests.plan")).string();
+        plan = (fs::path(given.dir) / (o.quick ? "tests.quick.plan" : "tests.plan")).string();
     std::error_code ec;
     if (!fs::is_regular_file(plan, ec)) throw Error(plan + ": no test plan");
-    for (const auto& s : p.solvers)
+    for (const auto& s : given.solvers)
         if (classes_of(s).empty())
-            throw Error(p.name + ": the solver " + s.name + " has no class the packages know");
+            throw Error(given.name + ": the solver " + s.name + " has no class the packages know");
+    manifest::Problem p = built_as_judged(given, o);
 
     cmp::Rule rule = package_rule(p.compare);
     // The package's folder first: the inputs and answers go there as they are made.
@@ -874,13 +1010,17 @@ Built build_one(const manifest::Problem& p, const ExportOptions& o) {
     f.repeated = repeated;
     run_accepted(p, cases, rule, f, o);
     say(o, p.name + ": " + std::to_string(f.accepted) + " accepted solvers agree; slowest " +
-               fixed(f.slowest, 3) + " s (" + f.slowest_solver + ", " + f.slowest_case +
-               "), peak " + mib(f.peak_kib) + " (" + f.peak_solver + ", " + f.peak_case +
-               "): limits " + fixed(f.time_limit, 1) + " s, " + std::to_string(f.memory_mib) +
+               f.slowest_solver + " on " + f.slowest_case + " (" + spread_text(f) + "), peak " +
+               mib(f.peak_kib) + " (" + f.peak_solver + ", " + f.peak_case + "), largest answer " +
+               mib_of_bytes(f.largest_answer) + ": limits " + limit_text(f.time_limit) + ", " +
+               std::to_string(f.memory_mib) + " MiB, output " + std::to_string(f.output_mib) +
                " MiB");
     run_too_slow(p, cases, f, o);
     for (const auto& [s, at] : f.tle_shown) say(o, p.name + ": " + s + " too slow on " + at);
-    b.missing = f.tle_missing;
+    for (const auto& [s, why] : f.not_claimed)
+        say(o, p.name + ": " + s +
+                   " (time_limit_exceeded) not claimed, left out of the package: " + why);
+    b.summary = summary_row(p, o.format, f);
     choose_folders(p, cases, rule, f, o);
     for (const auto& [s, at] : f.first_failure) say(o, p.name + ": " + s + " fails first on " + at);
 
@@ -911,33 +1051,15 @@ std::string stdio_copy(const std::string& source, const std::string& file) {
            out;
 }
 
-TimeLimit time_limit_for(double slowest) {
-    TimeLimit t;
-    double steps = std::ceil(kMultipliers.ac_to_time_limit * slowest / kTimeResolution - 1e-6);
-    t.limit = std::max(1.0, steps) * kTimeResolution;
-    t.whole_seconds = std::max(1.0, std::ceil(t.limit - 1e-6));
-    // Legacy judges that derive the limit take slowest x time_multiplier,
-    // rounded up to whole seconds, at least 1 (or rounded to the nearest, by
-    // some). At 1 s any product up to 1 gives it; above, a product within
-    // half a second below it gives it both ways: 2 x slowest where it lies
-    // there, else the whole seconds less 0.25.
-    t.multiplier = kMultipliers.ac_to_time_limit;
-    double w = t.whole_seconds;
-    if (w > 1 && slowest > 0 && kMultipliers.ac_to_time_limit * slowest < w - 0.5)
-        t.multiplier = std::floor((w - 0.25) / slowest * 100) / 100;
-    return t;
-}
-
 long memory_limit_for(long peak_kib) {
     double peak_mib = static_cast<double>(peak_kib) / 1024.0;
     double need = peak_mib * 1.25 + 32;
     return static_cast<long>(std::ceil(need / kMemoryStepMib)) * kMemoryStepMib;
 }
 
-std::vector<std::string> export_packages(const manifest::Manifest& m,
-                                         const ExportOptions& options) {
+void export_packages(const manifest::Manifest& m, const ExportOptions& options) {
     ExportOptions o = options;
-    if (o.jobs <= 0) o.jobs = default_jobs();
+    o.jobs = measuring_jobs(o.jobs);
     if (o.out.empty()) throw Error("--out: no output folder given");
     std::vector<const manifest::Problem*> problems;
     if (o.problems.empty()) {
@@ -979,9 +1101,10 @@ std::vector<std::string> export_packages(const manifest::Manifest& m,
         replace_with((fs::path(b.zip_dir->path()) / (b.slug + ".zip")).string(),
                      (out / (b.slug + ".zip")).string());
     }
-    std::vector<std::string> missing;
-    for (const auto& b : built) missing.insert(missing.end(), b.missing.begin(), b.missing.end());
-    return missing;
+    if (o.log) {
+        say(o, "the figures:\n" + summary_header());
+        for (const auto& b : built) say(o, b.summary);
+    }
 }
 
 }  // namespace package

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "limits.h"
 #include "manifest/manifest.h"
 #include "package.h"
 
@@ -23,17 +24,6 @@ struct ExportOptions {
     int jobs = 0;                 // 0: half the cores
     std::ostream* log = nullptr;  // progress lines; null: none
 };
-
-// The time limit from the slowest accepted run (CPU seconds): 2 x it
-// (2025-09's ac_to_time_limit), rounded up to tenths of a second, at least
-// 0.1 s; that rounded up to whole seconds (at least 1); and the legacy
-// time_multiplier that makes judges deriving the limit from the slowest run
-// take those whole seconds whether they round up or to the nearest.
-constexpr double kTimeResolution = 0.1;
-struct TimeLimit {
-    double limit = 0, whole_seconds = 0, multiplier = 0;
-};
-TimeLimit time_limit_for(double slowest);
 
 // The memory limit (MiB) from the largest peak of an accepted run: plus a
 // quarter and 32 MiB, rounded up to a multiple of kMemoryStepMib.
@@ -50,9 +40,10 @@ long memory_limit_for(long peak_kib);
 std::string stdio_copy(const std::string& source, const std::string& file);
 
 // Throws package::Error (one line) when a package cannot be made; then
-// nothing of it is left in `out`. Returns one line for each time_limit_exceeded
-// solver that no case shows too slow: its package is written all the same
-// (and says so), for setter verify to show the matrix.
-std::vector<std::string> export_packages(const manifest::Manifest& m, const ExportOptions& options);
+// nothing of it is left in `out`. A time_limit_exceeded solver that the
+// judge of the format would not show too slow (limits.h) is left out of its
+// package, which says why; the log names it, and ends with a table of every
+// package's figures.
+void export_packages(const manifest::Manifest& m, const ExportOptions& options);
 
 }  // namespace package

@@ -10,14 +10,20 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 #include <vector>
 
 #include "files.h"
 #include "manifest/io.h"
+
+namespace fs = std::filesystem;
 
 namespace package {
 
@@ -32,7 +38,7 @@ proc::Command case_command(const std::string& program, const RunLimits& limits) 
     command.wall_limit = limits.wall_limit > 0 ? limits.wall_limit
                          : limits.cpu_cap > 0  ? 3 * std::ceil(limits.cpu_cap) + 10
                                                : 300;
-    command.output_limit_mib = 256;
+    command.output_limit_mib = limits.output_mib;
     return command;
 }
 
@@ -95,6 +101,8 @@ namespace {
 // The verdict of the run itself, when it is not decided by its output.
 std::optional<Judged> judge_run(const CaseRun& run, double time_limit) {
     const proc::Result& r = run.result;
+    // Past RLIMIT_FSIZE a write ends the program by SIGXFSZ.
+    if (r.signal == SIGXFSZ) return Judged{Verdict::OLE, "its output passes the output limit"};
     if (r.cpu_exceeded || r.timed_out || r.cpu_seconds > time_limit)
         return Judged{Verdict::TLE,
                       r.cpu_exceeded || r.timed_out
@@ -136,6 +144,99 @@ Judged judge_file(const CaseRun& run, double time_limit, const std::string& answ
     }
 }
 
+std::vector<std::string> judge_compile_flags() {
+    return {"-O2", "-std=gnu++23", "-static"};
+}
+
+namespace {
+
+std::string find_program(const std::string& name) {
+    const char* path = std::getenv("PATH");
+    std::string dirs = path ? path : "/usr/bin:/bin";
+    size_t start = 0;
+    for (;;) {
+        size_t end = dirs.find(':', start);
+        std::string d = dirs.substr(start, end == std::string::npos ? end : end - start);
+        if (!d.empty() && access((d + "/" + name).c_str(), X_OK) == 0) return d + "/" + name;
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return "";
+}
+
+}  // namespace
+
+std::pair<std::string, std::string> compile_as_judged(const std::vector<std::string>& sources) {
+    static std::mutex m;
+    static std::map<std::string, std::pair<std::string, std::string>> done;
+    static std::unique_ptr<TempDir> bins;
+    std::string key;
+    for (const auto& s : sources) {
+        std::string text;
+        try {
+            text = read_text(s);
+        } catch (const Error&) {
+            return {"", "cannot read " + s};
+        }
+        key += fs::path(s).filename().string() + '\0' + text + '\0';
+    }
+    // The headers beside the sources, which they may include by plain name.
+    std::set<fs::path> dirs;
+    for (const auto& s : sources) dirs.insert(fs::path(s).parent_path());
+    for (const auto& d : dirs) {
+        std::error_code ec;
+        std::vector<fs::path> headers;
+        for (const auto& e : fs::directory_iterator(d, ec)) {
+            std::string x = e.path().extension().string();
+            if (x == ".h" || x == ".hpp" || x == ".hh" || x == ".hxx") headers.push_back(e.path());
+        }
+        std::sort(headers.begin(), headers.end());
+        for (const auto& h : headers) {
+            try {
+                key += h.filename().string() + '\0' + read_text(h.string()) + '\0';
+            } catch (const Error&) {
+            }
+        }
+    }
+    std::string binary;
+    {
+        std::lock_guard<std::mutex> lock(m);
+        if (auto it = done.find(key); it != done.end()) return it->second;
+        if (!bins)
+            bins = std::make_unique<TempDir>(fs::temp_directory_path().string(), "setter-build");
+        binary = bins->path() + "/" + std::to_string(done.size()) + "-" +
+                 std::to_string(reinterpret_cast<uintptr_t>(&key));
+    }
+    std::pair<std::string, std::string> result;
+    std::string gpp = find_program("g++");
+    if (gpp.empty()) {
+        result = {"", "no g++ on the PATH"};
+    } else {
+        proc::Command command;
+        command.program = gpp;
+        command.args = judge_compile_flags();
+        command.args.insert(command.args.end(), {"-o", binary});
+        command.args.insert(command.args.end(), sources.begin(), sources.end());
+        command.wall_limit = 300;
+        proc::Result r = proc::run(command);
+        if (r.exited_zero()) {
+            result = {binary, ""};
+        } else {
+            std::string msg;
+            std::istringstream err(r.err);
+            for (std::string line; std::getline(err, line);)
+                if (line.find("error") != std::string::npos) {
+                    msg = line;
+                    break;
+                }
+            result = {"", msg.empty() ? r.ending() : msg};
+        }
+    }
+    std::lock_guard<std::mutex> lock(m);
+    done[key] = result;
+    return result;
+}
+
 void parallel_for(size_t n, int jobs, const std::function<void(size_t)>& fn) {
     std::atomic<size_t> next{0};
     std::atomic<bool> failed{false};
@@ -164,6 +265,11 @@ void parallel_for(size_t n, int jobs, const std::function<void(size_t)>& fn) {
 int default_jobs() {
     unsigned n = std::thread::hardware_concurrency();
     return std::max(1, static_cast<int>(n / 2));
+}
+
+int measuring_jobs(int asked) {
+    int cores = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    return asked <= 0 ? default_jobs() : std::min(asked, cores);
 }
 
 bool sanitized_build() {

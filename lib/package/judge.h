@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "compare/compare.h"
 #include "package.h"
@@ -27,6 +29,7 @@ struct RunLimits {
     long memory_mib = 0;  // RLIMIT_AS in MiB; 0: none
     double wall_limit =
         0;  // the run is killed after this many seconds of wall time; 0: 3 x cap + 10
+    long output_mib = 256;  // RLIMIT_FSIZE, which bounds the output too; 0: none
 };
 
 // `files`: the program reads roses.in and writes roses.out in a fresh working
@@ -47,8 +50,8 @@ struct Judged {
     std::string reason;  // why it is not AC
 };
 
-// TLE when the CPU time passes the limit (or the run was stopped by its cap),
-// else RTE when it ended by a signal or with a non-zero status, else the
+// OLE when the output passed RLIMIT_FSIZE, else TLE when the CPU time passes the limit (or the run
+// was stopped by its cap), else RTE when it ended by a signal or with a non-zero status, else the
 // comparison of its output with the answer.
 Judged judge(const CaseRun& run, double time_limit, const std::string& answer,
              const cmp::Rule& rule);
@@ -64,6 +67,15 @@ void parallel_for(size_t n, int jobs, const std::function<void(size_t)>& fn);
 
 // Half the cores: CPU time stays robust to the load.
 int default_jobs();
+// The runs that measure time at once: the jobs asked for (0: default_jobs),
+// never more than one per core.
+int measuring_jobs(int asked);
+
+// The flags the judges compile a C++ submission with, and the compilation:
+// the binary, or "" and the first error line. The same sources (and the
+// headers beside them) are compiled once per run of the tool.
+std::vector<std::string> judge_compile_flags();
+std::pair<std::string, std::string> compile_as_judged(const std::vector<std::string>& sources);
 
 // Whether the solvers were built with sanitizers (their address space cannot be limited).
 bool sanitized_build();

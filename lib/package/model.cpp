@@ -534,8 +534,7 @@ std::string write_problem_yaml(const ProblemYaml& y) {
         real("time_safety_margin", l.time_safety_margin);
     }
     e << YAML::Key << "memory" << YAML::Value << l.memory;
-    if (l.output != default_limits(y.format).output)
-        e << YAML::Key << "output" << YAML::Value << l.output;
+    e << YAML::Key << "output" << YAML::Value << l.output;
     e << YAML::EndMap;
     if (y.format == Format::V2025_09 && y.allow_file_writing)
         e << YAML::Key << "allow_file_writing" << YAML::Value << true;

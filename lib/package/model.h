@@ -91,8 +91,9 @@ struct Parsed {
 // keys it holds checked against that version's.
 Parsed<ProblemYaml> parse_problem_yaml(const std::string& text,
                                        const std::string& file = "problem.yaml");
-// Every key of the model that differs from the version's default, and the
-// time limit; legacy: no time_limit (the .timelimit file holds it).
+// Every key of the model that differs from the version's default, the
+// output limit (stated always) and the time limit; legacy: no time_limit
+// (the .timelimit file holds it).
 std::string write_problem_yaml(const ProblemYaml& y);
 
 // 2025-09 data/**/test_group.yaml: the default output validator's arguments.

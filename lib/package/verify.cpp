@@ -21,6 +21,7 @@
 #include "bounds.h"
 #include "files.h"
 #include "judge.h"
+#include "limits.h"
 
 namespace fs = std::filesystem;
 
@@ -108,7 +109,8 @@ struct Cell {
     double cpu = 0;
     long peak_kib = 0;
     std::string reason;
-    std::string output;  // the file of an accepted submission's wrong answer, kept
+    std::string output;     // the file of an accepted submission's wrong answer, kept
+    double first_cpu = -1;  // an accepted run past the limit run again alone: the first's time
 };
 
 struct Matrix {
@@ -224,92 +226,6 @@ bool is_statement(const std::string& f, Format format) {
         lang.size() == 2 && lang[0] >= 'a' && lang[0] <= 'z' && lang[1] >= 'a' && lang[1] <= 'z';
     if (format == Format::V2025_09) return has_lang && v2025.count(ext);
     return (has_lang || dot == std::string::npos) && legacy.count(ext);
-}
-
-std::string find_program(const std::string& name) {
-    const char* path = std::getenv("PATH");
-    std::string dirs = path ? path : "/usr/bin:/bin";
-    size_t start = 0;
-    for (;;) {
-        size_t end = dirs.find(':', start);
-        std::string d = dirs.substr(start, end == std::string::npos ? end : end - start);
-        if (!d.empty() && access((d + "/" + name).c_str(), X_OK) == 0) return d + "/" + name;
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
-    return "";
-}
-
-// Compiles C++ sources as the judges do: the binary, or "" and the first
-// error line. The same sources are compiled once per run of the tool.
-std::pair<std::string, std::string> compile(const std::vector<std::string>& sources) {
-    static std::mutex m;
-    static std::map<std::string, std::pair<std::string, std::string>> done;
-    static std::unique_ptr<TempDir> bins;
-    std::string key;
-    for (const auto& s : sources) {
-        std::string text;
-        try {
-            text = read_text(s);
-        } catch (const Error&) {
-            return {"", "cannot read " + s};
-        }
-        key += fs::path(s).filename().string() + '\0' + text + '\0';
-    }
-    // The headers beside the sources, which they may include by plain name.
-    std::set<fs::path> dirs;
-    for (const auto& s : sources) dirs.insert(fs::path(s).parent_path());
-    for (const auto& d : dirs) {
-        std::error_code ec;
-        std::vector<fs::path> headers;
-        for (const auto& e : fs::directory_iterator(d, ec)) {
-            std::string x = e.path().extension().string();
-            if (x == ".h" || x == ".hpp" || x == ".hh" || x == ".hxx") headers.push_back(e.path());
-        }
-        std::sort(headers.begin(), headers.end());
-        for (const auto& h : headers) {
-            try {
-                key += h.filename().string() + '\0' + read_text(h.string()) + '\0';
-            } catch (const Error&) {
-            }
-        }
-    }
-    std::string binary;
-    {
-        std::lock_guard<std::mutex> lock(m);
-        if (auto it = done.find(key); it != done.end()) return it->second;
-        if (!bins)
-            bins = std::make_unique<TempDir>(fs::temp_directory_path().string(), "setter-verify");
-        binary = bins->path() + "/" + std::to_string(done.size()) + "-" +
-                 std::to_string(reinterpret_cast<uintptr_t>(&key));
-    }
-    std::pair<std::string, std::string> result;
-    std::string gpp = find_program("g++");
-    if (gpp.empty()) {
-        result = {"", "no g++ on the PATH"};
-    } else {
-        proc::Command command;
-        command.program = gpp;
-        command.args = {"-O2", "-std=gnu++23", "-static", "-o", binary};
-        command.args.insert(command.args.end(), sources.begin(), sources.end());
-        command.wall_limit = 300;
-        proc::Result r = proc::run(command);
-        if (r.exited_zero()) {
-            result = {binary, ""};
-        } else {
-            std::string msg;
-            std::istringstream err(r.err);
-            for (std::string line; std::getline(err, line);)
-                if (line.find("error") != std::string::npos) {
-                    msg = line;
-                    break;
-                }
-            result = {"", msg.empty() ? r.ending() : msg};
-        }
-    }
-    std::lock_guard<std::mutex> lock(m);
-    done[key] = result;
-    return result;
 }
 
 // ---- the model -------------------------------------------------------------
@@ -853,7 +769,7 @@ void check_validators(Contents& c, int jobs, Faults& f) {
     size_t nv = c.validators.size();
     parallel_for(nv, jobs, [&](size_t i) {
         Validator& v = c.validators[i];
-        auto [binary, err] = compile(v.sources);
+        auto [binary, err] = compile_as_judged(v.sources);
         if (binary.empty()) f.add("input_validators/" + v.name, "does not compile: " + err);
         v.binary = binary;
     });
@@ -894,6 +810,20 @@ void check_validators(Contents& c, int jobs, Faults& f) {
 }
 
 // ---- the submissions -------------------------------------------------------
+
+// An answer over half the output limit leaves an accepted submission no
+// room (a line end more per line, say): a fault of the package.
+void check_answer_sizes(const Package& pkg, const Contents& c, Faults& f) {
+    const double limit = static_cast<double>(pkg.yaml.limits.output) * 1024 * 1024;
+    for (const auto& tc : c.cases) {
+        std::error_code ec;
+        auto size = fs::file_size(tc.answer_path, ec);
+        if (ec || static_cast<double>(size) <= limit / 2) continue;
+        f.add(tc.ans_file(), fixed(static_cast<double>(size) / (1024 * 1024), 2) +
+                                 " MiB, over half the output limit (limits.output " +
+                                 std::to_string(pkg.yaml.limits.output) + " MiB)");
+    }
+}
 
 // When every accepted submission gives a wrong answer on a case and they all
 // give the same one, the fault is the case's .ans.
@@ -936,9 +866,12 @@ void diagnose_answers(const Contents& c, const Matrix& m, Faults& f) {
 // Each submission's verdicts against its class.
 void check_classes(const Package& pkg, const Contents& c, Matrix& m, Faults& f) {
     size_t nc = c.cases.size();
-    double tle = tle_factor(pkg.yaml.limits, pkg.format);
+    const Limits& lim = pkg.yaml.limits;
+    double tle = tle_threshold(pkg.format, lim, pkg.time_limit);
+    double ac_bound = ac_threshold(pkg.format, lim, pkg.time_limit);
     double slowest_ac = 0;
     std::string slowest_ac_at;
+    std::vector<std::pair<size_t, double>> too_slow;  // shown only by TLE: its slowest case
     for (size_t s = 0; s < c.subs.size(); ++s) {
         const Submission& sub = c.subs[s];
         if (sub.binary.empty()) continue;
@@ -946,13 +879,22 @@ void check_classes(const Package& pkg, const Contents& c, Matrix& m, Faults& f) 
         std::set<Verdict> got;
         std::optional<size_t> first_failure;
         double slowest = 0;
+        size_t slowest_at = 0;
         bool past_margin = false;
         for (size_t k = 0; k < nc; ++k) {
             const Cell& cell = m.cells[s * nc + k];
             got.insert(cell.verdict);
-            slowest = std::max(slowest, cell.cpu);
-            if (cell.verdict == Verdict::TLE && cell.cpu >= pkg.time_limit * tle - 0.05)
-                past_margin = true;
+            if (cell.cpu > slowest) {
+                slowest = cell.cpu;
+                slowest_at = k;
+            }
+            if (cell.verdict == Verdict::TLE && cell.cpu >= tle - 0.05) past_margin = true;
+            if (cell.first_cpu >= 0)
+                f.add(sub.file(),
+                      who + "sensitive to the time limit: " + seconds_text(cell.first_cpu) +
+                          " on " + c.cases[k].label() + ", past the " + limit_text(pkg.time_limit) +
+                          " limit, then " + seconds_text(cell.cpu) + " run again alone",
+                      true);
             if (cell.verdict != Verdict::AC && !first_failure) first_failure = k;
             if (!sub.want.permitted.count(cell.verdict))
                 f.add(sub.file(), who + verdict_name(cell.verdict) + " on " + c.cases[k].label() +
@@ -967,6 +909,13 @@ void check_classes(const Package& pkg, const Contents& c, Matrix& m, Faults& f) 
             f.add(sub.file(), who + "no case gives " + want);
         }
         if (sub.want.required.count(Verdict::AC)) {
+            if (sub.accepted && slowest > ac_bound && slowest <= pkg.time_limit)
+                f.add(sub.file(),
+                      who + "sensitive to the time limit: " + seconds_text(slowest) + " on " +
+                          c.cases[slowest_at].label() + ", past " + limit_text(ac_bound) +
+                          " (the " + limit_text(pkg.time_limit) + " limit / " +
+                          fixed(pkg.time_limit / ac_bound, 1) + ")",
+                      true);
             if (slowest > slowest_ac) {
                 slowest_ac = slowest;
                 slowest_ac_at = sub.name;
@@ -976,10 +925,14 @@ void check_classes(const Package& pkg, const Contents& c, Matrix& m, Faults& f) 
         // Shown only by TLE: it must be well past the limit somewhere.
         bool other = false;
         for (Verdict v : got) other |= v != Verdict::TLE && sub.want.required.count(v);
+        if (required && !other && got.count(Verdict::TLE)) too_slow.emplace_back(s, slowest);
         if (required && !other && got.count(Verdict::TLE) && !past_margin)
-            f.add(sub.file(), who + "its slowest case takes " + fixed(slowest, 2) + " s, under " +
-                                  fixed(tle, 1) + " x the " + limit_text(pkg.time_limit) +
-                                  " limit");
+            f.add(sub.file(),
+                  who + "sensitive to the time limit: its slowest case, " +
+                      c.cases[slowest_at].label() + ", takes " + seconds_text(slowest) +
+                      ", past the " + limit_text(pkg.time_limit) + " limit and under the " +
+                      limit_text(tle) + " a too-slow run must take",
+                  true);
         // Legacy judges stop at the first failing case and take its verdict.
         if (pkg.format == Format::Legacy && first_failure) {
             Verdict v = m.cells[s * nc + *first_failure].verdict;
@@ -990,19 +943,34 @@ void check_classes(const Package& pkg, const Contents& c, Matrix& m, Faults& f) 
                                       ", which legacy judges take as the verdict");
         }
     }
-    const Limits& lim = pkg.yaml.limits;
-    if (pkg.format == Format::V2025_09 && slowest_ac * lim.ac_to_time_limit > pkg.time_limit + 1e-9)
-        m.notes.push_back("the slowest accepted run (" + slowest_ac_at + ", " +
-                          fixed(slowest_ac, 3) + " s) times " + fixed(lim.ac_to_time_limit, 1) +
-                          " is past the " + limit_text(pkg.time_limit) + " limit on this run");
     if (pkg.format == Format::Legacy) {
         // Judges that derive the limit round it up to whole seconds, at least 1.
         double derived = std::max(1.0, std::ceil(slowest_ac * lim.time_multiplier - 1e-9));
         double whole = std::max(1.0, std::ceil(pkg.time_limit - 1e-9));
-        if (std::fabs(derived - whole) > 1e-9)
+        // Below .timelimit is as export chose it (the largest a judge derives);
+        // above, a too-slow run that needs the stated limit may pass there.
+        if (derived > whole + 1e-9) {
             m.notes.push_back("judges that derive the limit would take " + fixed(derived, 0) +
                               " s from this run (" + fixed(slowest_ac, 3) + " s x " +
                               fixed(lim.time_multiplier, 2) + "), not " + fixed(whole, 0) + " s");
+            // There a too-slow submission must be too slow for that limit.
+            double need = tle_threshold(pkg.format, lim, derived);
+            for (const auto& [s, slowest] : too_slow) {
+                const Submission& sub = c.subs[s];
+                std::string who = "(" + sub.want_text + ") ";
+                if (slowest <= derived)
+                    f.add(sub.file(), who + "its slowest case takes " + seconds_text(slowest) +
+                                          ", within the " + limit_text(derived) +
+                                          " that judges deriving the limit take from this run");
+                else if (slowest < need)
+                    f.add(sub.file(),
+                          who + "sensitive to the time limit: its slowest case takes " +
+                              seconds_text(slowest) + ", under the " + limit_text(need) +
+                              " a too-slow run must take where judges derive " +
+                              limit_text(derived) + " from this run",
+                          true);
+            }
+        }
     }
 }
 
@@ -1012,7 +980,7 @@ Matrix judge_submissions(const Package& pkg, Contents& c, int jobs, Faults& f) {
     m.cells.resize(ns * nc);
     parallel_for(ns, jobs, [&](size_t i) {
         Submission& s = c.subs[i];
-        auto [binary, err] = compile({(pkg.root / "submissions" / s.rel).string()});
+        auto [binary, err] = compile_as_judged({(pkg.root / "submissions" / s.rel).string()});
         if (binary.empty()) f.add(s.file(), "does not compile: " + err);
         s.binary = binary;
     });
@@ -1021,12 +989,13 @@ Matrix judge_submissions(const Package& pkg, Contents& c, int jobs, Faults& f) {
         return m;
     }
     RunLimits rl;
-    rl.cpu_cap = std::ceil(pkg.time_limit * tle_factor(pkg.yaml.limits, pkg.format)) + 1;
+    rl.cpu_cap = std::ceil(tle_threshold(pkg.format, pkg.yaml.limits, pkg.time_limit)) + 1;
     rl.memory_mib = pkg.yaml.limits.memory;
+    rl.output_mib = pkg.yaml.limits.output;
     m.cpu_cap = rl.cpu_cap;
     // The wrong answers of accepted submissions, kept to compare them.
     TempDir kept(fs::temp_directory_path().string(), "setter-verify-outputs");
-    parallel_for(ns * nc, jobs, [&](size_t i) {
+    auto judge_cell = [&](size_t i) {
         const Submission& s = c.subs[i / nc];
         const TestCase& tc = c.cases[i % nc];
         if (s.binary.empty()) return;
@@ -1039,8 +1008,25 @@ Matrix judge_submissions(const Package& pkg, Contents& c, int jobs, Faults& f) {
             fs::rename(run.output_path, output, ec);
             if (ec && !fs::copy_file(run.output_path, output, ec)) output.clear();
         }
-        m.cells[i] = Cell{j.verdict, run.result.cpu_seconds, run.result.peak_kib, j.reason, output};
+        return Cell{j.verdict, run.result.cpu_seconds, run.result.peak_kib, j.reason, output};
+    };
+    parallel_for(ns * nc, jobs, [&](size_t i) {
+        if (!c.subs[i / nc].binary.empty()) m.cells[i] = judge_cell(i);
     });
+    // An accepted run past the limit may be the load's: it is run again with
+    // no other run beside it, and counts only when it is past the limit again.
+    // A few per submission: one past it on more cases is slow, not unlucky.
+    const size_t kAgain = 8;
+    std::vector<size_t> again_count(ns, 0);
+    for (size_t i = 0; i < ns * nc; ++i) {
+        size_t s = i / nc;
+        if (!c.subs[s].accepted || c.subs[s].binary.empty() || m.cells[i].verdict != Verdict::TLE ||
+            again_count[s]++ >= kAgain)
+            continue;
+        double first = m.cells[i].cpu;
+        m.cells[i] = judge_cell(i);
+        m.cells[i].first_cpu = first;
+    }
     diagnose_answers(c, m, f);
     check_classes(pkg, c, m, f);
     return m;
@@ -1161,8 +1147,9 @@ void report(const Package& pkg, const Contents& c, const Matrix& m,
     std::string md = "# Verdicts\n\n`setter verify` of this package (" + format_name(pkg.format) +
                      "): time limit " + limit_text(pkg.time_limit) + " (runs stopped at " +
                      fixed(m.cpu_cap, 0) + " s of CPU time), memory " +
-                     std::to_string(pkg.yaml.limits.memory) +
-                     " MiB as address space; each cell is the "
+                     std::to_string(pkg.yaml.limits.memory) + " MiB as address space, output " +
+                     std::to_string(pkg.yaml.limits.output) +
+                     " MiB; each cell is the "
                      "verdict, CPU time and peak resident set of the program (M: MiB). "
                      "Submissions compiled with g++ -O2 "
                      "-std=gnu++23 -static.\n\n| case |";
@@ -1215,7 +1202,8 @@ void report(const Package& pkg, const Contents& c, const Matrix& m,
     if (!o.out) return;
     *o.out << "== " << pkg.root.string() << " (" << format_name(pkg.format) << "): " << nc
            << " cases, " << c.invalid.size() << " invalid inputs, time limit "
-           << limit_text(pkg.time_limit) << ", memory " << pkg.yaml.limits.memory << " MiB\n"
+           << limit_text(pkg.time_limit) << ", memory " << pkg.yaml.limits.memory << " MiB, output "
+           << pkg.yaml.limits.output << " MiB\n"
            << table << summary << c.coverage.markdown;
     for (const auto& n : m.notes) *o.out << "note: " << n << "\n";
     for (const auto& w : warnings) *o.out << "warning: " << w << "\n";
@@ -1255,6 +1243,7 @@ VerifyResult verify_folder(const fs::path& root, const VerifyOptions& o) {
     }
     Contents c = check_structure(*pkg, f);
     check_validators(c, o.jobs, f);
+    check_answer_sizes(*pkg, c, f);
     Matrix m = judge_submissions(*pkg, c, o.jobs, f);
     fs::path zip = root.parent_path() / (root.filename().string() + ".zip");
     if (root.filename().empty())
@@ -1362,7 +1351,7 @@ std::vector<std::string> VerifyResult::failures() const {
 
 VerifyResult verify_package(const std::string& path, const VerifyOptions& options) {
     VerifyOptions o = options;
-    if (o.jobs <= 0) o.jobs = default_jobs();
+    o.jobs = measuring_jobs(o.jobs);
     fs::path p(path);
     std::error_code ec;
     try {

@@ -265,31 +265,72 @@ TEST(Model, OneClassTable) {
     EXPECT_EQ(two.required, (std::set<V>{V::WA, V::TLE}));
 }
 
-struct TimeRow {
-    double slowest;
-    double limit, whole, multiplier;
+struct JudgeRow {
+    package::Format format;
+    double slowest;                        // the slowest accepted run measured
+    std::vector<double> too_slow;          // each too-slow solver's slowest case
+    double limit, tle_bound, needed_here;  // what the rule gives
+    std::vector<bool> claims;
 };
 
-// The limits as export takes them from the measured figures.
-TEST(Model, ExportLimitsFromTheMeasuredFigures) {
-    const std::vector<TimeRow> rows = {
-        {0.0, 0.1, 1, 2},       // at least a tenth of a second
-        {0.003, 0.1, 1, 2},     //
-        {0.05, 0.1, 1, 2},      // 2 x 0.05 is the tenth itself
-        {0.051, 0.2, 1, 2},     // rounded up to tenths
-        {0.35, 0.7, 1, 2},      //
-        {0.5, 1.0, 1, 2},       //
-        {0.6, 1.2, 2, 2.91},    // 2 x 0.6 more than half a second below 2 s: 2.91 x 0.6 = 1.75
-        {0.7, 1.4, 2, 2.5},     // 1.4 < 1.5: the multiplier gives 1.75 s
-        {3.071, 6.2, 7, 2.19},  // professor: 2.19 x 3.071 = 6.73 s, 7 either way
-        {1.26, 2.6, 3, 2},      // 2 x 1.26 = 2.52, within half a second below 3 s
+// Each judge's rule from the measured figures: the limit with the margins
+// for a loaded machine (1.25) and a faster judge (1.5), and which too-slow
+// solvers a package can claim.
+TEST(Model, JudgeLimitsFromTheMeasuredFigures) {
+    using F = package::Format;
+    const std::vector<JudgeRow> rows = {
+        // 2025-09: slowest x 1.25 x 2, rounded up to tenths; a too-slow run
+        // must take 1.5 x the limit on the judge, 1.5 x that here.
+        {F::V2025_09, 0.0, {0.3}, 0.1, 0.15, 0.225, {true}},  // at least a tenth
+        {F::V2025_09, 0.04, {}, 0.1, 0.15, 0.225, {}},        // 0.04 x 2.5 is the tenth itself
+        {F::V2025_09, 0.041, {}, 0.2, 0.3, 0.45, {}},         // rounded up
+        {F::V2025_09, 0.1, {0.6, 0.7}, 0.3, 0.45, 0.675, {false, true}},
+        {F::V2025_09, 0.48, {2.69, 2.7}, 1.2, 1.8, 2.7, {false, true}},
+        {F::V2025_09, 3.071, {}, 7.7, 11.55, 17.325, {}},
+        // legacy: whole seconds, at least 1; a too-slow run must take the
+        // larger of the limit plus a second and 1.5 x it.
+        {F::Legacy, 0.0, {0.37}, 1, 2, 3, {false}},  // a scan under a second: not claimed
+        {F::Legacy, 0.4, {3.0}, 1, 2, 3, {true}},    // 0.4 x 2.5 is the second itself
+        {F::Legacy, 0.41, {4.4, 4.5}, 2, 3, 4.5, {false, true}},
+        {F::Legacy, 3.071, {17.9, 18}, 8, 12, 18, {false, true}},
     };
     for (const auto& r : rows) {
-        auto t = package::time_limit_for(r.slowest);
-        EXPECT_NEAR(t.limit, r.limit, 1e-9) << r.slowest;
-        EXPECT_EQ(t.whole_seconds, r.whole) << r.slowest;
-        EXPECT_NEAR(t.multiplier, r.multiplier, 1e-9) << r.slowest;
+        SCOPED_TRACE(package::format_name(r.format) + " " + std::to_string(r.slowest));
+        package::Measured m{r.slowest, {}};
+        for (size_t i = 0; i < r.too_slow.size(); ++i)
+            m.too_slow.push_back({"slow" + std::to_string(i), r.too_slow[i], "secret/1"});
+        auto j = package::judge_limits(r.format, m);
+        EXPECT_NEAR(j.limit, r.limit, 1e-9);
+        EXPECT_NEAR(*j.limits.time_limit, r.limit, 1e-9);
+        EXPECT_NEAR(j.tle_bound, r.tle_bound, 1e-9);
+        EXPECT_NEAR(j.needed_here, r.needed_here, 1e-9);
+        EXPECT_NEAR(j.ac_bound, r.limit / 2, 1e-9);
+        ASSERT_EQ(j.claims.size(), r.claims.size());
+        for (size_t i = 0; i < r.claims.size(); ++i) {
+            EXPECT_EQ(j.claims[i].holds, r.claims[i]) << i;
+            EXPECT_EQ(j.claims[i].solver, "slow" + std::to_string(i));
+        }
+        if (r.format == F::V2025_09) {
+            EXPECT_EQ(j.limits.ac_to_time_limit, 2);
+            EXPECT_EQ(j.limits.time_limit_to_tle, 1.5);
+            EXPECT_NEAR(j.limits.time_resolution, 0.1, 1e-12);
+        } else {
+            EXPECT_EQ(j.limits.time_multiplier, 2);
+            EXPECT_EQ(j.limits.time_safety_margin, 1.5);
+        }
     }
+}
+
+// The output limit: at least twice the largest answer, whole MiB, at least 8.
+TEST(Model, OutputLimitFromTheLargestAnswer) {
+    const unsigned long long mib = 1 << 20;
+    const std::vector<std::pair<unsigned long long, long>> rows = {
+        {0, 8}, {3, 8}, {4 * mib, 8}, {4 * mib + 1, 9}, {21 * mib / 2, 21}, {54 * mib / 10, 11}};
+    for (const auto& [bytes, limit] : rows)
+        EXPECT_EQ(package::output_limit_for(bytes), limit) << bytes;
+}
+
+TEST(Model, MemoryLimitFromTheLargestPeak) {
     // plus a quarter and 32 MiB, rounded up to 64 MiB
     const std::vector<std::pair<long, long>> memory = {
         {0, 64},          {1024, 64},         {25 * 1024, 64},    {26 * 1024, 128},

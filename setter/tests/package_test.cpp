@@ -446,23 +446,39 @@ TEST(Package, StdioCopyWantsEachFileNameOnce) {
     }
 }
 
-// A time_limit_exceeded solver that no case shows too slow: the package is
-// written all the same (status 1), for verify to show, and verify fails it.
-TEST(Package, SlowSolverNotShownIsNamedAndVerifyFailsIt) {
+std::vector<std::string> fail_lines(const std::string& text);  // the FAIL lines of a report
+
+// A time_limit_exceeded solver that no case shows too slow under the
+// format's rule: the package does not claim it. It is left out, the log and
+// the README say why with its time, and verify knows nothing of it.
+TEST(Package, SlowSolverNotShownIsLeftOutAndSaysWhy) {
     Setter setter;
-    fs::path out = setter.dir / "out";
-    auto e = setter({"export", "rooms", "--plan",
-                     setter.plan("r.plan", "secret a text \"5 10\\n\"\n"), "--out", out});
-    EXPECT_EQ(e.status, 1) << e.err;
-    EXPECT_TRUE(has(e.err, "setter: rooms: no case makes the time_limit_exceeded rooms_scan take"))
-        << e.err;
-    EXPECT_TRUE(has(read(out / "rooms" / "README.md"), "NOT SHOWN: rooms: no case makes"));
-    auto v = setter({"verify", out / "rooms"});
-    EXPECT_EQ(v.status, 1) << v.out << v.err;
-    EXPECT_TRUE(has(v.out,
-                    "FAIL: submissions/time_limit_exceeded/rooms_scan.cpp: "
-                    "(time_limit_exceeded) no case gives TLE"))
-        << v.out;
+    for (std::string format : {"legacy", "2025-09"}) {
+        fs::path out = setter.dir / format;
+        auto e = setter({"export", "rooms", "--plan",
+                         setter.plan("r.plan", "secret a text \"5 10\\n\"\n"), "--out", out,
+                         "--format", format});
+        EXPECT_EQ(e.status, 0) << e.err;
+        EXPECT_TRUE(has(e.err,
+                        "rooms: rooms_scan (time_limit_exceeded) not claimed, left out of "
+                        "the package: its slowest case here is `secret/01-a` at "))
+            << e.err;
+        std::string readme = read(out / "rooms" / "README.md");
+        EXPECT_TRUE(has(readme, "- Not claimed: `rooms_scan` (time_limit_exceeded) is left out"))
+            << readme;
+        EXPECT_FALSE(fs::exists(out / "rooms/submissions/time_limit_exceeded/rooms_scan.cpp"));
+        EXPECT_FALSE(has(read(out / "rooms/setter-package.yaml"), "rooms_scan"));
+        // The plan, one secret case, shows neither rooms_scan nor
+        // rooms_formula: the faults are its own, none is rooms_scan's.
+        auto v = setter({"verify", out / "rooms"});
+        EXPECT_EQ(v.status, 1) << v.out << v.err;
+        EXPECT_FALSE(has(v.out, "rooms_scan ")) << v.out;
+        EXPECT_EQ(fail_lines(v.out),
+                  (std::vector<std::string>{
+                      "FAIL: data/sample: missing",
+                      "FAIL: submissions/wrong_answer/rooms_formula.cpp: (wrong_answer) no case "
+                      "gives WA"}));
+    }
 }
 
 struct BadCase {
@@ -693,13 +709,13 @@ TEST(Package, VerifyReportsEachFaultOfEachBrokenPackageAndGoesOn) {
          [](const fs::path& p) {
              write(p / "problem.yaml", read(p / "problem.yaml") + "colour: blue\n");
          },
-         {"problem.yaml:13: colour: is not a key of 2025-09"}},
+         {"problem.yaml:14: colour: is not a key of 2025-09"}},
         {"legacykey",
          "legacy",
          [](const fs::path& p) {
              write(p / "problem.yaml", read(p / "problem.yaml") + "allow_file_writing: true\n");
          },
-         {"problem.yaml:10: allow_file_writing: is not a key of legacy"}},
+         {"problem.yaml:11: allow_file_writing: is not a key of legacy"}},
         {"notimelimit",
          "2025-09",
          edit("problem.yaml", "  time_limit: 0.1\n", ""),
@@ -867,17 +883,34 @@ TEST(Package, VerifyReportsEachFaultOfEachBrokenPackageAndGoesOn) {
           "submissions/run_time_error/factory_double.cpp: (run_time_error) no case gives RTE",
           "submissions/run_time_error/factory_double.cpp: (run_time_error) the first failing "
           "case, secret/03-double-rounds-up, gives WA, which legacy judges take as the verdict"}},
-        // Too slow, but not 1.5 x past the limit: 1.2 s of CPU time against 1 s.
-        {"tlenotfar",
+        // Said to be too slow, and within the limit: the accepted solver
+        // with 0.5 s of CPU time more, against 1 s.
+        {"tlenotslow",
          "2025-09",
          [](const fs::path& p) {
              replace_in(p / "problem.yaml", "time_limit: 0.1", "time_limit: 1.0");
-             write(p / "submissions/time_limit_exceeded/spin.cpp",
-                   "#include <ctime>\nint main() {\n    while (std::clock() < 1.2 * "
-                   "CLOCKS_PER_SEC) {\n    }\n}\n");
+             fs::path f = p / "submissions/time_limit_exceeded/spin.cpp";
+             fs::create_directories(f.parent_path());
+             fs::copy_file(p / "submissions/accepted/factory_int64.cpp", f);
+             replace_in(f, "int main() {",
+                        "#include <ctime>\nint main() {\n    while (std::clock() < 0.5 * "
+                        "CLOCKS_PER_SEC) {\n    }");
          },
-         {"submissions/time_limit_exceeded/spin.cpp: (time_limit_exceeded) its slowest case "
-          "takes 1.2"}},
+         {"submissions/time_limit_exceeded/spin.cpp: (time_limit_exceeded) no case gives TLE"}},
+        // An output over the limit: 2 MiB against 1 MiB.
+        {"outputlimit",
+         "2025-09",
+         [](const fs::path& p) {
+             replace_in(p / "problem.yaml", "output: 8", "output: 1");
+             write(p / "submissions/wrong_answer/loud.cpp",
+                   "#include <cstdio>\nint main() {\n    for (int i = 0; i < 2 << 20; ++i) "
+                   "std::putchar('1');\n}\n");
+         },
+         {"submissions/wrong_answer/loud.cpp: (wrong_answer) OLE on sample/01-three-six",
+          "submissions/wrong_answer/loud.cpp: (wrong_answer) OLE on secret/01-zero",
+          "submissions/wrong_answer/loud.cpp: (wrong_answer) OLE on secret/02-positive",
+          "submissions/wrong_answer/loud.cpp: (wrong_answer) OLE on secret/03-double-rounds-up",
+          "submissions/wrong_answer/loud.cpp: (wrong_answer) no case gives WA"}},
         {"otherfolder",
          "2025-09",
          put("submissions/other/x.cpp", "int main() {}\n"),
@@ -1060,11 +1093,14 @@ TEST(Package, WordAnswersComparedAsTheStatementFixesTheirCase) {
 // A package of one case, in a folder of its own: `input` in data/secret,
 // answered by itself, a validator that reads it through and a submission
 // that writes it back.
-fs::path echo_package(const fs::path& at, const std::string& input) {
+fs::path echo_package(
+    const fs::path& at, const std::string& input,
+    const std::string& limits = "  time_limit: 5.0\n  memory: 256\n  output: 256\n") {
     write(at / "problem.yaml",
           "problem_format_version: 2025-09\nname: Echo\n"
           "uuid: 8c6f1b0e-4d2a-4f3b-9a5c-2e7d9f0a1b3c\nlicense: public domain\n"
-          "limits:\n  time_limit: 5.0\n  memory: 256\n");
+          "limits:\n" +
+              limits);
     write(at / "statement/problem.en.md", "# Echo\n\nThe input, as it is.\n");
     write(at / "data/sample/1.in", "1\n");
     write(at / "data/sample/1.ans", "1\n");
@@ -1185,6 +1221,62 @@ TEST(Package, VerifyRefusesAFileOverTheLimit) {
     }
     EXPECT_GT(peak[0], 0);
     EXPECT_LT(peak[1], peak[0] + 16 * 1024) << "2 MiB " << peak[0] << " KiB, 64 MiB " << peak[1];
+}
+
+// An answer over half the output limit is a fault of the package, and an
+// output over the limit is OUTPUT LIMIT EXCEEDED.
+TEST(Package, VerifyJudgesTheOutputLimit) {
+    Setter setter;
+    std::string big(1536 * 1024 - 1, '7');  // 1.5 MiB with its line end
+    fs::path p = echo_package(setter.dir / "a" / "loud", big + "\n",
+                              "  time_limit: 5.0\n  memory: 256\n  output: 1\n");
+    auto v = setter({"verify", p.string()});
+    EXPECT_EQ(v.status, 1) << v.out << v.err;
+    auto lines = fail_lines(v.out);
+    EXPECT_EQ(lines.size(), 2u) << v.out;
+    EXPECT_TRUE(has(v.out,
+                    "FAIL: data/secret/1.ans: 1.50 MiB, over half the output limit "
+                    "(limits.output 1 MiB)"))
+        << v.out;
+    EXPECT_TRUE(has(v.out, "FAIL: submissions/accepted/echo.cpp: (accepted) OLE on secret/1"))
+        << v.out;
+}
+
+// An accepted run past the limit once, on a loaded machine say, is run again
+// alone and counts only when it is past the limit again: a submission slow
+// on its first run alone passes, with a warning giving both times. So does
+// a too-slow one that is past the limit but not far past it.
+TEST(Package, VerifyRunsAnAcceptedRunPastTheLimitAgainAlone) {
+    Setter setter;
+    fs::path p = echo_package(setter.dir / "a" / "once", "12\n",
+                              "  time_limit: 0.5\n  memory: 256\n  output: 8\n");
+    // Its first run of all, the one that makes the marker, spins past the limit.
+    write(p / "submissions/accepted/slow_once.cpp",
+          "#include <fcntl.h>\n#include <unistd.h>\n#include <cstdlib>\n#include <ctime>\n"
+          "#include <string>\nint main() {\n"
+          "    const char* dir = std::getenv(\"TMPDIR\");\n"
+          "    std::string marker = std::string(dir ? dir : \"/tmp\") + \"/slow-once.marker\";\n"
+          "    if (open(marker.c_str(), O_CREAT | O_EXCL | O_WRONLY, 0644) >= 0)\n"
+          "        while (std::clock() < 0.8 * CLOCKS_PER_SEC) {\n        }\n"
+          "    static char b[1 << 16];\n"
+          "    for (long n; (n = read(0, b, sizeof b)) > 0;)\n"
+          "        if (write(1, b, n) != n) return 1;\n}\n");
+    write(p / "submissions/time_limit_exceeded/spin.cpp",
+          "#include <ctime>\nint main() {\n    while (std::clock() < 0.6 * CLOCKS_PER_SEC) {\n"
+          "    }\n}\n");
+    auto v = setter({"verify", p.string()});
+    EXPECT_EQ(v.status, 0) << v.out << v.err;
+    EXPECT_TRUE(fs::exists(setter.dir / "slow-once.marker"));
+    EXPECT_TRUE(has(v.out, "slow_once (accepted): AC 2")) << v.out;
+    EXPECT_TRUE(has(v.out,
+                    "warning: submissions/accepted/slow_once.cpp: (accepted) sensitive to the "
+                    "time limit: 0.8"))
+        << v.out;
+    EXPECT_TRUE(has(v.out, "past the 0.5 s limit, then ")) << v.out;
+    EXPECT_TRUE(has(v.out,
+                    "warning: submissions/time_limit_exceeded/spin.cpp: "
+                    "(time_limit_exceeded) sensitive to the time limit: its slowest case"))
+        << v.out;
 }
 
 // A usage error, found before anything is checked: status 2.
