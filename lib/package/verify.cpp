@@ -998,7 +998,6 @@ Matrix judge_submissions(const Package& pkg, Contents& c, int jobs, Faults& f) {
     auto judge_cell = [&](size_t i) {
         const Submission& s = c.subs[i / nc];
         const TestCase& tc = c.cases[i % nc];
-        if (s.binary.empty()) return;
         CaseRun run = run_case_streamed(s.binary, false, tc.input_path, rl);
         Judged j = judge_file(run, pkg.time_limit, tc.answer_path, tc.rule);
         std::string output;

@@ -725,7 +725,7 @@ TEST(Package, VerifyReportsEachFaultOfEachBrokenPackageAndGoesOn) {
          "legacy",
          edit("problem.yaml", "limits:\n", "limits:\n  time_limit: 5\n"),
          {"problem.yaml:6: limits.time_limit: is not a key of legacy",
-          ".timelimit: holds 0.1 s, problem.yaml's limits.time_limit 5.0 s: DOMjudge refuses to "
+          ".timelimit: holds 1.0 s, problem.yaml's limits.time_limit 5.0 s: DOMjudge refuses to "
           "import the package"}},
         {"timelimitword",
          "legacy",
