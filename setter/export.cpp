@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "commands.h"
+#include "package/statement.h"
 #include "programs.h"
 
 namespace setter {
@@ -33,6 +34,9 @@ int export_command(const ExportArgs& a, const manifest::Manifest& m) {
     std::vector<std::string> missing;
     try {
         missing = package::export_packages(m, o);
+    } catch (const package::StatementError& e) {  // the problem's file failed, not the command
+        std::cerr << "setter: " << e.what() << "\n";
+        return 1;
     } catch (const package::Error& e) {
         throw UsageError(e.what());
     }

@@ -554,6 +554,11 @@ void choose_folders(const manifest::Problem& p, const std::vector<Case>& cases,
         }
 }
 
+// The contestant's statement, beside the problem's README.
+std::string statement_path(const manifest::Problem& p) {
+    return (fs::path(p.dir) / "statement.md").string();
+}
+
 ProblemYaml problem_yaml(const manifest::Problem& p, const Statement& st, Format format,
                          const Figures& f, const cmp::Rule& rule) {
     ProblemYaml y;
@@ -589,14 +594,26 @@ std::string wrapper_script() {
            "exit $status\n";
 }
 
+// Which zip a DOMjudge import takes, and the statement it shows.
+std::string domjudge_note(Format format) {
+    return std::string("## DOMjudge\n\n") +
+           (format == Format::Legacy ? "Import this package's zip"
+                                     : "Import the legacy package's zip, not this one") +
+           ": DOMjudge reads the output comparison's options from `problem.yaml`'s "
+           "`validator_flags` (and test data's `output_validator_flags`), not from 2025-09's "
+           "`output_validator_args`. It shows `problem_statement/problem.html`, the statement "
+           "with its samples, and imports no `.tex` or `.md`.\n\n";
+}
+
 std::string readme(const manifest::Problem& p, const Statement& st, Format format,
                    const std::vector<Case>& cases, const std::vector<InvalidCase>& invalid,
                    const std::vector<std::string>& skipped, const Figures& f,
                    const cmp::Rule& rule) {
     std::string r = "# " + st.title + ": judge package (" + format_name(format) + ")\n\n";
     r += "Written by `setter export` from `problems/" + p.name +
-         "` (its test plan, README, "
+         "` (its test plan, statement, "
          "validator and solvers). `setter verify` checks it and adds `verdicts.md`.\n\n";
+    r += domjudge_note(format);
     size_t samples = 0;
     for (const auto& c : cases) samples += c.plan.group == "sample";
     r += "## Cases\n\n" + std::to_string(samples) + " in `data/sample`, " +
@@ -723,18 +740,25 @@ void write_package(const std::string& root, const manifest::Problem& p, Format f
                    const std::vector<std::string>& skipped, const Figures& f,
                    const cmp::Rule& rule) {
     fs::path dir(root);
-    Statement st = read_statement((fs::path(p.dir) / "README.md").string());
+    Statement st = read_statement(statement_path(p));
     write_text((dir / "problem.yaml").string(),
                write_problem_yaml(problem_yaml(p, st, format, f, rule)));
     write_text((dir / marker_file()).string(), write_marker(marker(p, format, f)));
     write_text((dir / "README.md").string(),
                readme(p, st, format, cases, invalid, skipped, f, rule));
     if (format == Format::V2025_09) {
-        write_text((dir / "statement" / "problem.en.md").string(),
-                   statement_markdown(st, p.files()));
+        write_text((dir / "statement" / "problem.en.md").string(), statement_markdown(st));
     } else {
-        write_text((dir / "problem_statement" / "problem.en.tex").string(),
-                   statement_latex(st, p.files()));
+        write_text((dir / "problem_statement" / "problem.en.tex").string(), statement_latex(st));
+        std::vector<Sample> samples;  // DOMjudge's page shows them; its .in and .ans are there
+        for (const auto& c : cases)
+            if (c.plan.group == "sample") {
+                fs::path base = dir / "data" / c.plan.group / c.base;
+                samples.push_back(
+                    {read_text(base.string() + ".in"), read_text(base.string() + ".ans")});
+            }
+        write_text((dir / "problem_statement" / "problem.html").string(),
+                   statement_html(st, samples));
         write_text((dir / ".timelimit").string(), fixed(f.time_limit, 1) + "\n");
     }
     for (const auto& c : cases) {  // .in and .ans are there
@@ -879,6 +903,7 @@ std::vector<std::string> export_packages(const manifest::Manifest& m,
         fs::is_regular_file(fs::path(o.out) / old_marker_file(), ec))
         throw Error(o.out + " is a package; --out names the folder the packages go into");
     for (const auto* p : problems) check_target(o.out, slug(p->name));
+    for (const auto* p : problems) read_statement(statement_path(*p));  // before any run
 
     // An output folder made here goes again when the export fails.
     bool made = !fs::exists(o.out, ec);
