@@ -459,10 +459,27 @@ class MathHtml {
             ++i_;
             out += "}" + sequence(false);
         }
-        return trimmed(out);
+        return breaks_as_tex(trimmed(out));
     }
 
   private:
+    // A line may break after a relation or a binary operator, as TeX breaks
+    // a formula, and nowhere else: every other space does not break.
+    static std::string breaks_as_tex(const std::string& html) {
+        static const std::vector<std::string> after = {
+            "=", "≤", "≥", "≠", "&lt;", "&gt;", "≈", "≡", "∈", "→", "+", "−", "·", "×", "mod"};
+        std::string out;
+        for (char c : html) {
+            bool breaks = false;
+            if (c == ' ')
+                for (const auto& a : after)
+                    breaks |= out.size() >= a.size() &&
+                              out.compare(out.size() - a.size(), a.size(), a) == 0;
+            out += c != ' ' || breaks ? std::string(1, c) : "&nbsp;";
+        }
+        return out;
+    }
+
     enum class Kind { Ord, Rel, Word };
     struct Sign {
         const char* html;

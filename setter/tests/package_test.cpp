@@ -218,12 +218,12 @@ TEST(Package, StatementOfTheProblemFolderInEachFormat) {
                   "One line: $a$ and $b$, as in \\texttt{3\\ 6}.\n\n"
                   "\\section*{Output}\n\nOne integer.\n");
         std::string html = read(pkg / "problem_statement/problem.html");
-        for (const char* part :
-             {"<title>Harmonic &amp; half</title>",
-              "print <span class=\"math\">⌊ <i>a</i> · <i>b</i> / (<i>a</i> + <i>b</i>) "
-              "⌋</span> (<em>or</em> <code>0</code>)",
-              "<h2>Input</h2>", "<h2>Samples</h2>\n<div class=\"sample\">", "<pre>3 6\n</pre>",
-              "<pre>2\n</pre>"})
+        for (const char* part : {"<title>Harmonic &amp; half</title>",
+                                 "print <span class=\"math\">⌊&nbsp;<i>a</i>&nbsp;· "
+                                 "<i>b</i>&nbsp;/&nbsp;(<i>a</i>&nbsp;+ "
+                                 "<i>b</i>)&nbsp;⌋</span> (<em>or</em> <code>0</code>)",
+                                 "<h2>Input</h2>", "<h2>Samples</h2>\n<div class=\"sample\">",
+                                 "<pre>3 6\n</pre>", "<pre>2\n</pre>"})
             EXPECT_TRUE(has(html, part)) << part << "\n" << html;
         // The statement files hold the format's text rule, and DOMjudge's README line.
         auto v = setter({"verify", pkg});

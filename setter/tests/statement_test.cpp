@@ -10,6 +10,12 @@
 
 namespace {
 
+// The HTML with each space no line breaks at (&nbsp;) shown as ~.
+std::string shown(std::string html) {
+    for (size_t at; (at = html.find("&nbsp;")) != std::string::npos;) html.replace(at, 6, "~");
+    return html;
+}
+
 struct Conversion {
     const char* name;
     const char* md;
@@ -57,13 +63,13 @@ TEST(Statement, MarkdownToLatex) {
 TEST(Statement, MarkdownToHtml) {
     const std::vector<Conversion> rows = {
         {"formula", "For $1 \\le n \\le 10^5$.\n",
-         "<p>For <span class=\"math\">1 ≤ <i>n</i> ≤ 10<sup>5</sup></span>.</p>\n"},
+         "<p>For <span class=\"math\">1~≤ <i>n</i>~≤ 10<sup>5</sup></span>.</p>\n"},
         {"no_emphasis_inside_formulas", "$a_i$ and $b_i$ *x*\n",
          "<p><span class=\"math\"><i>a</i><sub><i>i</i></sub></span> and <span "
          "class=\"math\"><i>b</i><sub><i>i</i></sub></span> <em>x</em></p>\n"},
         {"code_escaped_and_no_formula", "`a<b & $x$`\n", "<p><code>a&lt;b &amp; $x$</code></p>\n"},
         {"escaped_dollar", "a \\$5 and $x \\bmod 7$\n",
-         "<p>a $5 and <span class=\"math\"><i>x</i> mod 7</span></p>\n"},
+         "<p>a $5 and <span class=\"math\"><i>x</i>~mod 7</span></p>\n"},
         {"list_and_strong", "- **one**\n- two\n",
          "<ul>\n<li><strong>one</strong></li>\n<li>two</li>\n</ul>\n"},
         {"heading", "## Output\n", "<h2>Output</h2>\n"},
@@ -72,33 +78,33 @@ TEST(Statement, MarkdownToHtml) {
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
-        EXPECT_EQ(package::markdown_to_html(r.md), r.out);
+        EXPECT_EQ(shown(package::markdown_to_html(r.md)), r.out);
     }
 }
 
 TEST(Statement, FormulaToHtml) {
     const std::vector<Conversion> rows = {
-        {"floor", "\\lfloor n / 2 \\rfloor", "⌊ <i>n</i> / 2 ⌋"},
+        {"floor", "\\lfloor n / 2 \\rfloor", "⌊~<i>n</i>~/~2~⌋"},
         {"sum_with_limits", "\\sum_{i=1}^{n} a_i",
-         "Σ<sub><i>i</i> = 1</sub><sup><i>n</i></sup> <i>a</i><sub><i>i</i></sub>"},
-        {"products", "a \\cdot b \\times c", "<i>a</i> · <i>b</i> × <i>c</i>"},
+         "Σ<sub><i>i</i>~= 1</sub><sup><i>n</i></sup>~<i>a</i><sub><i>i</i></sub>"},
+        {"products", "a \\cdot b \\times c", "<i>a</i>~· <i>b</i>~× <i>c</i>"},
         {"words_upright", "\\min(a, b) \\ne \\max(a,b)",
-         "min(<i>a</i>, <i>b</i>) ≠ max(<i>a</i>,<i>b</i>)"},
-        {"minus_sign", "2^{63} - 1", "2<sup>63</sup> − 1"},
+         "min(<i>a</i>,~<i>b</i>)~≠ max(<i>a</i>,<i>b</i>)"},
+        {"minus_sign", "2^{63} - 1", "2<sup>63</sup>~− 1"},
         {"negative_exponent", "10^{-6}", "10<sup>−6</sup>"},
-        {"mod", "x \\bmod m", "<i>x</i> mod <i>m</i>"},
-        {"log_base", "\\log_2 n", "log<sub>2</sub> <i>n</i>"},
-        {"relations_escaped", "a<b", "<i>a</i> &lt; <i>b</i>"},
+        {"mod", "x \\bmod m", "<i>x</i>~mod <i>m</i>"},
+        {"log_base", "\\log_2 n", "log<sub>2</sub>~<i>n</i>"},
+        {"relations_escaped", "a<b", "<i>a</i>~&lt; <i>b</i>"},
         {"dots", "r_1, r_2, \\dots, r_n",
-         "<i>r</i><sub>1</sub>, <i>r</i><sub>2</sub>, …, <i>r</i><sub><i>n</i></sub>"},
+         "<i>r</i><sub>1</sub>,~<i>r</i><sub>2</sub>,~…,~<i>r</i><sub><i>n</i></sub>"},
         {"relations_of_the_input", "0 \\le a, b \\ge 1, c \\neq 0",
-         "0 ≤ <i>a</i>, <i>b</i> ≥ 1, <i>c</i> ≠ 0"},
+         "0~≤ <i>a</i>,~<i>b</i>~≥ 1,~<i>c</i>~≠ 0"},
         {"unknown_command_by_name", "\\foo{x}", "foo<i>x</i>"},
         {"stray_brace", "a}b", "<i>a</i>}<i>b</i>"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
-        EXPECT_EQ(package::math_to_html(r.md), r.out);
+        EXPECT_EQ(shown(package::math_to_html(r.md)), r.out);
     }
 }
 
@@ -169,7 +175,7 @@ TEST(Statement, EachFormatsFile) {
     for (const char* part :
          {"<title>Sums &amp; n</title>\n",
           "<h1>Sums &amp; <span class=\"math\"><i>n</i></span></h1>\n<p>Add <span "
-          "class=\"math\"><i>a</i> + <i>b</i></span>.</p>\n<h2>Input</h2>\n",
+          "class=\"math\"><i>a</i>&nbsp;+ <i>b</i></span>.</p>\n<h2>Input</h2>\n",
           "<h2>Samples</h2>\n<h3>Sample 1</h3>\n", "<h4>Input</h4>\n<pre>1 &lt; 2\n</pre>",
           "<h4>Output</h4>\n<pre>3\n</pre>", "<h3>Sample 2</h3>\n"})
         EXPECT_NE(html.find(part), std::string::npos) << part << "\n" << html;
