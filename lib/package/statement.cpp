@@ -202,9 +202,15 @@ std::string latex_char(const std::string& text, size_t& i) {
         case '_':
             return "\\_";
         case '^':
-            return "\\^{}";
+            return "\\textasciicircum{}";
         case '~':
-            return "\\~{}";
+            return "\\textasciitilde{}";
+        case '"':
+        case '\'': {  // opening or closing by what comes before
+            char before = i ? text[i - 1] : ' ';
+            bool opens = before == ' ' || before == '\n' || before == '(' || before == '[';
+            return text[i] == '"' ? (opens ? "``" : "''") : (opens ? "`" : "'");
+        }
         case '<':
             return "$<$";
         case '>':
@@ -230,6 +236,12 @@ std::string latex_tt_char(const std::string& text, size_t& i) {
         case '|':
         case '_':
             return "\\char" + std::to_string(static_cast<int>(c)) + "{}";
+        case '"':
+            return "\\char34{}";
+        case '\'':
+            return "\\textquotesingle{}";
+        case '`':
+            return "\\textasciigrave{}";
         case '-':
             return "-{}";
         case ' ':
@@ -243,24 +255,32 @@ bool word_char(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || (c & 0x80);
 }
 
-// Typewriter text in which a long token may break between any two
-// characters, so that it never runs past the margin: freely after
-// punctuation, inside a word only where the line needs it. A short token
-// moves to the next line whole.
-std::string latex_tt(const std::string& code) {
+// `s` in LaTeX, each character through one(s, i) (which may move i to the
+// last byte of a UTF-8 sequence). A long token for which breaks(token) holds
+// may break between any two characters, so that it never runs past the
+// margin: freely after punctuation, inside a word only where the line needs
+// it. A short token moves to the next line whole.
+template <class One, class Breaks>
+std::string with_breaks(const std::string& s, One one, Breaks breaks) {
     constexpr size_t kLong = 12;
     std::string out;
-    size_t token = 0;  // where the token of code[i] starts
-    for (size_t i = 0; i < code.size(); ++i) {
-        if (code[i] == ' ') token = i + 1;
-        char c = code[i];
-        out += latex_tt_char(code, i);
-        size_t end = code.find(' ', token);
-        if (end == std::string::npos) end = code.size();
-        if (end - token <= kLong || i + 1 >= end || c == ' ') continue;
-        out += word_char(c) && word_char(code[i + 1]) ? "\\penalty100{}" : "\\allowbreak{}";
+    size_t end = 0;  // where the token or space of s[i] ends
+    bool breakable = false;
+    for (size_t i = 0; i < s.size(); ++i) {
+        char c = s[i];
+        if (i >= end) {
+            end = c == ' ' || c == '\n' ? i + 1 : std::min(s.find_first_of(" \n", i), s.size());
+            breakable = end - i > kLong && breaks(s.substr(i, end - i));
+        }
+        out += one(s, i);
+        if (!breakable || i + 1 >= end) continue;
+        out += word_char(c) && word_char(s[i + 1]) ? "\\penalty100{}" : "\\allowbreak{}";
     }
     return out;
+}
+
+std::string latex_tt(const std::string& code) {
+    return with_breaks(code, latex_tt_char, [](const std::string&) { return true; });
 }
 
 std::string latex_math(const Formula& f) {
@@ -292,7 +312,10 @@ std::string latex_text(const std::string& text, const std::vector<Formula>& math
     split_math(
         text, math,
         [&](const std::string& plain) {
-            for (size_t i = 0; i < plain.size(); ++i) out += latex_char(plain, i);
+            // A long number or name outside code (a word TeX hyphenates).
+            out += with_breaks(plain, latex_char, [](const std::string& token) {
+                return token.find_first_of("0123456789_") != std::string::npos;
+            });
         },
         [&](const Formula& f) { out += latex_math(f); });
     return out;
@@ -337,10 +360,7 @@ class LatexWriter {
                 return code_block(literal(n));
             case CMARK_NODE_THEMATIC_BREAK:
                 return "\\par\\noindent\\rule{\\linewidth}{0.4pt}\n\n";
-            case CMARK_NODE_HTML_BLOCK:
-                return latex_text(literal(n), math_) + "\n\n";
             case CMARK_NODE_TEXT:
-            case CMARK_NODE_HTML_INLINE:
                 return latex_text(literal(n), math_);
             case CMARK_NODE_SOFTBREAK:
                 return "\n";
@@ -389,9 +409,36 @@ struct NodeFree {
 };
 using Document = std::unique_ptr<cmark_node, NodeFree>;
 
+// The statement holds no HTML: what CommonMark reads as HTML (a "<b>" of the
+// text) is text, shown as typed in the LaTeX and the HTML alike.
 Document parse(const std::string& md) {
     Document doc(cmark_parse_document(md.data(), md.size(), CMARK_OPT_DEFAULT));
     if (!doc) throw Error("the CommonMark parser failed");
+    std::vector<cmark_node*> html;
+    cmark_iter* it = cmark_iter_new(doc.get());
+    for (cmark_event_type e; (e = cmark_iter_next(it)) != CMARK_EVENT_DONE;) {
+        cmark_node* n = cmark_iter_get_node(it);
+        auto type = cmark_node_get_type(n);
+        if (e == CMARK_EVENT_ENTER &&
+            (type == CMARK_NODE_HTML_INLINE || type == CMARK_NODE_HTML_BLOCK))
+            html.push_back(n);
+    }
+    cmark_iter_free(it);
+    for (cmark_node* n : html) {
+        bool block = cmark_node_get_type(n) == CMARK_NODE_HTML_BLOCK;
+        std::string text = literal(n);
+        while (block && !text.empty() && text.back() == '\n') text.pop_back();
+        cmark_node* t = cmark_node_new(CMARK_NODE_TEXT);
+        cmark_node_set_literal(t, text.c_str());
+        cmark_node* put = t;
+        if (block) {
+            put = cmark_node_new(CMARK_NODE_PARAGRAPH);
+            cmark_node_append_child(put, t);
+        }
+        cmark_node_replace(n, put);
+        cmark_node_free(n);
+    }
+    cmark_consolidate_text_nodes(doc.get());
     return doc;
 }
 

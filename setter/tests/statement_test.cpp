@@ -30,7 +30,16 @@ TEST(Statement, MarkdownToLatex) {
          "$a_{i}$ and $b_{j}$, $x*y*z$ and \\emph{x}\n"},
         {"formula_inside_emphasis", "**at most $k$ moves**\n", "\\textbf{at most $k$ moves}\n"},
         {"specials_escaped", "50% & #1 costs \\$5, {x} a_b ~ ^ <>|\n",
-         "50\\% \\& \\#1 costs \\$5, \\{x\\} a\\_b \\~{} \\^{} $<$$>$$|$\n"},
+         "50\\% \\& \\#1 costs \\$5, \\{x\\} a\\_b \\textasciitilde{} \\textasciicircum{} "
+         "$<$$>$$|$\n"},
+        {"quotes_opening_and_closing", "\"a\" and 'b' (\"c\")\n", "``a'' and `b' (``c'')\n"},
+        {"long_number_breaks", "1234567890123 or 123456789012\n",
+         "1\\penalty100{}2\\penalty100{}3\\penalty100{}4\\penalty100{}5\\penalty100{}"
+         "6\\penalty100{}7\\penalty100{}8\\penalty100{}9\\penalty100{}0\\penalty100{}"
+         "1\\penalty100{}2\\penalty100{}3 or 123456789012\n"},
+        {"long_word_left_to_hyphenation", "incomprehensibilities\n", "incomprehensibilities\n"},
+        {"html_as_typed", "a <b>c</b>\n\n<div>\nd\n</div>\n",
+         "a $<$b$>$c$<$/b$>$\n\n$<$div$>$\nd\n$<$/div$>$\n"},
         {"dollars_that_open_no_formula", "costs $5 and $6, a $ b\n",
          "costs \\$5 and \\$6, a \\$ b\n"},
         {"unicode_signs", "a ≤ b — c…\n", "a $\\le$ b --- c\\ldots{}\n"},
@@ -38,6 +47,9 @@ TEST(Statement, MarkdownToLatex) {
          "\\texttt{a\\char95{}b\\char123{}\\char125{}\\char60{}\\char62{}} and "
          "\\texttt{\\char92{}\\char126{}\\char94{}\\$\\%\\char124{}}\n"},
         {"code_span_spaces_and_minus", "`1 -2  3`\n", "\\texttt{1\\ -{}2\\ \\ 3}\n"},
+        {"code_span_quotes_upright", "`\"a\" 'b'` and `` ` ``\n",
+         "\\texttt{\\char34{}a\\char34{}\\ \\textquotesingle{}b\\textquotesingle{}} and "
+         "\\texttt{\\textasciigrave{}}\n"},
         {"long_code_token_breaks", "`0123456789_abc`\n",
          "\\texttt{0\\penalty100{}1\\penalty100{}2\\penalty100{}3\\penalty100{}4\\penalty100{}"
          "5\\penalty100{}6\\penalty100{}7\\penalty100{}8\\penalty100{}9\\allowbreak{}"
@@ -73,8 +85,8 @@ TEST(Statement, MarkdownToHtml) {
         {"list_and_strong", "- **one**\n- two\n",
          "<ul>\n<li><strong>one</strong></li>\n<li>two</li>\n</ul>\n"},
         {"heading", "## Output\n", "<h2>Output</h2>\n"},
-        {"raw_html_left_out", "a <b>c</b>\n",
-         "<p>a <!-- raw HTML omitted -->c<!-- raw HTML omitted --></p>\n"},
+        {"html_as_typed", "a <b>c</b>\n\n<div>\nd\n</div>\n",
+         "<p>a &lt;b&gt;c&lt;/b&gt;</p>\n<p>&lt;div&gt;\nd\n&lt;/div&gt;</p>\n"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
