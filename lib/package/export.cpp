@@ -596,13 +596,16 @@ std::string wrapper_script() {
 
 // Which zip a DOMjudge import takes, and the statement it shows.
 std::string domjudge_note(Format format) {
-    return std::string("## DOMjudge\n\n") +
-           (format == Format::Legacy ? "Import this package's zip"
-                                     : "Import the legacy package's zip, not this one") +
+    bool legacy = format == Format::Legacy;
+    return std::string("## DOMjudge\n\nFor DOMjudge, import ") +
+           (legacy ? "this package's zip" : "the legacy package's zip, not this one") +
            ": DOMjudge reads the output comparison's options from `problem.yaml`'s "
-           "`validator_flags` (and test data's `output_validator_flags`), not from 2025-09's "
-           "`output_validator_args`. It shows `problem_statement/problem.html`, the statement "
-           "with its samples, and imports no `.tex` or `.md`.\n\n";
+           "`validator_flags` (and test data's `output_validator_flags`), not 2025-09's "
+           "`output_validator_args`; and it shows " +
+           (legacy ? "`problem_statement/problem.html`, the statement with its samples"
+                   : "only `problem_statement/problem.{pdf,html,txt}`, which the legacy "
+                     "package carries: `problem.html`, the statement with its samples") +
+           " (it imports no `.tex` or `.md`).\n\n";
 }
 
 std::string readme(const manifest::Problem& p, const Statement& st, Format format,
@@ -750,7 +753,7 @@ void write_package(const std::string& root, const manifest::Problem& p, Format f
         write_text((dir / "statement" / "problem.en.md").string(), statement_markdown(st));
     } else {
         write_text((dir / "problem_statement" / "problem.en.tex").string(), statement_latex(st));
-        std::vector<Sample> samples;  // DOMjudge's page shows them; its .in and .ans are there
+        std::vector<Sample> samples;  // DOMjudge's page shows them (their files are written)
         for (const auto& c : cases)
             if (c.plan.group == "sample") {
                 fs::path base = dir / "data" / c.plan.group / c.base;

@@ -41,9 +41,10 @@ constexpr long kMemoryStepMib = 64;
 long memory_limit_for(long peak_kib);
 
 // Throws package::Error (one line) when a package cannot be made; then
-// nothing of it is left in `out`. Returns one line for each time_limit_exceeded
-// solver that no case shows too slow: its package is written all the same
-// (and says so), for setter verify to show the matrix.
+// nothing of it is left in `out`. A problem's statement.md missing or
+// malformed throws package::StatementError before any case is made. Returns one line for each
+// time_limit_exceeded solver that no case shows too slow: its package is written all the same (and
+// says so), for setter verify to show the matrix.
 std::vector<std::string> export_packages(const manifest::Manifest& m, const ExportOptions& options);
 
 }  // namespace package

@@ -63,6 +63,7 @@ size_t fence_length(const std::string& text, size_t at, char& mark) {
 struct Formula {
     std::string tex;
     bool display = false;
+    bool literal = false;  // the text's own U+E000, put back as it is
 };
 struct WithoutMath {
     std::string md;
@@ -118,6 +119,10 @@ WithoutMath take_math(const std::string& text) {
             size_t stop = end == std::string::npos ? i + n : end + n;
             r.md += text.substr(i, stop - i);
             i = stop;
+        } else if (text.compare(i, kOpen.size(), kOpen) == 0) {
+            r.md += kOpen + std::to_string(r.math.size()) + kClose;
+            r.math.push_back({kOpen, false, true});
+            i += kOpen.size();
         } else if (c == '$') {
             bool display = text.compare(i, 2, "$$") == 0;
             size_t from = i + (display ? 2 : 1);
@@ -153,17 +158,26 @@ WithoutMath take_math(const std::string& text) {
 template <class Plain, class Math>
 void split_math(const std::string& text, const std::vector<Formula>& math, Plain plain,
                 Math formula) {
+    std::string piece;
     size_t i = 0;
     while (i < text.size()) {
         size_t open = text.find(kOpen, i);
-        size_t close = open == std::string::npos ? open : text.find(kClose, open);
-        if (close == std::string::npos) break;
-        plain(text.substr(i, open - i));
-        size_t k = std::stoul(text.substr(open + kOpen.size(), close - open - kOpen.size()));
-        formula(math.at(k));
-        i = close + kClose.size();
+        if (open == std::string::npos) break;
+        size_t from = open + kOpen.size(), to = from;
+        size_t k = 0;
+        for (; to < text.size() && text[to] >= '0' && text[to] <= '9' && to - from < 9; ++to)
+            k = k * 10 + static_cast<size_t>(text[to] - '0');
+        if (to == from || k >= math.size() || text.compare(to, kClose.size(), kClose) != 0) {
+            piece += text.substr(i, from - i);  // the statement's own private-use character
+            i = from;
+            continue;
+        }
+        plain(piece + text.substr(i, open - i));
+        piece.clear();
+        formula(math[k]);
+        i = to + kClose.size();
     }
-    plain(text.substr(i));
+    plain(piece + text.substr(i));
 }
 
 // ---- LaTeX
@@ -284,6 +298,7 @@ std::string latex_tt(const std::string& code) {
 }
 
 std::string latex_math(const Formula& f) {
+    if (f.literal) return f.tex;
     static const std::vector<std::pair<std::string, std::string>> unicode = {
         {"≤", "\\le "},    {"≥", "\\ge "},     {"≠", "\\ne "},     {"·", "\\cdot "},
         {"×", "\\times "}, {"⌊", "\\lfloor "}, {"⌋", "\\rfloor "}, {"…", "\\dots "},
@@ -352,8 +367,10 @@ class LatexWriter {
                     out += "\\setcounter{enumi}{" + std::to_string(start - 1) + "}\n";
                 return out + children(n) + "\\end{" + env + "}\n\n";
             }
-            case CMARK_NODE_ITEM:
-                return "\\item " + trimmed(children(n)) + "\n";
+            case CMARK_NODE_ITEM: {  // (an item's [ is no optional argument)
+                std::string item = trimmed(children(n));
+                return "\\item " + std::string(item.rfind('[', 0) == 0 ? "{}" : "") + item + "\n";
+            }
             case CMARK_NODE_BLOCK_QUOTE:
                 return "\\begin{quote}\n" + children(n) + "\\end{quote}\n\n";
             case CMARK_NODE_CODE_BLOCK:
@@ -364,8 +381,8 @@ class LatexWriter {
                 return latex_text(literal(n), math_);
             case CMARK_NODE_SOFTBREAK:
                 return "\n";
-            case CMARK_NODE_LINEBREAK:
-                return "\\\\\n";
+            case CMARK_NODE_LINEBREAK:  // (the next line's [ or * is no argument)
+                return "\\\\{}\n";
             case CMARK_NODE_CODE:
                 return "\\texttt{" + latex_tt(literal(n)) + "}";
             case CMARK_NODE_EMPH:
@@ -469,6 +486,7 @@ std::string html_escaped(const std::string& s) {
 }
 
 std::string math_span(const Formula& f) {
+    if (f.literal) return f.tex;
     return std::string("<span class=\"math") + (f.display ? " display" : "") + "\">" +
            math_to_html(f.tex) + "</span>";
 }

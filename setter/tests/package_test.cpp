@@ -228,7 +228,8 @@ TEST(Package, StatementOfTheProblemFolderInEachFormat) {
         // The statement files hold the format's text rule, and DOMjudge's README line.
         auto v = setter({"verify", pkg});
         EXPECT_EQ(v.status, 0) << v.out << v.err;
-        EXPECT_TRUE(has(read(pkg / "README.md"), "It shows `problem_statement/problem.html`"));
+        EXPECT_TRUE(has(read(pkg / "README.md"),
+                        "it shows `problem_statement/problem.html`, the statement"));
     }
 }
 

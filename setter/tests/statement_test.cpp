@@ -63,7 +63,14 @@ TEST(Statement, MarkdownToLatex) {
          "\\section*{Input}\n\nText.\n\n\\subsection*{Limits}\n\nMore.\n"},
         {"code_block_keeps_its_spaces", "```\n1 2\n  3\n```\n",
          "\\begin{flushleft}\\ttfamily\n\\mbox{}1\\ 2\\\\\n\\mbox{}\\ \\ 3\n\\end{flushleft}\n"},
-        {"soft_and_hard_breaks", "one\ntwo  \nthree\n", "one\ntwo\\\\\nthree\n"},
+        {"soft_and_hard_breaks", "one\ntwo  \n[three]\n", "one\ntwo\\\\{}\n[three]\n"},
+        {"item_opening_with_a_bracket", "- [1, n]\n",
+         "\\begin{itemize}\n\\item {}[1, n]\n\\end{itemize}\n"},
+        {"private_use_characters_of_the_text",
+         "a \xEE\x80\x80"
+         "0\xEE\x80\x81 $x$\n",
+         "a \xEE\x80\x80"
+         "0\xEE\x80\x81 $x$\n"},
         {"no_table_markup", "| a | b |\n|---|---|\n", "$|$ a $|$ b $|$\n$|$---$|$---$|$\n"},
     };
     for (const auto& r : rows) {
