@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "commands.h"
+#include "package/statement.h"
 #include "programs.h"
 
 namespace setter {
@@ -32,6 +33,9 @@ int export_command(const ExportArgs& a, const manifest::Manifest& m) {
     o.log = &std::cerr;
     try {
         package::export_packages(m, o);
+    } catch (const package::StatementError& e) {  // the problem's file failed, not the command
+        std::cerr << "setter: " << e.what() << "\n";
+        return 1;
     } catch (const package::Error& e) {
         throw UsageError(e.what());
     }

@@ -619,6 +619,11 @@ void choose_folders(const manifest::Problem& p, const std::vector<Case>& cases,
         }
 }
 
+// The contestant's statement, beside the problem's README.
+std::string statement_path(const manifest::Problem& p) {
+    return (fs::path(p.dir) / "statement.md").string();
+}
+
 ProblemYaml problem_yaml(const manifest::Problem& p, const Statement& st, Format format,
                          const Figures& f, const cmp::Rule& rule) {
     ProblemYaml y;
@@ -640,7 +645,7 @@ std::string readme(const manifest::Problem& p, const Statement& st, Format forma
                    const cmp::Rule& rule) {
     std::string r = "# " + st.title + ": judge package (" + format_name(format) + ")\n\n";
     r += "Written by `setter export` from `problems/" + p.name +
-         "` (its test plan, README, "
+         "` (its test plan, statement, "
          "validator and solvers). `setter verify` checks it and adds `verdicts.md`.\n\n";
     size_t samples = 0;
     for (const auto& c : cases) samples += c.plan.group == "sample";
@@ -769,6 +774,9 @@ std::string readme(const manifest::Problem& p, const Statement& st, Format forma
     for (const auto& x : rule.validator_flags()) flags += (flags.empty() ? "" : " ") + x;
     r += flags.empty() ? " (this problem sets none).\n"
                        : ": from the 2025-09 zip it would compare without `" + flags + "`.\n";
+    r += "\nDOMjudge shows only `problem_statement/problem.{pdf,html,txt}` (it imports no `.tex` "
+         "or `.md`): the legacy package carries `problem_statement/problem.html`, the statement "
+         "with its samples.\n";
     return r;
 }
 
@@ -797,17 +805,25 @@ void write_package(const std::string& root, const manifest::Problem& p, Format f
                    const std::vector<std::string>& skipped, const Figures& f,
                    const cmp::Rule& rule) {
     fs::path dir(root);
-    Statement st = read_statement((fs::path(p.dir) / "README.md").string());
+    Statement st = read_statement(statement_path(p));
     write_text((dir / "problem.yaml").string(),
                write_problem_yaml(problem_yaml(p, st, format, f, rule)));
     write_text((dir / marker_file()).string(), write_marker(marker(p, format, f)));
     write_text((dir / "README.md").string(),
                readme(p, st, format, cases, invalid, skipped, f, rule));
     if (format == Format::V2025_09) {
-        write_text((dir / "statement" / "problem.en.md").string(), statement_markdown(st, false));
+        write_text((dir / "statement" / "problem.en.md").string(), statement_markdown(st));
     } else {
-        write_text((dir / "problem_statement" / "problem.en.tex").string(),
-                   statement_latex(st, false));
+        write_text((dir / "problem_statement" / "problem.en.tex").string(), statement_latex(st));
+        std::vector<Sample> samples;  // DOMjudge's page shows them (their files are written)
+        for (const auto& c : cases)
+            if (c.plan.group == "sample") {
+                fs::path base = dir / "data" / c.plan.group / c.base;
+                samples.push_back(
+                    {read_text(base.string() + ".in"), read_text(base.string() + ".ans")});
+            }
+        write_text((dir / "problem_statement" / "problem.html").string(),
+                   statement_html(st, samples));
         write_text((dir / ".timelimit").string(), fixed(f.time_limit, 1) + "\n");
     }
     for (const auto& c : cases) {  // .in and .ans are there
@@ -1082,6 +1098,7 @@ void export_packages(const manifest::Manifest& m, const ExportOptions& options) 
         fs::is_regular_file(fs::path(o.out) / old_marker_file(), ec))
         throw Error(o.out + " is a package; --out names the folder the packages go into");
     for (const auto* p : problems) check_target(o.out, slug(p->name));
+    for (const auto* p : problems) read_statement(statement_path(*p));  // before any run
 
     // An output folder made here goes again when the export fails.
     bool made = !fs::exists(o.out, ec);

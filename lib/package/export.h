@@ -40,10 +40,11 @@ long memory_limit_for(long peak_kib);
 std::string stdio_copy(const std::string& source, const std::string& file);
 
 // Throws package::Error (one line) when a package cannot be made; then
-// nothing of it is left in `out`. A time_limit_exceeded solver that the
-// judge of the format would not show too slow (limits.h) is left out of its
-// package, which says why; the log names it, and ends with a table of every
-// package's figures.
+// nothing of it is left in `out`. A problem's statement.md missing or
+// malformed throws package::StatementError before any case is made. A
+// time_limit_exceeded solver that the judge of the format would not show too
+// slow (limits.h) is left out of its package, which says why; the log names
+// it, and ends with a table of every package's figures.
 void export_packages(const manifest::Manifest& m, const ExportOptions& options);
 
 }  // namespace package

@@ -188,11 +188,13 @@ TEST(Package, ExportedInBothFormatsAndVerified) {
             EXPECT_FALSE(has(yaml, "problem_format_version")) << yaml;
             EXPECT_TRUE(has(yaml, "time_multiplier")) << yaml;
             EXPECT_TRUE(fs::is_regular_file(pkg / "problem_statement/problem.en.tex"));
+            EXPECT_TRUE(fs::is_regular_file(pkg / "problem_statement/problem.html"));
             EXPECT_TRUE(fs::is_regular_file(pkg / ".timelimit"));
         } else {
             EXPECT_TRUE(has(yaml, "problem_format_version: 2025-09")) << yaml;
             EXPECT_TRUE(has(yaml, "uuid: ")) << yaml;
             EXPECT_TRUE(fs::is_regular_file(pkg / "statement/problem.en.md"));
+            EXPECT_FALSE(fs::exists(pkg / "problem_statement"));
             EXPECT_TRUE(fs::is_regular_file(pkg / "submissions/submissions.yaml"));
         }
         // The README states the largest file and the zip's size, that of the
@@ -244,6 +246,97 @@ TEST(Package, RepeatedInputOfThePlanLeftOut) {
         << read(out / "factory/README.md");
     auto v = setter({"verify", out / "factory"});
     EXPECT_EQ(v.status, 0) << v.out;
+}
+
+// The manifest with the problem's folder moved to `dir` (its statement.md
+// read from there), written into the scratch folder.
+std::string manifest_with_folder(Setter& setter, const std::string& problem, const fs::path& dir) {
+    auto m = nlohmann::json::parse(read(MANIFEST_PATH));
+    for (auto& p : m["problems"])
+        if (p["name"] == problem) p["dir"] = dir.string();
+    std::string path = (setter.dir / "moved.json").string();
+    write(path, m.dump());
+    return path;
+}
+
+// The problem folder's statement.md, in each format as its judges show it:
+// the 2025-09 Markdown as written (its title in problem.yaml), the legacy
+// LaTeX and the HTML page with the samples.
+TEST(Package, StatementOfTheProblemFolderInEachFormat) {
+    Setter setter;
+    fs::path folder = setter.dir / "factory";
+    const std::string body =
+        "Given $a$ and $b$, print $\\lfloor a \\cdot b / (a + b) \\rfloor$ (*or* `0`).\n\n"
+        "## Input\n\nOne line: $a$ and $b$, as in `3 6`.\n\n## Output\n\nOne integer.\n";
+    write(folder / "statement.md", "# Harmonic & half\n\n" + body);
+    std::string manifest = manifest_with_folder(setter, "factory", folder);
+    std::string plan = setter.plan("factory.plan", kFactoryPlan);
+    for (std::string format : {"legacy", "2025-09"}) {
+        SCOPED_TRACE(format);
+        fs::path out = setter.dir / format;
+        auto e = setter({"export", "factory", "--plan", plan, "--out", out, "--format", format},
+                        manifest);
+        ASSERT_EQ(e.status, 0) << e.err;
+        fs::path pkg = out / "factory";
+        EXPECT_TRUE(has(read(pkg / "problem.yaml"), "Harmonic & half"))
+            << read(pkg / "problem.yaml");
+        if (format == "2025-09") {
+            EXPECT_EQ(read(pkg / "statement/problem.en.md"), body);
+            continue;
+        }
+        EXPECT_EQ(read(pkg / "problem_statement/problem.en.tex"),
+                  "\\problemname{Harmonic \\& half}\n\n"
+                  "Given $a$ and $b$, print $\\lfloor a \\cdot b / (a + b) \\rfloor$ "
+                  "(\\emph{or} \\texttt{0}).\n\n\\section*{Input}\n\n"
+                  "One line: $a$ and $b$, as in \\texttt{3\\ 6}.\n\n"
+                  "\\section*{Output}\n\nOne integer.\n");
+        std::string html = read(pkg / "problem_statement/problem.html");
+        for (const char* part : {"<title>Harmonic &amp; half</title>",
+                                 "print <span class=\"math\">⌊&nbsp;<i>a</i>&nbsp;· "
+                                 "<i>b</i>&nbsp;/&nbsp;(<i>a</i>&nbsp;+ "
+                                 "<i>b</i>)&nbsp;⌋</span> (<em>or</em> <code>0</code>)",
+                                 "<h2>Input</h2>", "<h2>Samples</h2>\n<div class=\"sample\">",
+                                 "<pre>3 6\n</pre>", "<pre>2\n</pre>"})
+            EXPECT_TRUE(has(html, part)) << part << "\n" << html;
+        // The statement files hold the format's text rule, and DOMjudge's README line.
+        auto v = setter({"verify", pkg});
+        EXPECT_EQ(v.status, 0) << v.out << v.err;
+        EXPECT_TRUE(has(read(pkg / "README.md"),
+                        "it shows `problem_statement/problem.html`, the statement"));
+    }
+}
+
+// A statement.md missing or without its title or a section: one line naming
+// the file, status 1, before any case is made, and nothing written.
+TEST(Package, MissingOrMalformedStatementStopsTheExport) {
+    struct Row {
+        const char* name;
+        const char* text;  // null: no statement.md
+        const char* message;
+    };
+    const std::vector<Row> rows = {
+        {"missing", nullptr, "statement.md: cannot read the problem's statement"},
+        {"no_title", "Factory\n\n## Input\n\n## Output\n",
+         "statement.md:1: the first line is not the title \"# <title>\""},
+        {"no_input", "# Factory\n\n## Output\n", "statement.md: no section \"## Input\""},
+        {"no_output", "# Factory\n\n## Input\n", "statement.md: no section \"## Output\""},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        Setter setter;
+        fs::path folder = setter.dir / "factory";
+        fs::create_directories(folder);
+        if (r.text) write(folder / "statement.md", r.text);
+        fs::path out = setter.dir / "out";
+        fs::create_directories(out);
+        auto e = setter(
+            {"export", "factory", "--plan", setter.plan("f.plan", kFactoryPlan), "--out", out},
+            manifest_with_folder(setter, "factory", folder));
+        EXPECT_EQ(e.status, 1) << e.err;
+        EXPECT_EQ(e.out, "");
+        EXPECT_EQ(e.err, "setter: " + folder.string() + "/" + r.message + "\n");
+        EXPECT_TRUE(tree(out).empty());
+    }
 }
 
 // Every problem with its quick plan (small cases that still show every
