@@ -108,6 +108,8 @@ std::vector<harness::ValidatorRow> rows() {
          "token 7 (line 4, column 4): a line end where a space and more of the line should be"},
         {"edge_on_two_lines", "1\n1\n2\n0\n",
          "token 3 (line 2, column 2): a line end where a space and more of the line should be"},
+        {"free_layout", " 1\t1 2\r\n1 1 1\n1\n2 ",
+         "token 1 (line 1, column 1): a space where m should begin"},
         {"one_line", "1 1 2 1 1 1 1 2\n",
          "token 2 (line 1, column 3): '1' where the line should end"},
     };

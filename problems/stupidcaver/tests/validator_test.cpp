@@ -100,6 +100,8 @@ std::vector<harness::ValidatorRow> rows() {
          "should end"},
         {"no_final_line_end", "3 2 1\n3\n1 2 1\n2 3 5\n1 2",
          "token 13 (line 5, column 4): the input ends without a line end after the last line"},
+        {"free_layout", "\t2  1\r\n0\n1\n2\n7 1 2",
+         "token 1 (line 1, column 1): a tab where n should begin"},
         {"counts_on_two_lines", "2\n0 0\n1 2\n",
          "token 2 (line 1, column 2): a line end where a space and more of the line should be"},
         {"dangerous_on_two_lines", "3 0 2\n1\n2\n1 2\n",

@@ -80,6 +80,8 @@ std::vector<harness::ValidatorRow> rows() {
          "token 5 (line 2, column 6): the input ends without a line end after the last line"},
         {"spread_over_lines", "3\n1\n2\n1\n",
          "token 3 (line 2, column 2): a line end where a space and more of the line should be"},
+        {"blanks_around", " \t3\t1 2  1 \n\n",
+         "token 1 (line 1, column 1): a space where n should begin"},
         {"one_line", "3 1 2 1\n", "token 2 (line 1, column 3): '1' where the line should end"},
         {"empty_values_line", "0\n\n",
          "token 2 (line 2, column 1): a blank line after the last line"},
