@@ -1,4 +1,5 @@
-// A toy input validator for the bounds report: n in 1..5, then n values in 0..9.
+// A toy input validator for the bounds report: n in 1..5 on line 1, then the
+// n values in 0..9 on line 2, single-spaced.
 #include <string>
 
 #include "validation.h"
@@ -9,7 +10,12 @@ const char* const validation::NAME = "toy";
 
 int main() {
     const long long n = read(named("n"), 1, 5);
-    for (long long i = 1; i <= n; ++i) read([i] { return "v" + std::to_string(i); }, 0, 9);
+    line_end();
+    for (long long i = 1; i <= n; ++i) {
+        if (i > 1) space();
+        read([i] { return "v" + std::to_string(i); }, 0, 9);
+    }
+    line_end();
     expect_end();
     return 42;
 }
