@@ -29,7 +29,7 @@ inline std::string format(const Instance& inst) {
             std::to_string(inst.danger.size()) + "\n";
     for (size_t i = 0; i < inst.danger.size(); ++i) {
         text += std::to_string(inst.danger[i]);
-        text += (i + 1 == inst.danger.size() || i % 20 == 19) ? '\n' : ' ';
+        text += i + 1 == inst.danger.size() ? '\n' : ' ';  // all on one line
     }
     for (const auto& e : inst.edges) {
         text += std::to_string(e.u);

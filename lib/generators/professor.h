@@ -1,6 +1,7 @@
 // Instances of the professor problem: "m", m edges "u v" (u becomes the parent of
-// v; no vertex is a head twice), "q", then q queries, each a true list and a false
-// list written as a length followed by that many vertices. Vertices are 1..1000000.
+// v; no vertex is a head twice), "q", then q queries, one line each: a true list
+// and a false list, each written as a length followed by that many vertices.
+// Vertices are 1..1000000.
 #pragma once
 
 #include <algorithm>
@@ -34,9 +35,10 @@ inline void put(std::string& text, long long x, char end) {
     text += end;
 }
 
-inline void put_list(std::string& text, const std::vector<int>& list) {
-    put(text, static_cast<long long>(list.size()), list.empty() ? '\n' : ' ');
-    for (size_t i = 0; i < list.size(); ++i) put(text, list[i], i + 1 == list.size() ? '\n' : ' ');
+// The list's length, then its vertices, single-spaced; `end` after the last.
+inline void put_list(std::string& text, const std::vector<int>& list, char end) {
+    put(text, static_cast<long long>(list.size()), list.empty() ? end : ' ');
+    for (size_t i = 0; i < list.size(); ++i) put(text, list[i], i + 1 == list.size() ? end : ' ');
 }
 }  // namespace detail
 
@@ -50,8 +52,8 @@ inline std::string format(const std::vector<Edge>& edges, const std::vector<Quer
     }
     detail::put(text, static_cast<long long>(queries.size()), '\n');
     for (const auto& query : queries) {
-        detail::put_list(text, query.trues);
-        detail::put_list(text, query.falses);
+        detail::put_list(text, query.trues, ' ');  // a query is one line: both lists
+        detail::put_list(text, query.falses, '\n');
     }
     return text;
 }

@@ -147,6 +147,11 @@ std::vector<Shape> shifts_shapes() {
 // Professor queries: m edges "u v" (no head twice), q queries of two lists.
 
 const int64_t kProfessorVertices = professor::kVertices;
+// The package's bounds: at most 500000 edges and queries, 1000000 list entries
+// in all. A shape's size stays within them (the collection's own tests make
+// larger instances from the generators themselves).
+const int64_t kProfessorCount = 500000;
+const int64_t kProfessorEntries = 1000000;
 
 // n distinct vertices from 1..1000000 in increasing order, the gaps drawn
 // (all draws 0: 1..n); each gap leaves room for the vertices still to come.
@@ -210,9 +215,9 @@ std::vector<Shape> professor_shapes() {
     return {
         {"random",
          "a random partial functional graph on n vertices (1..n, or spread over 1..1000000): "
-         "trees, cycles and loops; up to min(n, 100000) queries whose true lists hold ancestors "
+         "trees, cycles and loops; up to min(n, 80000) queries whose true lists hold ancestors "
          "of their false-list vertices",
-         kProfessorVertices,
+         kProfessorCount,
          [](Source& src, int64_t n) {
              std::vector<int> vertices;
              if (sometimes(src, 1, 2)) {
@@ -223,13 +228,14 @@ std::vector<Shape> professor_shapes() {
              size_t m = sometimes(src, 1, 2) ? static_cast<size_t>(n)
                                              : src.below(static_cast<uint64_t>(n) + 1);
              auto edges = p::random_graph(src, vertices, m);
-             size_t q = 1 + src.below(static_cast<uint64_t>(std::min<int64_t>(n, 100000)));
+             // at most 12 entries a query: 80000 queries stay within the entries' bound
+             size_t q = 1 + src.below(static_cast<uint64_t>(std::min<int64_t>(n, 80000)));
              return p::format(edges, guided_queries(src, edges, vertices, q));
          }},
         {"chain",
          "the chain 1 -> 2 -> ... -> n, its edges in a shuffled order, and n queries of one "
          "true and one false vertex: the walk nests n deep",
-         kProfessorVertices,
+         kProfessorCount,
          [](Source& src, int64_t n) {
              auto edges = p::chain(src, static_cast<int>(n));
              return p::format(edges, short_queries(src, n, n));
@@ -237,7 +243,7 @@ std::vector<Shape> professor_shapes() {
         {"cycle",
          "the cycle 1 -> ... -> len (len from 1 to n) with a chain of the other vertices below "
          "it, and n queries of one true and one false vertex: the cycle is laid out twice",
-         kProfessorVertices,
+         kProfessorCount,
          [](Source& src, int64_t n) {
              int len = static_cast<int>(src.range(1, n));
              auto edges = p::cycle_with_tail(len, static_cast<int>(n) - len);
@@ -248,7 +254,7 @@ std::vector<Shape> professor_shapes() {
          "them (each vertex's parent the one placed before it with probability 0.7), and n "
          "queries of 1 to 3 true and 1 to 3 false vertices, most with a true vertex a few "
          "parents above a false one: long paths, a cycle laid out twice",
-         kProfessorVertices,
+         kProfessorEntries / 6,  // up to six list entries a query
          [](Source& src, int64_t n) {
              auto edges = p::deep_forest(src, static_cast<int>(n));
              return p::format(edges, p::near_ancestor_queries(src, edges, static_cast<int>(n),

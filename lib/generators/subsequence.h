@@ -13,8 +13,15 @@ namespace gen::subsequence {
 // The longest sequence the linear solvers with fixed tables accept.
 constexpr size_t kLargestLength = 1000004;
 
+// "n\n", then the n values on one line, single-spaced (no second line when n
+// is 0).
 inline std::string format(const std::vector<long long>& values) {
-    return count_then_values(values);
+    std::string text = std::to_string(values.size()) + "\n";
+    for (size_t i = 0; i < values.size(); ++i) {
+        text += std::to_string(values[i]);
+        text += i + 1 == values.size() ? '\n' : ' ';
+    }
+    return text;
 }
 
 using gen::random_values;

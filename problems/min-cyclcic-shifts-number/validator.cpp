@@ -1,7 +1,6 @@
-// Cyclic shift count input validator: from the very first byte, a word of 1 to
-// 10000000 letters a..z, then the end of the input or a line end ("\n" or
-// "\r\n"), after which only white space may follow. Exit 42 when valid, else
-// 43 and one line on stderr naming the line and column.
+// Cyclic shift count input validator: one line, from the very first byte a
+// word of 1 to 10000000 letters a..z, then one LF, and nothing after it. Exit
+// 42 when valid, else 43 and one line on stderr naming the line and column.
 #include <string>
 
 #include "validation.h"
@@ -33,24 +32,13 @@ int main() {
         if (c == EOF) fail_here("the input is empty; the word needs at least one letter");
         fail_here(quoted(c) + " where the word must begin: a lowercase letter");
     }
-    if (c == '\r') {
-        take();
-        c = peek();
-        if (c != '\n') {
-            --column;  // name the carriage return's own place
-            fail_here("a carriage return after the word is not followed by a line feed");
-        }
-    }
-    if (c != EOF && !is_space(c))
-        fail_here(quoted(c) + " in the word is not a lowercase letter a..z");
-    if (c != EOF && c != '\n')
-        fail_here(quoted(c) + " after the word: a line end or the end of the input must follow it");
-    if (c == '\n') take();
-    while ((c = peek()) != EOF) {
-        if (!is_space(c))
-            fail_here(quoted(c) + " after the word's line: only white space may follow");
-        take();
-    }
+    if (c == EOF) fail_here("the input ends without a line end after the word");
+    if (c == '\r') fail_here("a carriage return after the word: the line ends with LF alone");
+    if (!is_space(c)) fail_here(quoted(c) + " in the word is not a lowercase letter a..z");
+    if (c != '\n') fail_here(quoted(c) + " after the word: its line must end there");
+    take();
+    if ((c = peek()) == '\n') fail_here("a blank line after the word's line");
+    if (c != EOF) fail_here(quoted(c) + " after the word's line: nothing may follow it");
     bounded(named("n"), 1, MAXN, n);
     return 42;
 }

@@ -1,8 +1,11 @@
-// Professor queries input validator: m in 0..1000000 edges u v with vertices in
-// 1..1000000 and no head named twice (no vertex gets two parents), then q in
-// 0..1000000 queries, each a true list and a false list: a length in
-// 0..2147483647 and that many vertices in 1..1000000. Decimal integers, any
-// white space between them, nothing after the last. Exit 42 / 43.
+// Professor queries input validator: line 1 m in 0..500000; m lines "u v",
+// an edge with vertices in 1..1000000, no head named twice (no vertex gets two
+// parents); a line q in 0..500000; q lines, each a query: its true list (a
+// length, then that many vertices in 1..1000000), then its false list the
+// same way, on one line. The lists of all queries hold at most 1000000
+// vertices in all, which keeps the largest input under 18 MB. Decimal
+// integers, single spaces within a line, each line ended by one LF, nothing
+// after the last line. Exit 42 / 43.
 #include <string>
 
 #include "validation.h"
@@ -13,35 +16,54 @@ const char* const validation::NAME = "professor-for-zaoch";
 
 namespace {
 
-constexpr long long N = 1000000;  // vertices 1..N, at most N queries
-int parent_edge[N + 1];           // the edge that gave the vertex its parent, 0 for none
+constexpr long long N = 1000000;          // vertices 1..N
+constexpr long long MAX_M = 500000;       // edges
+constexpr long long MAX_Q = 500000;       // queries
+constexpr long long MAX_TOTAL = 1000000;  // list entries of all queries together
+int parent_edge[N + 1];                   // the edge that gave the vertex its parent, 0 for none
+long long total = 0;                      // list entries read so far
 
-// Reads one list of query i; `which` is "true" or "false".
+// Reads one list of query i; `which` is "true" or "false". The false list
+// follows the true one on the same line.
 void read_list(long long i, const char* which) {
     auto list = [i, which] { return "query " + std::to_string(i) + " " + which + " list"; };
-    const long long len = read([&] { return list() + " length"; }, 0, 2147483647);
-    for (long long k = 1; k <= len; ++k)
+    const long long len = read([&] { return list() + " length"; }, 0, MAX_TOTAL);
+    if (len > MAX_TOTAL - total)
+        fail(last, list() + " length = " + std::to_string(len) +
+                       " brings the lists' total length to " + std::to_string(total + len) +
+                       ", above " + std::to_string(MAX_TOTAL));
+    total += len;
+    for (long long k = 1; k <= len; ++k) {
+        space();
         read([&] { return list() + " vertex " + std::to_string(k); }, 1, N);
+    }
 }
 
 }  // namespace
 
 int main() {
     // Every edge gives its head a parent, and no vertex gets two.
-    const long long m = read(named("m"), 0, N);
+    const long long m = read(named("m"), 0, MAX_M);
+    line_end();
     for (long long j = 1; j <= m; ++j) {
         read([j] { return "edge " + std::to_string(j) + " tail u"; }, 1, N);
+        space();
         const long long v = read([j] { return "edge " + std::to_string(j) + " head v"; }, 1, N);
         if (parent_edge[v] != 0)
             fail(last, "edge " + std::to_string(j) + " head v = " + std::to_string(v) +
                            " already has a parent, from edge " + std::to_string(parent_edge[v]));
         parent_edge[v] = static_cast<int>(j);
+        line_end();
     }
-    const long long q = read(named("q"), 0, N);
+    const long long q = read(named("q"), 0, MAX_Q);
+    line_end();
     for (long long i = 1; i <= q; ++i) {
         read_list(i, "true");
+        space();
         read_list(i, "false");
+        line_end();
     }
+    bounded(named("the lists' total length"), 0, MAX_TOTAL, total);
     expect_end();
     return 42;
 }

@@ -1,8 +1,9 @@
-// Subsequence counting input validator, given the text of roses.in on standard
-// input: a length n in 0..1000004, then n values in 0..1000000 (the range of the
-// last-occurrence solvers' table), decimal integers separated by any white
-// space, nothing after them but white space. Exit 42 when valid, else 43 and one
-// line on stderr.
+// Subsequence counting input validator, given the text of the instance on
+// standard input: line 1 a length n in 0..1000004; line 2, left out when n is
+// 0, the n values in 0..1000000 (the range of the last-occurrence solvers'
+// table) separated by single spaces. Decimal integers, each line ended by one
+// LF, nothing after the last line. Exit 42 when valid, else 43 and one line on
+// stderr.
 #include <string>
 
 #include "validation.h"
@@ -15,7 +16,12 @@ int main() {
     const long long MAX_LEN = 1000004;    // the last entry of the reference's tables
     const long long MAX_VALUE = 1000000;  // the last entry of the last-occurrence table
     const long long n = read(named("n"), 0, MAX_LEN);
-    for (long long i = 1; i <= n; ++i) read([i] { return "a" + std::to_string(i); }, 0, MAX_VALUE);
+    line_end();
+    for (long long i = 1; i <= n; ++i) {
+        if (i > 1) space();
+        read([i] { return "a" + std::to_string(i); }, 0, MAX_VALUE);
+    }
+    if (n > 0) line_end();
     expect_end();
     return 42;
 }

@@ -1,5 +1,5 @@
-// A toy input validator for the bounds report: n in 1..5 on its line, then n
-// values in 0..9 on one line, separated by single spaces.
+// A toy input validator for the bounds report: n in 1..5 on line 1, then the
+// n values in 0..9 on line 2, single-spaced.
 #include <string>
 
 #include "validation.h"

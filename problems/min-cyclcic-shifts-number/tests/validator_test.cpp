@@ -1,9 +1,9 @@
 // Cyclic shift count: the input validator, run as a judge runs it. It accepts
 // the worked instances and a word of every length up to the limit, and refuses
 // white space before the word, a byte that is not a letter, a word one letter
-// too long and anything but white space after its line, with one line naming
-// the first violation's line and column. The refused rows are the files of
-// ../invalid/.
+// too long, a line end other than one LF (none, CR LF) and anything after the
+// word's line, with one line naming the first violation's line and column. The
+// refused rows are the files of ../invalid/ and the cases of ../invalid.plan.
 #include "validator.h"
 
 namespace {
@@ -16,10 +16,6 @@ std::vector<harness::ValidatorRow> rows() {
         {"single_letter", "z\n", ""},
         {"whole_alphabet", "abcdefghijklmnopqrstuvwxyz\n", ""},
         {"largest_word", std::string(10000000, 'a') + "\n", ""},
-        // The line ends the word's line may have, and white space after it.
-        {"no_line_end", "abab", ""},
-        {"crlf_line_end", "abab\r\n", ""},
-        {"blank_lines_after", "abab\n\n \t\r\n", ""},
         // The word's own bounds.
         {"empty", "", "line 1, column 1: the input is empty; the word needs at least one letter"},
         {"word_above_max", std::string(10000001, 'a') + "\n",
@@ -36,21 +32,27 @@ std::vector<harness::ValidatorRow> rows() {
          "line 1, column 3: '\\xe0' in the word is not a lowercase letter a..z"},
         {"nul_byte", std::string("ab\0ab\n", 6),
          "line 1, column 3: '\\x00' in the word is not a lowercase letter a..z"},
-        // What may follow the word.
-        {"space_after", "abab \n",
-         "line 1, column 5: ' ' after the word: a line end or the end of the input must follow "
-         "it"},
+        // The line: the word, one LF, nothing after it.
+        {"space_after", "abab \n", "line 1, column 5: ' ' after the word: its line must end there"},
         {"tab_after", "abab\t\n",
-         "line 1, column 5: '\\x09' after the word: a line end or the end of the input must "
-         "follow it"},
+         "line 1, column 5: '\\x09' after the word: its line must end there"},
+        {"no_final_line_end", "abab",
+         "line 1, column 5: the input ends without a line end after the word"},
+        {"crlf", "abab\r\n",
+         "line 1, column 5: a carriage return after the word: the line ends with LF alone"},
         {"lone_carriage_return", "abab\r",
-         "line 1, column 5: a carriage return after the word is not followed by a line feed"},
+         "line 1, column 5: a carriage return after the word: the line ends with LF alone"},
         {"carriage_return_twice", "abab\r\r\n",
-         "line 1, column 5: a carriage return after the word is not followed by a line feed"},
-        {"second_word", "abab\nabab\n",
-         "line 2, column 1: 'a' after the word's line: only white space may follow"},
+         "line 1, column 5: a carriage return after the word: the line ends with LF alone"},
+        {"blank_line_after", "abab\n\n", "line 2, column 1: a blank line after the word's line"},
+        {"blank_lines_after", "abab\n\n \t\r\n",
+         "line 2, column 1: a blank line after the word's line"},
         {"text_after_blank_line", "abab\n\n x\n",
-         "line 3, column 2: 'x' after the word's line: only white space may follow"},
+         "line 2, column 1: a blank line after the word's line"},
+        {"space_on_next_line", "abab\n \n",
+         "line 2, column 1: ' ' after the word's line: nothing may follow it"},
+        {"second_word", "abab\nabab\n",
+         "line 2, column 1: 'a' after the word's line: nothing may follow it"},
     };
 }
 

@@ -473,7 +473,7 @@ TEST(DeepShape, GoldenBytes) {
     ::gen::Source src(3);
     std::string text = shape->make(src, 40);
     EXPECT_EQ(text.size(), 827u);
-    EXPECT_EQ(fnv1a(text), 0x81fd600567932b57ULL) << std::hex << fnv1a(text) << "\n"
+    EXPECT_EQ(fnv1a(text), 0x066571219cd4d01fULL) << std::hex << fnv1a(text) << "\n"
                                                   << text.substr(0, 300);
 }
 
