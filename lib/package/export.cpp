@@ -632,8 +632,7 @@ ProblemYaml problem_yaml(const manifest::Problem& p, const Statement& st, Format
     y.uuid = uuid_for(p.name);
     y.source = "The solver collection, problems/" + p.name;
     y.limits = f.judge.limits;
-    if (format == Format::Legacy)
-        y.validator_flags = rule.validator_flags();
+    if (format == Format::Legacy) y.validator_flags = rule.validator_flags();
     y.limits.memory = f.memory_mib;
     y.limits.output = f.output_mib;
     return y;

@@ -302,7 +302,8 @@ TEST(Package, StatementOfTheProblemFolderInEachFormat) {
         auto v = setter({"verify", pkg});
         EXPECT_EQ(v.status, 0) << v.out << v.err;
         EXPECT_TRUE(has(read(pkg / "README.md"),
-                        "it shows `problem_statement/problem.html`, the statement"));
+                        "the legacy package carries `problem_statement/problem.html`, the "
+                        "statement with its samples"));
     }
 }
 
