@@ -117,6 +117,25 @@ function(problem_compare)
   set_property(DIRECTORY PROPERTY PROBLEM_COMPARE "${rule}")
 endfunction()
 
+# add_shapes(SOURCE): the problem's named instance shapes for setter gen and
+# stress, compiled into the generators library. SOURCE defines
+# std::vector<gen::Shape> gen::shapes_of::ID(), ID the folder's name as a C
+# identifier; write_manifest() writes the table that lists them.
+function(add_shapes source)
+  if(NOT TARGET generators)
+    message(FATAL_ERROR "add_shapes(${source}): no generators library in this build")
+  endif()
+  target_sources(generators PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/${source})
+  set_property(DIRECTORY PROPERTY PROBLEM_SHAPES ${CMAKE_CURRENT_SOURCE_DIR}/${source})
+endfunction()
+
+# add_bench(SOURCE): the problem's shapes and plan rows for the bench,
+# compiled into the bench's plan library (bench/CMakeLists.txt). SOURCE
+# defines bench::ProblemBench bench::of::ID() (see bench/problem.h).
+function(add_bench source)
+  set_property(DIRECTORY PROPERTY PROBLEM_BENCH ${CMAKE_CURRENT_SOURCE_DIR}/${source})
+endfunction()
+
 # add_problem_tests(LABEL SOURCE...): one GoogleTest executable for the
 # problem in the current directory, built after all its solvers, every case
 # labelled LABEL (so `ctest -L LABEL` runs that problem alone). Test names
@@ -146,6 +165,15 @@ function(add_problem_to_manifest problem)
   get_property(validator_source DIRECTORY ${dir} PROPERTY PROBLEM_VALIDATOR_SOURCE)
   get_property(validator_headers DIRECTORY ${dir} PROPERTY PROBLEM_VALIDATOR_HEADERS)
   get_property(compare DIRECTORY ${dir} PROPERTY PROBLEM_COMPARE)
+  get_property(shapes DIRECTORY ${dir} PROPERTY PROBLEM_SHAPES)
+  if(shapes)
+    set_property(GLOBAL APPEND PROPERTY SOLVER_SHAPE_PROBLEMS ${problem})
+  endif()
+  get_property(bench DIRECTORY ${dir} PROPERTY PROBLEM_BENCH)
+  if(bench)
+    set_property(GLOBAL APPEND PROPERTY SOLVER_BENCH_PROBLEMS ${problem})
+    set_property(GLOBAL APPEND PROPERTY SOLVER_BENCH_SOURCES ${bench})
+  endif()
   if(NOT compare)
     message(FATAL_ERROR "problems/${problem}: no problem_compare(...) line")
   endif()
@@ -180,8 +208,10 @@ function(add_problem_to_manifest problem)
   set_property(GLOBAL APPEND PROPERTY SOLVER_MANIFEST_PROBLEMS "${entry}")
 endfunction()
 
-# Writes ${CMAKE_BINARY_DIR}/solvers.json (only when its text changes).
+# Writes ${CMAKE_BINARY_DIR}/solvers.json, and the generators' table of the
+# problems' shapes (each only when its text changes).
 function(write_manifest)
+  _write_shape_table()
   get_property(problems GLOBAL PROPERTY SOLVER_MANIFEST_PROBLEMS)
   set(list "[]")
   set(i 0)
@@ -202,6 +232,64 @@ function(write_manifest)
   endif()
   if(NOT old STREQUAL "${doc}\n")
     file(WRITE ${path} "${doc}\n")
+  endif()
+endfunction()
+
+# <build>/generated/shape_table.cpp: gen::registered_shapes() over every
+# problem that called add_shapes, in the manifest's order.
+function(_write_shape_table)
+  if(NOT TARGET generators)
+    return()
+  endif()
+  get_property(problems GLOBAL PROPERTY SOLVER_SHAPE_PROBLEMS)
+  set(declarations "")
+  set(entries "")
+  foreach(problem IN LISTS problems)
+    string(MAKE_C_IDENTIFIER "${problem}" id)
+    string(APPEND declarations "std::vector<Shape> ${id}();\n")
+    string(APPEND entries "        {\"${problem}\", &shapes_of::${id}},\n")
+  endforeach()
+  string(CONCAT text "// Written by CMake (cmake/solvers.cmake): the problems' shape lists.\n"
+           "#include \"generators/shapes.h\"\n\nnamespace gen {\n\nnamespace shapes_of {\n"
+           "${declarations}}  // namespace shapes_of\n\n"
+           "const std::vector<Registered>& registered_shapes() {\n"
+           "    static const std::vector<Registered> all = {\n${entries}    };\n"
+           "    return all;\n}\n\n}  // namespace gen\n")
+  set(path ${CMAKE_BINARY_DIR}/generated/shape_table.cpp)
+  _write_if_changed(${path} "${text}")
+  target_sources(generators PRIVATE ${path})
+endfunction()
+
+# Writes PATH, bench::registered_benches() over every problem that called
+# add_bench, in the manifest's order; OUT_SOURCES gets their sources.
+function(write_bench_table path out_sources)
+  get_property(problems GLOBAL PROPERTY SOLVER_BENCH_PROBLEMS)
+  get_property(sources GLOBAL PROPERTY SOLVER_BENCH_SOURCES)
+  set(declarations "")
+  set(entries "")
+  foreach(problem IN LISTS problems)
+    string(MAKE_C_IDENTIFIER "${problem}" id)
+    string(APPEND declarations "ProblemBench ${id}();\n")
+    string(APPEND entries "        &of::${id},\n")
+  endforeach()
+  string(CONCAT text "// Written by CMake (cmake/solvers.cmake): the problems' benches.\n"
+           "#include \"bench/problem.h\"\n\nnamespace bench {\n\nnamespace of {\n"
+           "${declarations}}  // namespace of\n\n"
+           "const std::vector<ProblemBench (*)()>& registered_benches() {\n"
+           "    static const std::vector<ProblemBench (*)()> all = {\n${entries}    };\n"
+           "    return all;\n}\n\n}  // namespace bench\n")
+  _write_if_changed(${path} "${text}")
+  set(${out_sources} ${sources} PARENT_SCOPE)
+endfunction()
+
+# Writes TEXT to PATH unless PATH holds it already (no rebuild for nothing).
+function(_write_if_changed path text)
+  set(old "")
+  if(EXISTS ${path})
+    file(READ ${path} old)
+  endif()
+  if(NOT old STREQUAL "${text}")
+    file(WRITE ${path} "${text}")
   endif()
 endfunction()
 

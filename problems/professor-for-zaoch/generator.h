@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "random.h"
+#include "generators/random.h"
 
 namespace gen::professor {
 
