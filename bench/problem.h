@@ -1,6 +1,6 @@
 // What a problem's folder gives the bench: its shapes and its plan rows, in
-// problems/<name>/bench.cpp as bench::ProblemBench bench::of::<name>(), the
-// folder's name as a C identifier ('-' becomes '_'); the problem's
+// problems/<name>/bench.cpp as bench::ProblemBench bench::bench_of_<name>(),
+// '-' in the name written '_'; the problem's
 // CMakeLists.txt registers the file with add_bench(bench.cpp), and CMake
 // writes the table that lists them. The helpers below make the rows' sizes.
 #pragma once

@@ -119,8 +119,8 @@ endfunction()
 
 # add_shapes(SOURCE): the problem's named instance shapes for setter gen and
 # stress, compiled into the generators library. SOURCE defines
-# std::vector<gen::Shape> gen::shapes_of::ID(), ID the folder's name as a C
-# identifier; write_manifest() writes the table that lists them.
+# std::vector<gen::Shape> gen::shapes_of_ID(), ID the folder's name with '-'
+# as '_'; write_manifest() writes the table that lists them.
 function(add_shapes source)
   if(NOT TARGET generators)
     message(FATAL_ERROR "add_shapes(${source}): no generators library in this build")
@@ -131,7 +131,7 @@ endfunction()
 
 # add_bench(SOURCE): the problem's shapes and plan rows for the bench,
 # compiled into the bench's plan library (bench/CMakeLists.txt). SOURCE
-# defines bench::ProblemBench bench::of::ID() (see bench/problem.h).
+# defines bench::ProblemBench bench::bench_of_ID() (see bench/problem.h).
 function(add_bench source)
   set_property(DIRECTORY PROPERTY PROBLEM_BENCH ${CMAKE_CURRENT_SOURCE_DIR}/${source})
 endfunction()
@@ -245,13 +245,13 @@ function(_write_shape_table)
   set(declarations "")
   set(entries "")
   foreach(problem IN LISTS problems)
-    string(MAKE_C_IDENTIFIER "${problem}" id)
+    string(MAKE_C_IDENTIFIER "shapes_of_${problem}" id)
     string(APPEND declarations "std::vector<Shape> ${id}();\n")
-    string(APPEND entries "        {\"${problem}\", &shapes_of::${id}},\n")
+    string(APPEND entries "        {\"${problem}\", &${id}},\n")
   endforeach()
   string(CONCAT text "// Written by CMake (cmake/solvers.cmake): the problems' shape lists.\n"
-           "#include \"generators/shapes.h\"\n\nnamespace gen {\n\nnamespace shapes_of {\n"
-           "${declarations}}  // namespace shapes_of\n\n"
+           "#include \"generators/shapes.h\"\n\nnamespace gen {\n\n"
+           "${declarations}\n"
            "const std::vector<Registered>& registered_shapes() {\n"
            "    static const std::vector<Registered> all = {\n${entries}    };\n"
            "    return all;\n}\n\n}  // namespace gen\n")
@@ -268,13 +268,13 @@ function(write_bench_table path out_sources)
   set(declarations "")
   set(entries "")
   foreach(problem IN LISTS problems)
-    string(MAKE_C_IDENTIFIER "${problem}" id)
+    string(MAKE_C_IDENTIFIER "bench_of_${problem}" id)
     string(APPEND declarations "ProblemBench ${id}();\n")
-    string(APPEND entries "        &of::${id},\n")
+    string(APPEND entries "        &${id},\n")
   endforeach()
   string(CONCAT text "// Written by CMake (cmake/solvers.cmake): the problems' benches.\n"
-           "#include \"bench/problem.h\"\n\nnamespace bench {\n\nnamespace of {\n"
-           "${declarations}}  // namespace of\n\n"
+           "#include \"bench/problem.h\"\n\nnamespace bench {\n\n"
+           "${declarations}\n"
            "const std::vector<ProblemBench (*)()>& registered_benches() {\n"
            "    static const std::vector<ProblemBench (*)()> all = {\n${entries}    };\n"
            "    return all;\n}\n\n}  // namespace bench\n")

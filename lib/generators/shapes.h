@@ -27,9 +27,9 @@ struct Shape {
 };
 
 // A problem's shapes live in its folder (problems/<name>/shapes.cpp), as
-// std::vector<Shape> gen::shapes_of::<name>() with the folder's name as a C
-// identifier ('-' becomes '_'); the problem's CMakeLists.txt registers the
-// file with add_shapes(shapes.cpp), and CMake writes the table below.
+// std::vector<Shape> gen::shapes_of_<name>(), '-' in the name written '_';
+// the problem's CMakeLists.txt registers the file with add_shapes(shapes.cpp),
+// and CMake writes the table below.
 struct Registered {
     const char* problem;           // the folder's name
     std::vector<Shape> (*make)();  // its shapes, the default first

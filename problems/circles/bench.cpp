@@ -6,9 +6,7 @@
 
 namespace bench {
 
-namespace of {
-
-ProblemBench circles() {
+ProblemBench bench_of_circles() {
     using C = Cost;
     using gen::Rng;
     const auto radii = growing(69, 69LL * 15000000, 8);
@@ -50,7 +48,5 @@ ProblemBench circles() {
     // clang-format on
     return b;
 }
-
-}  // namespace of
 
 }  // namespace bench

@@ -61,10 +61,8 @@ std::vector<Shape> circles_shapes() {
 
 }  // namespace
 
-namespace shapes_of {
-std::vector<Shape> circles() {
+std::vector<Shape> shapes_of_circles() {
     return circles_shapes();
 }
-}  // namespace shapes_of
 
 }  // namespace gen

@@ -6,9 +6,7 @@
 
 namespace bench {
 
-namespace of {
-
-ProblemBench digits() {
+ProblemBench bench_of_digits() {
     using C = Cost;
     using gen::Rng;
     ProblemBench b;
@@ -28,7 +26,5 @@ ProblemBench digits() {
     // clang-format on
     return b;
 }
-
-}  // namespace of
 
 }  // namespace bench

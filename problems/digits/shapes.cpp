@@ -63,10 +63,8 @@ std::vector<Shape> digits_shapes() {
 
 }  // namespace
 
-namespace shapes_of {
-std::vector<Shape> digits() {
+std::vector<Shape> shapes_of_digits() {
     return digits_shapes();
 }
-}  // namespace shapes_of
 
 }  // namespace gen

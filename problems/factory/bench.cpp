@@ -6,9 +6,7 @@
 
 namespace bench {
 
-namespace of {
-
-ProblemBench factory() {
+ProblemBench bench_of_factory() {
     using C = Cost;
     using gen::Rng;
     const auto wide = growing(2, 1LL << 31, 8);
@@ -28,7 +26,5 @@ ProblemBench factory() {
     // clang-format on
     return b;
 }
-
-}  // namespace of
 
 }  // namespace bench

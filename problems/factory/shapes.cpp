@@ -56,10 +56,8 @@ std::vector<Shape> factory_shapes() {
 
 }  // namespace
 
-namespace shapes_of {
-std::vector<Shape> factory() {
+std::vector<Shape> shapes_of_factory() {
     return factory_shapes();
 }
-}  // namespace shapes_of
 
 }  // namespace gen

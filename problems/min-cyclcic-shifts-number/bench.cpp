@@ -17,9 +17,7 @@ std::vector<long long> most_divisors(long long limit, int count) {
 
 }  // namespace
 
-namespace of {
-
-ProblemBench min_cyclcic_shifts_number() {
+ProblemBench bench_of_min_cyclcic_shifts_number() {
     using C = Cost;
     using gen::Rng;
     const auto letters = halvings(10000000, 13);
@@ -78,7 +76,5 @@ ProblemBench min_cyclcic_shifts_number() {
     // clang-format on
     return b;
 }
-
-}  // namespace of
 
 }  // namespace bench

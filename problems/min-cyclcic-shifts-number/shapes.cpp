@@ -76,10 +76,8 @@ std::vector<Shape> shifts_shapes() {
 
 }  // namespace
 
-namespace shapes_of {
-std::vector<Shape> min_cyclcic_shifts_number() {
+std::vector<Shape> shapes_of_min_cyclcic_shifts_number() {
     return shifts_shapes();
 }
-}  // namespace shapes_of
 
 }  // namespace gen

@@ -6,9 +6,7 @@
 
 namespace bench {
 
-namespace of {
-
-ProblemBench nim_odd() {
+ProblemBench bench_of_nim_odd() {
     using C = Cost;
     using gen::Rng;
     ProblemBench b;
@@ -25,7 +23,5 @@ ProblemBench nim_odd() {
     // clang-format on
     return b;
 }
-
-}  // namespace of
 
 }  // namespace bench

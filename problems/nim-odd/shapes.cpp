@@ -31,10 +31,8 @@ std::vector<Shape> nim_shapes() {
 
 }  // namespace
 
-namespace shapes_of {
-std::vector<Shape> nim_odd() {
+std::vector<Shape> shapes_of_nim_odd() {
     return nim_shapes();
 }
-}  // namespace shapes_of
 
 }  // namespace gen

@@ -40,9 +40,7 @@ std::vector<gen::professor::Query> listed_queries(gen::Rng& rng, int n, long lon
 
 }  // namespace
 
-namespace of {
-
-ProblemBench professor_for_zaoch() {
+ProblemBench bench_of_professor_for_zaoch() {
     using C = Cost;
     using gen::Rng;
     const std::string m_q = "m = q (edges = queries)";
@@ -115,7 +113,5 @@ ProblemBench professor_for_zaoch() {
     // clang-format on
     return b;
 }
-
-}  // namespace of
 
 }  // namespace bench

@@ -128,10 +128,8 @@ std::vector<Shape> professor_shapes() {
 
 }  // namespace
 
-namespace shapes_of {
-std::vector<Shape> professor_for_zaoch() {
+std::vector<Shape> shapes_of_professor_for_zaoch() {
     return professor_shapes();
 }
-}  // namespace shapes_of
 
 }  // namespace gen

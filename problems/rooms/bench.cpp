@@ -12,9 +12,7 @@ const long long rooms_max_n = 2147483647;
 
 }  // namespace
 
-namespace of {
-
-ProblemBench rooms() {
+ProblemBench bench_of_rooms() {
     using C = Cost;
     using gen::Rng;
     const auto rooms_n = growing(4, 1LL << 30, 8);
@@ -41,7 +39,5 @@ ProblemBench rooms() {
     // clang-format on
     return b;
 }
-
-}  // namespace of
 
 }  // namespace bench

@@ -44,10 +44,8 @@ std::vector<Shape> rooms_shapes() {
 
 }  // namespace
 
-namespace shapes_of {
-std::vector<Shape> rooms() {
+std::vector<Shape> shapes_of_rooms() {
     return rooms_shapes();
 }
-}  // namespace shapes_of
 
 }  // namespace gen

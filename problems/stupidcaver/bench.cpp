@@ -6,9 +6,7 @@
 
 namespace bench {
 
-namespace of {
-
-ProblemBench stupidcaver() {
+ProblemBench bench_of_stupidcaver() {
     using C = Cost;
     using gen::Rng;
     ProblemBench b;
@@ -38,7 +36,5 @@ ProblemBench stupidcaver() {
     // clang-format on
     return b;
 }
-
-}  // namespace of
 
 }  // namespace bench

@@ -51,10 +51,8 @@ std::vector<Shape> cave_shapes() {
 
 }  // namespace
 
-namespace shapes_of {
-std::vector<Shape> stupidcaver() {
+std::vector<Shape> shapes_of_stupidcaver() {
     return cave_shapes();
 }
-}  // namespace shapes_of
 
 }  // namespace gen

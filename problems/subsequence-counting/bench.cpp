@@ -8,9 +8,7 @@
 
 namespace bench {
 
-namespace of {
-
-ProblemBench subsequence_counting() {
+ProblemBench bench_of_subsequence_counting() {
     using C = Cost;
     using gen::Rng;
     const auto sub = halvings(1000004, 11), sub_last = halvings(1000000, 11);
@@ -64,7 +62,5 @@ ProblemBench subsequence_counting() {
     // clang-format on
     return b;
 }
-
-}  // namespace of
 
 }  // namespace bench

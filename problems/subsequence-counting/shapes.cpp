@@ -61,10 +61,8 @@ std::vector<Shape> subsequence_shapes() {
 
 }  // namespace
 
-namespace shapes_of {
-std::vector<Shape> subsequence_counting() {
+std::vector<Shape> shapes_of_subsequence_counting() {
     return subsequence_shapes();
 }
-}  // namespace shapes_of
 
 }  // namespace gen
