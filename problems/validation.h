@@ -1,11 +1,14 @@
 // The input validators' reader, standard library only; each problem's
 // validator.cpp includes it and holds only its own rules, and a judge package
 // carries it beside the validator. It offers standard input a block at a time
-// with the line and column of the next byte (peek, take, is_space); white-space-
-// delimited tokens (need, expect_end) and strict decimal integers in a range
-// (read: no plus sign, no leading zero, no minus zero); and the refusal, one
-// line "<NAME>: <where>: <what>" on standard error and exit 43 (fail). A valid
-// instance ends with exit 42 from main. Each validator defines validation::NAME.
+// with the line and column of the next byte (peek, take); the layout exactly
+// as a statement gives it, nothing skipped: a token begins at the next byte
+// (need), one space between the numbers of a line (space), one LF at the end
+// of each line (line_end), nothing after the last line (expect_end); strict
+// decimal integers in a range (read: no plus sign, no leading zero, no minus
+// zero); and the refusal, one line "<NAME>: <where>: <what>" on standard error
+// and exit 43 (fail). A valid instance ends with exit 42 from main. Each
+// validator defines validation::NAME.
 // With VALIDATION_BOUNDS naming a file, an accepted instance's bounds are
 // written there: for every bounded variable, its bounds and the least and
 // largest value it took (see bounded()).
@@ -167,10 +170,22 @@ inline std::string place(long long index, long long at_line, long long at_column
     fail(place(t.index, t.line, t.column), what);
 }
 
+// The byte at the next place, for a refusal: what stands where something
+// else should.
+inline std::string found_here(int c) {
+    if (c == EOF) return "the end of the input";
+    if (c == ' ') return "a space";
+    if (c == '\n') return "a line end";
+    if (c == '\r') return "a carriage return (line ends are LF alone)";
+    if (c == '\t') return "a tab";
+    return "'" + escaped(static_cast<unsigned char>(c)) + "'";
+}
+
+// The token that begins at the next byte, up to the next white space or the
+// end; false when the next byte is white space or the end (nothing is taken).
 inline bool next_token(Token& t) {
-    int c;
-    while ((c = peek()) != EOF && is_space(c)) take();
-    if (c == EOF) return false;
+    int c = peek();
+    if (c == EOF || is_space(c)) return false;
     t.index = ++tokens;
     t.line = line;
     t.column = column;
@@ -185,16 +200,56 @@ inline bool next_token(Token& t) {
     return true;
 }
 
+// The refusal at the next byte, named as the place of the next token.
+[[noreturn]] inline void fail_next(const std::string& what) {
+    fail(place(tokens + 1, line, column), what);
+}
+
+// One space, between two numbers of a line.
+inline void space() {
+    const int c = peek();
+    if (c != ' ') {
+        if (c == '\n') fail_next("a line end where a space and more of the line should be");
+        fail_next(found_here(c) + " where one space should be");
+    }
+    take();
+    const int d = peek();
+    if (is_space(d)) fail_next(found_here(d) + " after a space: one space separates two numbers");
+}
+
+// The end of a line: one LF.
+inline void line_end() {
+    const int c = peek();
+    if (c == EOF) fail_next("the input ends without a line end after the last line");
+    if (c == ' ') {
+        const long long at_line = line, at_column = column;
+        take();
+        Token t;
+        if (next_token(t)) fail(t, "'" + shown(t) + "' where the line should end");
+        fail(place(tokens + 1, at_line, at_column), "a space at the end of the line");
+    }
+    if (c != '\n') {
+        Token t;
+        if (next_token(t)) fail(t, "'" + shown(t) + "' where the line should end");
+        fail_next(found_here(c) + " where the line should end");
+    }
+    take();
+}
+
 // A fixed name for a message. Names are functions, called only for a refusal.
 inline auto named(const char* name) {
     return [name] { return std::string(name); };
 }
 
-// The next token, which must be there.
+// The next token, which must begin at the next byte.
 template <class Name>
 Token need(Name name) {
     Token t;
-    if (!next_token(t)) fail(place(tokens + 1, line, column), "input ends before " + name());
+    if (!next_token(t)) {
+        const int c = peek();
+        if (c == EOF) fail(place(tokens + 1, line, column), "input ends before " + name());
+        fail(place(tokens + 1, line, column), found_here(c) + " where " + name() + " should begin");
+    }
     return t;
 }
 
@@ -229,10 +284,14 @@ long long integer(const Token& t, Name name, long long lo, long long hi) {
     return static_cast<long long>(v);
 }
 
-// Nothing but white space after the last token.
+// Nothing after the last line end: the end of the input.
 inline void expect_end() {
+    const int c = peek();
+    if (c == EOF) return;
+    if (c == '\n') fail_next("a blank line after the last line");
     Token t;
     if (next_token(t)) fail(t, "'" + shown(t) + "' after the end of the instance");
+    fail_next(found_here(c) + " after the end of the instance");
 }
 
 inline Token last;  // the token read last, for a refusal that names it after its value is known

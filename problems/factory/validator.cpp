@@ -1,7 +1,7 @@
 // Factory input validator: two decimal 64-bit integers a and b; when both are
 // non-zero, a + b must not be 0 and a + b and a * b must fit in 64 signed bits
-// (the reference computes both). Any white space between them, nothing after
-// b. Exit 42 when valid, else 43 and one line on stderr.
+// (the reference computes both). One line: a, one space, b, a line end, and
+// nothing after it. Exit 42 when valid, else 43 and one line on stderr.
 #include <string>
 
 #include "validation.h"
@@ -18,6 +18,7 @@ constexpr long long MIN64 = -9223372036854775807LL - 1, MAX64 = 9223372036854775
 
 int main() {
     const long long a = read(named("a"), MIN64, MAX64);
+    space();
     const long long b = read(named("b"), MIN64, MAX64);
     if (a != 0 && b != 0) {
         const __int128 sum = static_cast<__int128>(a) + b;
@@ -28,6 +29,7 @@ int main() {
         if (product < MIN64 || product > MAX64)
             fail(last, ab + ": a * b does not fit in 64 signed bits");
     }
+    line_end();
     expect_end();
     return 42;
 }
