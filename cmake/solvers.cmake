@@ -2,6 +2,14 @@
 # CMakeLists.txt, and written to ${CMAKE_BINARY_DIR}/solvers.json, which the
 # tests' tools, setter, the bench and the fuzzing campaign read.
 #
+# The problems are the folders of ${SOLVERS_TREE}/problems (the source tree,
+# unless a tree of problems of its own is built against a built source tree,
+# as setter's tests do); the validators' reader is the source tree's.
+get_filename_component(SOLVERS_SOURCE_ROOT ${CMAKE_CURRENT_LIST_DIR} DIRECTORY)
+if(NOT DEFINED SOLVERS_TREE)
+  set(SOLVERS_TREE ${CMAKE_SOURCE_DIR})
+endif()
+#
 # add_solver(NAME SOURCE
 #   INPUT stdin|files               where the instance comes from (files: roses.in -> roses.out)
 #   [REFERENCE]                     the problem's reference solver (exactly one per problem)
@@ -96,12 +104,12 @@ function(add_validator source)
   get_filename_component(problem ${CMAKE_CURRENT_SOURCE_DIR} NAME)
   string(MAKE_C_IDENTIFIER "validator_${problem}" target)
   add_executable(${target} ${source})
-  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/problems)
+  target_include_directories(${target} PRIVATE ${SOLVERS_SOURCE_ROOT}/problems)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SOLVER_BIN_DIR}/validators
                                              OUTPUT_NAME ${problem})
   set_property(DIRECTORY PROPERTY PROBLEM_VALIDATOR ${SOLVER_BIN_DIR}/validators/${problem})
   set_property(DIRECTORY PROPERTY PROBLEM_VALIDATOR_SOURCE ${CMAKE_CURRENT_SOURCE_DIR}/${source})
-  set_property(DIRECTORY PROPERTY PROBLEM_VALIDATOR_HEADERS ${CMAKE_SOURCE_DIR}/problems/validation.h)
+  set_property(DIRECTORY PROPERTY PROBLEM_VALIDATOR_HEADERS ${SOLVERS_SOURCE_ROOT}/problems/validation.h)
   set_property(DIRECTORY APPEND PROPERTY PROBLEM_SOLVERS ${target})
 endfunction()
 
@@ -141,6 +149,9 @@ endfunction()
 # labelled LABEL (so `ctest -L LABEL` runs that problem alone). Test names
 # carry the instantiation name, not the printed parameter value.
 function(add_problem_tests label)
+  if(NOT TARGET harness)  # a tree of problems built against a built source tree: no tests
+    return()
+  endif()
   set(target ${label}_tests)
   add_executable(${target} ${ARGN})
   target_link_libraries(${target} PRIVATE harness GTest::gtest_main)
@@ -158,7 +169,7 @@ endfunction()
 # The manifest entry of the problem in problems/NAME, appended to the global
 # list that write_manifest() writes.
 function(add_problem_to_manifest problem)
-  set(dir ${CMAKE_SOURCE_DIR}/problems/${problem})
+  set(dir ${SOLVERS_TREE}/problems/${problem})
   get_property(solvers DIRECTORY ${dir} PROPERTY PROBLEM_SOLVER_JSON)
   get_property(reference DIRECTORY ${dir} PROPERTY PROBLEM_REFERENCE)
   get_property(validator DIRECTORY ${dir} PROPERTY PROBLEM_VALIDATOR)
@@ -220,7 +231,7 @@ function(write_manifest)
     math(EXPR i "${i} + 1")
   endforeach()
   set(doc "{}")
-  _json_string(src "${CMAKE_SOURCE_DIR}")
+  _json_string(src "${SOLVERS_TREE}")
   _json_string(bin "${SOLVER_BIN_DIR}")
   string(JSON doc SET "${doc}" source_dir "${src}")
   string(JSON doc SET "${doc}" bin_dir "${bin}")
