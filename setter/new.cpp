@@ -29,12 +29,12 @@ struct NewOptions {
 };
 
 // The folder name rule: lowercase letters, digits and '-', beginning and
-// ending with a letter or a digit, no "--", at most 64 bytes (so the name is
+// ending with a letter or a digit, no "--", at most 40 bytes (so the name is
 // a package's short name, and with '-' written '_' a C++ identifier's tail
 // and a CMake target's).
 std::string name_problem(const std::string& name) {
     if (name.empty()) return "is empty";
-    if (name.size() > 64) return "is longer than 64 bytes";
+    if (name.size() > 40) return "is longer than 40 bytes";
     for (char c : name)
         if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-'))
             return "has a byte other than a lowercase letter, a digit or '-'";
@@ -84,24 +84,25 @@ add_problem_tests(@NAME@
   tests/@ID@_test.cpp)
 )~"},
         {"solutions/@REF@.cpp",
-         R"~(// @TITLE@, the reference: reads a and b, prints a + b. Input that is not
-// two integers: one line on standard error, nothing on standard output, exit
-// status 1.
+         R"~(// @TITLE@: the reference solver.
+// It reads a and b and prints a + b. Input that is not two integers: one
+// line on standard error, nothing on standard output, exit status 1.
 #include <cstdio>
 
 int main() {
     long long a = 0, b = 0;
     if (std::scanf("%lld %lld", &a, &b) != 2) {
-        std::fprintf(stderr, "@REF@: the input is not two integers a and b\n");
+        std::fprintf(stderr, "@REF@: not two integers\n");
         return 1;
     }
     std::printf("%lld\n", a + b);
     return 0;
 }
 )~"},
-        {"validator.cpp", R"~(// @TITLE@ input validator: one line, two decimal integers a and b in
-// -10^9..10^9 separated by one space, then one LF and nothing more. Exit 42
-// when valid, else 43 and one line on stderr.
+        {"validator.cpp", R"~(// @TITLE@: the input validator.
+// One line, two decimal integers a and b in -10^9..10^9 separated by one
+// space, then one LF and nothing more. Exit 42 when valid, else 43 and one
+// line on stderr.
 #include "validation.h"
 
 using namespace validation;
@@ -145,14 +146,15 @@ inline std::pair<long long, long long> random_pair(Rng& rng, long long lo, long 
 
 }  // namespace gen::problem_@ID@
 )~"},
-        {"shapes.cpp", R"~(// The named shapes of @TITLE@ for `setter gen` and `setter stress` (see
-// generators/shapes.h for what a shape must keep: every draw through the
-// source, any draws a valid instance). Registered by add_shapes in this
-// folder's CMakeLists.txt.
+        {"shapes.cpp", R"~(// @TITLE@: the named instance shapes.
+// For `setter gen` and `setter stress` (see generators/shapes.h for what a
+// shape must keep: every draw through the source, any draws a valid
+// instance). Registered by add_shapes in this folder's CMakeLists.txt.
+#include "generators/shapes.h"
+
 #include <cstdint>
 
 #include "generator.h"
-#include "generators/shapes.h"
 
 namespace gen {
 
@@ -238,9 +240,10 @@ A bench entry (its shapes and plan rows) goes in `bench.cpp`, registered with
 `add_bench(bench.cpp)` (see `bench/problem.h`).
 )~"},
         {"tests/@ID@_test.cpp",
-         R"~(// @TITLE@: the reference on a few instances and on random pairs, and the
-// input validator, run as a judge runs it, on its table of rows. The refused
-// rows are the files of ../invalid/.
+         R"~(// @TITLE@: the tests.
+// The reference on a few instances and on random pairs, and the input
+// validator, run as a judge runs it, on its table of rows. The refused rows
+// are the files of ../invalid/.
 #include <string>
 #include <vector>
 
@@ -252,6 +255,7 @@ namespace {
 
 using harness::Outcome;
 using harness::run_stdin;
+namespace p = gen::problem_@ID@;
 
 const std::string kReference = "@REF@";
 
@@ -269,8 +273,8 @@ TEST(Reference, Answers) {
 TEST(Reference, SumsRandomPairs) {
     for (uint64_t seed = 1; seed <= 20; ++seed) {
         gen::Rng rng(seed);
-        auto [a, b] = gen::problem_@ID@::random_pair(rng, -1000000000, 1000000000);
-        EXPECT_TRUE(harness::gives(run_stdin(kReference, gen::problem_@ID@::format(a, b)),
+        auto [a, b] = p::random_pair(rng, -1000000000, 1000000000);
+        EXPECT_TRUE(harness::gives(run_stdin(kReference, p::format(a, b)),
                                    Outcome::answer(std::to_string(a + b) + "\n")))
             << a << " " << b;
     }
@@ -321,7 +325,7 @@ int new_command(const NewOptions& o, const ManifestSource& manifest) {
     if (std::string why = name_problem(o.name); !why.empty())
         throw UsageError("the problem name '" + o.name + "' " + why +
                          " (a name is lowercase letters, digits and '-', begins and ends with a "
-                         "letter or a digit, at most 64 bytes)");
+                         "letter or a digit, at most 40 bytes)");
     const fs::path root = o.root.empty() ? fs::path(manifest().source_dir) : fs::path(o.root);
     const fs::path problems = root / "problems";
     if (!fs::is_directory(problems))

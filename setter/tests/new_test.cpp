@@ -68,7 +68,7 @@ TEST(New, RefusesABadNameAnExistingFolderAndNoTree) {
         {{"sum-"}, "'sum-' begins or ends with '-'"},
         {{"two--sums"}, "'two--sums' has two '-' in a row"},
         {{"../sum"}, "'../sum' has a byte other than"},
-        {{std::string(65, 'a')}, "is longer than 64 bytes"},
+        {{std::string(41, 'a')}, "is longer than 40 bytes"},
         {{"taken"}, "problems/taken exists already in " + root.string()},
         {{"sum", "--root", (root / "problems").string()}, "is no source tree: it has no folder"},
     };
