@@ -86,6 +86,24 @@ TEST(New, RefusesABadNameAnExistingFolderAndNoTree) {
     EXPECT_EQ(files(root / "problems"), std::vector<std::string>{});
 }
 
+// Without --root the folder goes into the source tree the manifest names.
+TEST(New, WritesIntoTheManifestsSourceTree) {
+    proc::Scratch scratch("setter-new-test");
+    const fs::path root = scratch.path();
+    fs::create_directories(root / "problems");
+    write(root / "solvers.json", "{\"source_dir\": \"" + root.string() + "\", \"bin_dir\": \"" +
+                                     (root / "bin").string() + "\", \"problems\": []}\n");
+    auto r = run(SETTER_PATH, {"--manifest", (root / "solvers.json").string(), "new", "two-sums"},
+                 root, root.string());
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(has(read(root / "problems/two-sums/CMakeLists.txt"),
+                    "add_solver(two_sums_ref solutions/two_sums_ref.cpp INPUT stdin REFERENCE"));
+    EXPECT_TRUE(has(read(root / "problems/two-sums/shapes.cpp"), "shapes_of_two_sums()"));
+    EXPECT_TRUE(has(read(root / "problems/two-sums/statement.md"), "# Two sums\n"));
+    EXPECT_TRUE(
+        has(read(root / "problems/two-sums/validator.cpp"), "validation::NAME = \"two-sums\";"));
+}
+
 TEST(New, ATenthProblemGoesThroughEveryCommand) {
     proc::Scratch scratch("setter-new-test");
     const fs::path top = scratch.path(), root = top / "tree", work = top / "work";
