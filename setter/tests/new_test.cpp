@@ -166,7 +166,7 @@ TEST(New, ATenthProblemGoesThroughEveryCommand) {
                           "-DSOLVERS_TREE=" + root.string()},
                          work, tmp);
     ASSERT_EQ(configure.status, 0) << configure.out << configure.err;
-    auto built = run(CMAKE_COMMAND, {"--build", build.string(), "-j", "4"}, work, tmp);
+    auto built = run(CMAKE_COMMAND, {"--build", build.string(), "-j", "2"}, work, tmp);
     ASSERT_EQ(built.status, 0) << built.out << built.err;
     const std::string setter = (build / "bin/setter").string();
     auto cmd = [&](std::vector<std::string> args) { return run(setter, args, work, tmp); };
