@@ -2,6 +2,14 @@
 # CMakeLists.txt, and written to ${CMAKE_BINARY_DIR}/solvers.json, which the
 # tests' tools, setter, the bench and the fuzzing campaign read.
 #
+# The problems are the folders of ${SOLVERS_TREE}/problems (the source tree,
+# unless a tree of problems of its own is built against a built source tree,
+# as setter's tests do); the validators' reader is the source tree's.
+get_filename_component(SOLVERS_SOURCE_ROOT ${CMAKE_CURRENT_LIST_DIR} DIRECTORY)
+if(NOT DEFINED SOLVERS_TREE)
+  set(SOLVERS_TREE ${CMAKE_SOURCE_DIR})
+endif()
+#
 # add_solver(NAME SOURCE
 #   INPUT stdin|files               where the instance comes from (files: roses.in -> roses.out)
 #   [REFERENCE]                     the problem's reference solver (exactly one per problem)
@@ -96,12 +104,12 @@ function(add_validator source)
   get_filename_component(problem ${CMAKE_CURRENT_SOURCE_DIR} NAME)
   string(MAKE_C_IDENTIFIER "validator_${problem}" target)
   add_executable(${target} ${source})
-  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/problems)
+  target_include_directories(${target} PRIVATE ${SOLVERS_SOURCE_ROOT}/problems)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SOLVER_BIN_DIR}/validators
                                              OUTPUT_NAME ${problem})
   set_property(DIRECTORY PROPERTY PROBLEM_VALIDATOR ${SOLVER_BIN_DIR}/validators/${problem})
   set_property(DIRECTORY PROPERTY PROBLEM_VALIDATOR_SOURCE ${CMAKE_CURRENT_SOURCE_DIR}/${source})
-  set_property(DIRECTORY PROPERTY PROBLEM_VALIDATOR_HEADERS ${CMAKE_SOURCE_DIR}/problems/validation.h)
+  set_property(DIRECTORY PROPERTY PROBLEM_VALIDATOR_HEADERS ${SOLVERS_SOURCE_ROOT}/problems/validation.h)
   set_property(DIRECTORY APPEND PROPERTY PROBLEM_SOLVERS ${target})
 endfunction()
 
@@ -119,11 +127,33 @@ function(problem_compare)
   set_property(DIRECTORY PROPERTY PROBLEM_COMPARE "${rule}")
 endfunction()
 
+# add_shapes(SOURCE): the problem's named instance shapes for setter gen and
+# stress, compiled into the generators library. SOURCE defines
+# std::vector<gen::Shape> gen::shapes_of_ID(), ID the folder's name with '-'
+# as '_'; write_manifest() writes the table that lists them.
+function(add_shapes source)
+  if(NOT TARGET generators)
+    message(FATAL_ERROR "add_shapes(${source}): no generators library in this build")
+  endif()
+  target_sources(generators PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/${source})
+  set_property(DIRECTORY PROPERTY PROBLEM_SHAPES ${CMAKE_CURRENT_SOURCE_DIR}/${source})
+endfunction()
+
+# add_bench(SOURCE): the problem's shapes and plan rows for the bench,
+# compiled into the bench's plan library (bench/CMakeLists.txt). SOURCE
+# defines bench::ProblemBench bench::bench_of_ID() (see bench/problem.h).
+function(add_bench source)
+  set_property(DIRECTORY PROPERTY PROBLEM_BENCH ${CMAKE_CURRENT_SOURCE_DIR}/${source})
+endfunction()
+
 # add_problem_tests(LABEL SOURCE...): one GoogleTest executable for the
 # problem in the current directory, built after all its solvers, every case
 # labelled LABEL (so `ctest -L LABEL` runs that problem alone). Test names
 # carry the instantiation name, not the printed parameter value.
 function(add_problem_tests label)
+  if(NOT TARGET harness)  # a tree of problems built against a built source tree: no tests
+    return()
+  endif()
   set(target ${label}_tests)
   add_executable(${target} ${ARGN})
   target_link_libraries(${target} PRIVATE harness GTest::gtest_main)
@@ -141,13 +171,22 @@ endfunction()
 # The manifest entry of the problem in problems/NAME, appended to the global
 # list that write_manifest() writes.
 function(add_problem_to_manifest problem)
-  set(dir ${CMAKE_SOURCE_DIR}/problems/${problem})
+  set(dir ${SOLVERS_TREE}/problems/${problem})
   get_property(solvers DIRECTORY ${dir} PROPERTY PROBLEM_SOLVER_JSON)
   get_property(reference DIRECTORY ${dir} PROPERTY PROBLEM_REFERENCE)
   get_property(validator DIRECTORY ${dir} PROPERTY PROBLEM_VALIDATOR)
   get_property(validator_source DIRECTORY ${dir} PROPERTY PROBLEM_VALIDATOR_SOURCE)
   get_property(validator_headers DIRECTORY ${dir} PROPERTY PROBLEM_VALIDATOR_HEADERS)
   get_property(compare DIRECTORY ${dir} PROPERTY PROBLEM_COMPARE)
+  get_property(shapes DIRECTORY ${dir} PROPERTY PROBLEM_SHAPES)
+  if(shapes)
+    set_property(GLOBAL APPEND PROPERTY SOLVER_SHAPE_PROBLEMS ${problem})
+  endif()
+  get_property(bench DIRECTORY ${dir} PROPERTY PROBLEM_BENCH)
+  if(bench)
+    set_property(GLOBAL APPEND PROPERTY SOLVER_BENCH_PROBLEMS ${problem})
+    set_property(GLOBAL APPEND PROPERTY SOLVER_BENCH_SOURCES ${bench})
+  endif()
   if(NOT compare)
     message(FATAL_ERROR "problems/${problem}: no problem_compare(...) line")
   endif()
@@ -182,8 +221,10 @@ function(add_problem_to_manifest problem)
   set_property(GLOBAL APPEND PROPERTY SOLVER_MANIFEST_PROBLEMS "${entry}")
 endfunction()
 
-# Writes ${CMAKE_BINARY_DIR}/solvers.json (only when its text changes).
+# Writes ${CMAKE_BINARY_DIR}/solvers.json, and the generators' table of the
+# problems' shapes (each only when its text changes).
 function(write_manifest)
+  _write_shape_table()
   get_property(problems GLOBAL PROPERTY SOLVER_MANIFEST_PROBLEMS)
   set(list "[]")
   set(i 0)
@@ -192,7 +233,7 @@ function(write_manifest)
     math(EXPR i "${i} + 1")
   endforeach()
   set(doc "{}")
-  _json_string(src "${CMAKE_SOURCE_DIR}")
+  _json_string(src "${SOLVERS_TREE}")
   _json_string(bin "${SOLVER_BIN_DIR}")
   string(JSON doc SET "${doc}" source_dir "${src}")
   string(JSON doc SET "${doc}" bin_dir "${bin}")
@@ -204,6 +245,64 @@ function(write_manifest)
   endif()
   if(NOT old STREQUAL "${doc}\n")
     file(WRITE ${path} "${doc}\n")
+  endif()
+endfunction()
+
+# <build>/generated/shape_table.cpp: gen::registered_shapes() over every
+# problem that called add_shapes, in the manifest's order.
+function(_write_shape_table)
+  if(NOT TARGET generators)
+    return()
+  endif()
+  get_property(problems GLOBAL PROPERTY SOLVER_SHAPE_PROBLEMS)
+  set(declarations "")
+  set(entries "")
+  foreach(problem IN LISTS problems)
+    string(MAKE_C_IDENTIFIER "shapes_of_${problem}" id)
+    string(APPEND declarations "std::vector<Shape> ${id}();\n")
+    string(APPEND entries "        {\"${problem}\", &${id}},\n")
+  endforeach()
+  string(CONCAT text "// Written by CMake (cmake/solvers.cmake): the problems' shape lists.\n"
+           "#include \"generators/shapes.h\"\n\nnamespace gen {\n\n"
+           "${declarations}\n"
+           "const std::vector<Registered>& registered_shapes() {\n"
+           "    static const std::vector<Registered> all = {\n${entries}    };\n"
+           "    return all;\n}\n\n}  // namespace gen\n")
+  set(path ${CMAKE_BINARY_DIR}/generated/shape_table.cpp)
+  _write_if_changed(${path} "${text}")
+  target_sources(generators PRIVATE ${path})
+endfunction()
+
+# Writes PATH, bench::registered_benches() over every problem that called
+# add_bench, in the manifest's order; OUT_SOURCES gets their sources.
+function(write_bench_table path out_sources)
+  get_property(problems GLOBAL PROPERTY SOLVER_BENCH_PROBLEMS)
+  get_property(sources GLOBAL PROPERTY SOLVER_BENCH_SOURCES)
+  set(declarations "")
+  set(entries "")
+  foreach(problem IN LISTS problems)
+    string(MAKE_C_IDENTIFIER "bench_of_${problem}" id)
+    string(APPEND declarations "ProblemBench ${id}();\n")
+    string(APPEND entries "        &${id},\n")
+  endforeach()
+  string(CONCAT text "// Written by CMake (cmake/solvers.cmake): the problems' benches.\n"
+           "#include \"bench/problem.h\"\n\nnamespace bench {\n\n"
+           "${declarations}\n"
+           "const std::vector<ProblemBench (*)()>& registered_benches() {\n"
+           "    static const std::vector<ProblemBench (*)()> all = {\n${entries}    };\n"
+           "    return all;\n}\n\n}  // namespace bench\n")
+  _write_if_changed(${path} "${text}")
+  set(${out_sources} ${sources} PARENT_SCOPE)
+endfunction()
+
+# Writes TEXT to PATH unless PATH holds it already (no rebuild for nothing).
+function(_write_if_changed path text)
+  set(old "")
+  if(EXISTS ${path})
+    file(READ ${path} old)
+  endif()
+  if(NOT old STREQUAL "${text}")
+    file(WRITE ${path} "${text}")
   endif()
 endfunction()
 

@@ -1,4 +1,4 @@
-// The subcommands, one registration each: list.cpp, gen.cpp, run.cpp, stress.cpp.
+// The subcommands, one registration each: list.cpp, gen.cpp, run.cpp, stress.cpp, ...
 // The manifest is read when a subcommand first asks for it.
 #pragma once
 
@@ -18,5 +18,6 @@ void add_stress_command(CLI::App& app, const ManifestSource& manifest);
 void add_export_command(CLI::App& app, const ManifestSource& manifest);
 void add_verify_command(CLI::App& app);
 void add_mutate_command(CLI::App& app, const ManifestSource& manifest);
+void add_new_command(CLI::App& app, const ManifestSource& manifest);
 
 }  // namespace setter

@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
     setter::add_export_command(app, manifest);
     setter::add_verify_command(app);
     setter::add_mutate_command(app, manifest);
+    setter::add_new_command(app, manifest);
 
     try {
         app.parse(argc, argv);

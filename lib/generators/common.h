@@ -1,7 +1,9 @@
 // Pieces several problems' generators share: a list of integers as "its count,
-// then the values", and values drawn uniformly from a range.
+// then the values", values drawn uniformly from a range, and a choice that
+// the lowest draw turns off.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,12 @@ inline std::vector<long long> random_values(Rng& rng, size_t n, long long lo, lo
     std::vector<long long> v(n);
     for (auto& x : v) x = rng.range(lo, hi);
     return v;
+}
+
+// True with probability num / den; the lowest draw gives false, so that a
+// complication ("now and then change a letter") shrinks away.
+inline bool sometimes(Source& src, uint64_t num, uint64_t den) {
+    return src.below(den) >= den - num;
 }
 
 }  // namespace gen

@@ -26,6 +26,16 @@ struct Shape {
     std::function<std::string(Source&, int64_t size)> make;  // the instance text
 };
 
+// A problem's shapes live in its folder (problems/<name>/shapes.cpp), as
+// std::vector<Shape> gen::shapes_of_<name>(), '-' in the name written '_';
+// the problem's CMakeLists.txt registers the file with add_shapes(shapes.cpp),
+// and CMake writes the table below.
+struct Registered {
+    const char* problem;           // the folder's name
+    std::vector<Shape> (*make)();  // its shapes, the default first
+};
+const std::vector<Registered>& registered_shapes();
+
 // The problems that have shapes, by name (the tools take the problems and
 // their order from the manifest).
 const std::vector<std::string>& problems_with_shapes();

@@ -17,11 +17,11 @@
 #include <vector>
 
 #include "../../bench/shapes.h"
-#include "generators/professor.h"
 #include "generators/random.h"
 #include "generators/shapes.h"
 #include "manifest/manifest.h"
 #include "process/process.h"
+#include "professor-for-zaoch/generator.h"
 
 namespace {
 

@@ -5,8 +5,6 @@
 // tables below are the contract, each solver's own rules (its inner-radius
 // query among them), bad input and the shared battery; then exact four-circle
 // configurations, near misses, and seeded cross-checks against the geometry.
-#include "generators/circles.h"
-
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -15,6 +13,7 @@
 #include <functional>
 #include <vector>
 
+#include "../generator.h"
 #include "harness.h"
 #include "tables.h"
 

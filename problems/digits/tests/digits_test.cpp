@@ -2,12 +2,11 @@
 // 1000000 times, with no line end. The tables below are the contract (signs of
 // the lengths included), bad input and the shared battery, then the capped
 // large outputs and a seeded cross-check against the gcd of the lengths.
-#include "generators/digits.h"
-
 #include <cerrno>
 #include <numeric>
 #include <vector>
 
+#include "../generator.h"
 #include "harness.h"
 #include "tables.h"
 

@@ -2,12 +2,11 @@
 // are the contract (both alike), each solver's own outcomes (where integer
 // truncation and double rounding part ways, and what each refuses), bad input
 // and the shared battery, then seeded cross-checks against exact arithmetic.
-#include "generators/factory.h"
-
 #include <cerrno>
 #include <utility>
 #include <vector>
 
+#include "../generator.h"
 #include "harness.h"
 #include "tables.h"
 

@@ -3,13 +3,12 @@
 // contract (all eight alike), each solver's own differences (its reading rule,
 // the hashes' collisions), bad input and the shared battery, then seeded
 // cross-checks against a brute force and the largest sizes.
-#include "generators/shifts.h"
-
 #include <algorithm>
 #include <functional>
 #include <string_view>
 #include <vector>
 
+#include "../generator.h"
 #include "harness.h"
 #include "tables.h"
 

@@ -2,10 +2,9 @@
 // names in the order the parity of the odd integers decides. The tables below
 // are the contract, bad input and the shared battery, then a seeded
 // cross-check against the count of odd integers and one long list.
-#include "generators/nim.h"
-
 #include <vector>
 
+#include "../generator.h"
 #include "harness.h"
 #include "tables.h"
 

@@ -3,8 +3,6 @@
 // where it answers by reachability where a literal reading of its method would
 // not (a vertex in both lists, walks longer than a million positions), bad input
 // and the shared battery, then seeded cross-checks against a brute force.
-#include "generators/professor.h"
-
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -13,6 +11,7 @@
 #include <sstream>
 #include <vector>
 
+#include "../generator.h"
 #include "generators/shapes.h"
 #include "harness.h"
 #include "tables.h"

@@ -3,14 +3,13 @@
 // with the exact trace lines of the two that write them), each solver's own
 // outcomes (its differences, input outside the contract, bad input and the
 // shared battery), then seeded cross-checks against a brute force over m.
-#include "generators/rooms.h"
-
 #include <cerrno>
 #include <cstdint>
 #include <optional>
 #include <sstream>
 #include <vector>
 
+#include "../generator.h"
 #include "harness.h"
 #include "tables.h"
 

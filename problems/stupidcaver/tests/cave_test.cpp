@@ -1,13 +1,12 @@
 // Cave escape: the contract table, bad input and the shared battery with their
 // diagnostics, then seeded cross-checks against a plain Dijkstra written here,
 // small graphs first, and runs at the largest size.
-#include "generators/cave.h"
-
 #include <map>
 #include <queue>
 #include <string>
 #include <vector>
 
+#include "../generator.h"
 #include "harness.h"
 #include "tables.h"
 

@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "generators/subsequence.h"
+#include "../generator.h"
 #include "harness.h"
 #include "subsequence_common.h"
 #include "tables.h"

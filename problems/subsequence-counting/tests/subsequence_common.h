@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "generators/subsequence.h"
+#include "../generator.h"
 #include "harness.h"
 #include "tables.h"
 

@@ -3,11 +3,10 @@
 // limits), seeded cross-checks against a brute force, and the largest
 // lengths. Each solver's own differences and its outcomes on bad input are in
 // outside_contract_test.cpp.
-#include "generators/subsequence.h"
-
 #include <map>
 #include <vector>
 
+#include "../generator.h"
 #include "harness.h"
 #include "subsequence_common.h"
 #include "tables.h"

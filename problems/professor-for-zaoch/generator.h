@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "random.h"
+#include "generators/random.h"
 
 namespace gen::professor {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "random.h"
+#include "generators/random.h"
 
 namespace gen::digits {
 

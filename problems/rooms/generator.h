@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <string>
 
-#include "random.h"
+#include "generators/random.h"
 
 namespace gen::rooms {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "common.h"
-#include "random.h"
+#include "generators/common.h"
+#include "generators/random.h"
 
 namespace gen::subsequence {
 

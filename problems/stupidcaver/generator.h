@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "random.h"
+#include "generators/random.h"
 
 namespace gen::cave {
 

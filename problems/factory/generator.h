@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "random.h"
+#include "generators/random.h"
 
 namespace gen::factory {
 

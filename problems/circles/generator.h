@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "random.h"
+#include "generators/random.h"
 
 namespace gen::circles {
 

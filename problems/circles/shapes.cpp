@@ -1,0 +1,68 @@
+// The named shapes of this problem for `setter gen` and `setter stress` (see
+// generators/shapes.h for what a shape must keep). Registered through this
+// folder's CMakeLists.txt (add_shapes).
+#include "generators/shapes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "generator.h"
+#include "generators/common.h"
+
+namespace gen {
+namespace {
+
+// Circles: "n" then n radii, each 1..1073741823, so any two sum within 32 bits.
+
+const int64_t kRadius = 1073741823;
+
+// The radius of the circle inside three touching circles (Descartes' theorem).
+double inner_radius(double a, double b, double c) {
+    double k1 = 1 / a, k2 = 1 / b, k3 = 1 / c;
+    return 1 / (k1 + k2 + k3 + 2 * std::sqrt(k1 * k2 + k2 * k3 + k3 * k1));
+}
+
+std::vector<Shape> circles_shapes() {
+    namespace c = circles;
+    return {
+        {"random", "0 to 5 radii uniform over 1..size (five or more: -1)", kRadius,
+         [](Source& src, int64_t size) {
+             size_t n = src.below(6);
+             return c::instance(c::random_radii(src, n, 1, size));
+         }},
+        {"descartes",
+         "four touching circles from an integer solution of Descartes' theorem (largest radius "
+         "up to 1000), scaled by a factor up to size / largest, in a random order: the inner "
+         "circle, found while the rounding allows (at large radii each solver misses some)",
+         kRadius,
+         [](Source& src, int64_t size) {
+             static const auto quads = c::descartes_quadruples(60, 1000);
+             const auto& q = quads[src.below(quads.size())];
+             long long f = src.range(1, std::max<long long>(1, size / q[0]));
+             c::Radii radii = {q[0] * f, q[1] * f, q[2] * f, q[3] * f};
+             src.shuffle(radii);
+             return c::instance(radii);
+         }},
+        {"near-inner",
+         "three radii uniform over 1..size and a fourth, the nearest integer to their inner "
+         "radius, in a random order: near misses of the four-circle condition, where the two "
+         "solvers' tolerances part",
+         kRadius,
+         [](Source& src, int64_t size) {
+             c::Radii radii = c::random_radii(src, 3, 1, size);
+             double r = inner_radius(radii[0], radii[1], radii[2]);
+             radii.push_back(std::max(1LL, static_cast<long long>(std::floor(r + 0.5))));
+             src.shuffle(radii);
+             return c::instance(radii);
+         }},
+    };
+}
+
+}  // namespace
+
+std::vector<Shape> shapes_of_circles() {
+    return circles_shapes();
+}
+
+}  // namespace gen

@@ -1,0 +1,63 @@
+// The named shapes of this problem for `setter gen` and `setter stress` (see
+// generators/shapes.h for what a shape must keep). Registered through this
+// folder's CMakeLists.txt (add_shapes).
+#include "generators/shapes.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "generator.h"
+#include "generators/common.h"
+
+namespace gen {
+namespace {
+
+const int64_t kInt64Max = INT64_MAX;
+
+// Factory: "a b", a + b not 0 when both are non-zero, a·b and a + b within 64
+// bits.
+
+const int64_t kFactoryValue = 3037000499;  // a·b fits whatever the signs
+
+std::vector<Shape> factory_shapes() {
+    namespace f = factory;
+    return {
+        {"random",
+         "a and b uniform over -size..size (b = 0 where a + b would be 0): negative quotients, "
+         "which the double solver rounds down",
+         kFactoryValue,
+         [](Source& src, int64_t size) {
+             auto [a, b] = f::random_pair(src, -size, size);
+             if (a != 0 && a + b == 0) b = 0;
+             return f::format(a, b);
+         }},
+        {"positive", "a and b uniform over 1..size: the two solvers agree while a·b + a + b < 2^53",
+         kFactoryValue,
+         [](Source& src, int64_t size) {
+             auto [a, b] = f::random_pair(src, 1, size);
+             return f::format(a, b);
+         }},
+        {"wide",
+         "a uniform over 1..size, b of a uniform bit width up to the largest b that keeps a·b "
+         "and a + b within 64 bits: products of every magnitude, beyond 2^53 too, where the "
+         "double solver's rounding can move the answer by one",
+         kFactoryValue,
+         [](Source& src, int64_t size) {
+             long long a = src.range(1, size);
+             long long most = (kInt64Max - a) / a;
+             int width = 64 - __builtin_clzll(static_cast<unsigned long long>(most));
+             int w = static_cast<int>(src.range(1, width));
+             long long lo = 1LL << (w - 1);
+             long long hi = w == 63 ? most : std::min(most, (1LL << w) - 1);
+             return f::format(a, src.range(lo, hi));
+         }},
+    };
+}
+
+}  // namespace
+
+std::vector<Shape> shapes_of_factory() {
+    return factory_shapes();
+}
+
+}  // namespace gen

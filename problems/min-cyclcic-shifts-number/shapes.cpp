@@ -1,0 +1,83 @@
+// The named shapes of this problem for `setter gen` and `setter stress` (see
+// generators/shapes.h for what a shape must keep). Registered through this
+// folder's CMakeLists.txt (add_shapes).
+#include "generators/shapes.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "generator.h"
+#include "generators/common.h"
+
+namespace gen {
+namespace {
+
+// Cyclic shift count: one word of 1..10000000 letters and a line end.
+
+const int64_t kShiftsLength = 10000000;
+
+std::vector<Shape> shifts_shapes() {
+    namespace s = shifts;
+    return {
+        {"random", "n = size letters uniform over the first k letters, k from 1 to 26",
+         kShiftsLength,
+         [](Source& src, int64_t n) {
+             int k = static_cast<int>(src.range(1, 26));
+             return s::format(s::random_word(src, static_cast<size_t>(n), k));
+         }},
+        {"blocks",
+         "a random block over one to three letters repeated to n letters (the last copy cut "
+         "short), now and then one letter changed: answers above 1, and near misses",
+         kShiftsLength,
+         [](Source& src, int64_t n) {
+             size_t len = static_cast<size_t>(n);
+             int k = static_cast<int>(src.range(1, 3));
+             size_t most = sometimes(src, 1, 2) ? len : std::min<size_t>(len, 6);
+             size_t block = 1 + src.below(most);
+             std::string w = s::repeated_block(src, len, block, k);
+             if (sometimes(src, 1, 4)) w = s::perturbed(src, w, k);
+             return s::format(w);
+         }},
+        {"one-letter",
+         "n copies of one letter: the answer n, and n^2 letter comparisons for the direct "
+         "solvers",
+         kShiftsLength,
+         [](Source& src, int64_t n) {
+             char c = static_cast<char>(src.range('a', 'z'));
+             return s::format(s::one_letter(static_cast<size_t>(n), c));
+         }},
+        {"divisor-worst",
+         "n - 1 letters a, then b, n the least length up to the size with the most divisors: "
+         "the divisor solver's worst case",
+         kShiftsLength,
+         [](Source&, int64_t n) {
+             auto len = s::most_divisors_upto(static_cast<unsigned long long>(n));
+             return s::format(s::divisor_worst(len));
+         }},
+        {"thue-morse",
+         "the first 2^k letters of the Thue-Morse word over two letters, 2^k the largest power "
+         "of two up to the size: the wrapping hash collides at 4096",
+         kShiftsLength,
+         [](Source& src, int64_t n) {
+             size_t len = 1;
+             while (len * 2 <= static_cast<size_t>(n)) len *= 2;
+             char x = static_cast<char>(src.range('a', 'y'));
+             char y = static_cast<char>(x + 1 + src.below(static_cast<uint64_t>('z' - x)));
+             std::string w = s::thue_morse(len);
+             for (auto& c : w) c = c == 'a' ? x : y;
+             return s::format(w);
+         }},
+        {"modular-collision",
+         "the 100000-letter word (a block of 25000 repeated four times, answer 4) on which one "
+         "probe of the hash modulo 1000000007 collides; the size and the draws are not used",
+         100000, [](Source&, int64_t) { return s::format(s::modular_collision()); }},
+    };
+}
+
+}  // namespace
+
+std::vector<Shape> shapes_of_min_cyclcic_shifts_number() {
+    return shifts_shapes();
+}
+
+}  // namespace gen

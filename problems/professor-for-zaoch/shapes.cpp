@@ -1,0 +1,141 @@
+// The named shapes of this problem for `setter gen` and `setter stress` (see
+// generators/shapes.h for what a shape must keep). Registered through this
+// folder's CMakeLists.txt (add_shapes).
+#include "generators/shapes.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <unordered_map>
+
+#include "generator.h"
+#include "generators/common.h"
+
+namespace gen {
+namespace {
+
+// Professor queries: m edges "u v" (no head twice), q queries of two lists.
+
+const int64_t kProfessorVertices = professor::kVertices;
+// The package's bounds: at most 500000 edges and queries, 1000000 list entries
+// in all. A shape's size stays within them (the collection's own tests make
+// larger instances from the generators themselves).
+const int64_t kProfessorCount = 500000;
+const int64_t kProfessorEntries = 1000000;
+
+// n distinct vertices from 1..1000000 in increasing order, the gaps drawn
+// (all draws 0: 1..n); each gap leaves room for the vertices still to come.
+std::vector<int> spread_vertices(Source& src, int64_t n) {
+    std::vector<int> out;
+    int64_t last = 0;
+    for (int64_t i = 0; i < n; ++i) {
+        int64_t left = n - i;                             // vertices still to place
+        int64_t room = kProfessorVertices - last - left;  // spare numbers ahead
+        int64_t gap = src.range(0, std::min(room, 2 * room / left + 1));
+        last += 1 + gap;
+        out.push_back(static_cast<int>(last));
+    }
+    return out;
+}
+
+// q queries of lists of up to four vertices from the pool (no entries, the
+// simplest, as often as any other length), whose true lists also hold, now and
+// then, an ancestor up to 32 parents above a false-list vertex: so that many
+// answers are edge counts rather than -1.
+std::vector<professor::Query> guided_queries(Source& src, const std::vector<professor::Edge>& edges,
+                                             const std::vector<int>& pool, size_t q) {
+    std::unordered_map<int, int> parent(edges.size());
+    for (const auto& [a, b] : edges) parent[b] = a;
+    auto list = [&] {
+        std::vector<int> out(src.below(5));
+        for (auto& x : out) x = pool[src.below(pool.size())];
+        return out;
+    };
+    std::vector<professor::Query> queries(q);
+    for (auto& query : queries) {
+        query.trues = list();
+        query.falses = list();
+        for (int f : query.falses) {
+            if (!sometimes(src, 1, 2)) continue;
+            int x = f;
+            for (uint64_t up = 1 + src.below(32); up > 0; --up) {
+                auto it = parent.find(x);
+                if (it == parent.end()) break;
+                x = it->second;
+            }
+            auto at = static_cast<long>(src.below(query.trues.size() + 1));
+            query.trues.insert(query.trues.begin() + at, x);
+        }
+    }
+    return queries;
+}
+
+// q queries of one true and one false vertex, each uniform over 1..n.
+std::vector<professor::Query> short_queries(Source& src, int64_t n, int64_t q) {
+    std::vector<professor::Query> queries(static_cast<size_t>(q));
+    for (auto& query : queries) {
+        query.trues = {static_cast<int>(src.range(1, n))};
+        query.falses = {static_cast<int>(src.range(1, n))};
+    }
+    return queries;
+}
+
+std::vector<Shape> professor_shapes() {
+    namespace p = professor;
+    return {
+        {"random",
+         "a random partial functional graph on n vertices (1..n, or spread over 1..1000000): "
+         "trees, cycles and loops; up to min(n, 80000) queries whose true lists hold ancestors "
+         "of their false-list vertices",
+         kProfessorCount,
+         [](Source& src, int64_t n) {
+             std::vector<int> vertices;
+             if (sometimes(src, 1, 2)) {
+                 vertices = spread_vertices(src, n);
+             } else {
+                 for (int v = 1; v <= n; ++v) vertices.push_back(v);
+             }
+             size_t m = sometimes(src, 1, 2) ? static_cast<size_t>(n)
+                                             : src.below(static_cast<uint64_t>(n) + 1);
+             auto edges = p::random_graph(src, vertices, m);
+             // at most 12 entries a query: 80000 queries stay within the entries' bound
+             size_t q = 1 + src.below(static_cast<uint64_t>(std::min<int64_t>(n, 80000)));
+             return p::format(edges, guided_queries(src, edges, vertices, q));
+         }},
+        {"chain",
+         "the chain 1 -> 2 -> ... -> n, its edges in a shuffled order, and n queries of one "
+         "true and one false vertex: the walk nests n deep",
+         kProfessorCount,
+         [](Source& src, int64_t n) {
+             auto edges = p::chain(src, static_cast<int>(n));
+             return p::format(edges, short_queries(src, n, n));
+         }},
+        {"cycle",
+         "the cycle 1 -> ... -> len (len from 1 to n) with a chain of the other vertices below "
+         "it, and n queries of one true and one false vertex: the cycle is laid out twice",
+         kProfessorCount,
+         [](Source& src, int64_t n) {
+             int len = static_cast<int>(src.range(1, n));
+             auto edges = p::cycle_with_tail(len, static_cast<int>(n) - len);
+             return p::format(edges, short_queries(src, n, n));
+         }},
+        {"deep",
+         "n vertices, a quarter of them in up to four long cycles and the rest in trees below "
+         "them (each vertex's parent the one placed before it with probability 0.7), and n "
+         "queries of 1 to 3 true and 1 to 3 false vertices, most with a true vertex a few "
+         "parents above a false one: long paths, a cycle laid out twice",
+         kProfessorEntries / 6,  // up to six list entries a query
+         [](Source& src, int64_t n) {
+             auto edges = p::deep_forest(src, static_cast<int>(n));
+             return p::format(edges, p::near_ancestor_queries(src, edges, static_cast<int>(n),
+                                                              static_cast<size_t>(n)));
+         }},
+    };
+}
+
+}  // namespace
+
+std::vector<Shape> shapes_of_professor_for_zaoch() {
+    return professor_shapes();
+}
+
+}  // namespace gen

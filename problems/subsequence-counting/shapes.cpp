@@ -1,0 +1,68 @@
+// The named shapes of this problem for `setter gen` and `setter stress` (see
+// generators/shapes.h for what a shape must keep). Registered through this
+// folder's CMakeLists.txt (add_shapes).
+#include "generators/shapes.h"
+
+#include <cstdint>
+
+#include "generator.h"
+#include "generators/common.h"
+
+namespace gen {
+namespace {
+
+// Subsequence counting: "n" then n values, the text of roses.in. Values stay
+// in 0..1000000, which every linear solver takes.
+
+const int64_t kSubseqLength = 1000004;
+const int64_t kSubseqValue = 1000000;
+
+std::vector<Shape> subsequence_shapes() {
+    namespace s = subsequence;
+    return {
+        {"random", "n = size values uniform over 0..1000000", kSubseqLength,
+         [](Source& src, int64_t n) {
+             return s::format(s::random_values(src, static_cast<size_t>(n), 0, kSubseqValue));
+         }},
+        {"small-alphabet",
+         "n values over 1..k, k from 1 to 5: many repeats, where the counting is subtle",
+         kSubseqLength,
+         [](Source& src, int64_t n) {
+             long long k = src.range(1, 5);
+             return s::format(s::small_alphabet(src, static_cast<size_t>(n), k, 1));
+         }},
+        {"with-zero",
+         "n values over 0..k - 1, k from 1 to 5: the value 0 among repeats (the quadratic "
+         "solver counts no subsequence that begins with 0)",
+         kSubseqLength,
+         [](Source& src, int64_t n) {
+             long long k = src.range(1, 5);
+             return s::format(s::small_alphabet(src, static_cast<size_t>(n), k, 0));
+         }},
+        {"distinct",
+         "1..n in a random order: no repeats, the count doubles with every value; the worst "
+         "case of the quadratic and the exhaustive solvers",
+         kSubseqValue,
+         [](Source& src, int64_t n) {
+             return s::format(s::permutation(src, static_cast<size_t>(n), 1));
+         }},
+        {"repeated", "one value n times: the answer is n", kSubseqLength,
+         [](Source& src, int64_t n) {
+             long long v = src.range(0, kSubseqValue);
+             return s::format(s::repeated(static_cast<size_t>(n), v));
+         }},
+        {"edges", "n values from 0, 1, 999999 and 1000000, the ends of the value range",
+         kSubseqLength,
+         [](Source& src, int64_t n) {
+             return s::format(s::from_pool(src, static_cast<size_t>(n), {0, 1, 999999, 1000000}));
+         }},
+    };
+}
+
+}  // namespace
+
+std::vector<Shape> shapes_of_subsequence_counting() {
+    return subsequence_shapes();
+}
+
+}  // namespace gen

@@ -1,0 +1,218 @@
+// setter new, and a tenth problem that every command takes as it takes the
+// nine: `setter new sum` in a scratch tree, one accepted and one wrong solver
+// added as a person adds them, the tree built against this build
+// (problem_tree/CMakeLists.txt: its solvers, its manifest and a setter with
+// its shapes), then list, gen, stress (the wrong one found and shrunk),
+// export in both formats, verify and mutate, each run as a user runs it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "process/process.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string read(const fs::path& path) {
+    std::ifstream f(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+void write(const fs::path& path, const std::string& text, bool append = false) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, append ? std::ios::binary | std::ios::app : std::ios::binary) << text;
+}
+
+bool has(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+// Every file under `dir`, relative to it.
+std::vector<std::string> files(const fs::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::recursive_directory_iterator(dir))
+        if (e.is_regular_file()) names.push_back(fs::relative(e.path(), dir).string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+proc::Result run(const std::string& program, const std::vector<std::string>& args,
+                 const fs::path& dir, const std::string& tmp) {
+    proc::Command command;
+    command.program = "/bin/sh";
+    command.args = {"-c", "cd \"$0\" && exec \"$@\"", dir.string(), program};
+    command.args.insert(command.args.end(), args.begin(), args.end());
+    command.env = {{"TMPDIR", tmp}};
+    command.wall_limit = 900;
+    return proc::run(command);
+}
+
+// Misuse: status 2, one line naming what is wrong, nothing written.
+TEST(New, RefusesABadNameAnExistingFolderAndNoTree) {
+    proc::Scratch scratch("setter-new-test");
+    const fs::path root = scratch.path();
+    fs::create_directories(root / "problems" / "taken");
+    struct Row {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const std::vector<Row> rows = {
+        {{"Sum"}, "'Sum' has a byte other than a lowercase letter, a digit or '-'"},
+        {{"two_sums"}, "'two_sums' has a byte other than"},
+        {{"-sum"}, "'-sum' begins or ends with '-'"},
+        {{"sum-"}, "'sum-' begins or ends with '-'"},
+        {{"two--sums"}, "'two--sums' has two '-' in a row"},
+        {{"../sum"}, "'../sum' has a byte other than"},
+        {{std::string(41, 'a')}, "is longer than 40 bytes"},
+        {{"taken"}, "problems/taken exists already in " + root.string()},
+        {{"sum", "--root", (root / "problems").string()}, "is no source tree: it has no folder"},
+    };
+    for (const auto& row : rows) {
+        // ("--" before the name: "-sum" is a name here, not an option)
+        std::vector<std::string> args = {"new"};
+        if (row.args.size() == 1) args.insert(args.end(), {"--root", root.string(), "--"});
+        args.insert(args.end(), row.args.begin(), row.args.end());
+        auto r = run(SETTER_PATH, args, root, root.string());
+        EXPECT_EQ(r.status, 2) << row.args[0] << r.err;
+        EXPECT_TRUE(has(r.err, row.message)) << r.err;
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line: " << r.err;
+        EXPECT_EQ(r.out, "");
+    }
+    EXPECT_EQ(files(root / "problems"), std::vector<std::string>{});
+}
+
+// Without --root the folder goes into the source tree the manifest names.
+TEST(New, WritesIntoTheManifestsSourceTree) {
+    proc::Scratch scratch("setter-new-test");
+    const fs::path root = scratch.path();
+    fs::create_directories(root / "problems");
+    write(root / "solvers.json", "{\"source_dir\": \"" + root.string() + "\", \"bin_dir\": \"" +
+                                     (root / "bin").string() + "\", \"problems\": []}\n");
+    auto r = run(SETTER_PATH, {"--manifest", (root / "solvers.json").string(), "new", "two-sums"},
+                 root, root.string());
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(has(read(root / "problems/two-sums/CMakeLists.txt"),
+                    "add_solver(two_sums_ref solutions/two_sums_ref.cpp INPUT stdin REFERENCE"));
+    EXPECT_TRUE(has(read(root / "problems/two-sums/shapes.cpp"), "shapes_of_two_sums()"));
+    EXPECT_TRUE(has(read(root / "problems/two-sums/statement.md"), "# Two sums\n"));
+    EXPECT_TRUE(
+        has(read(root / "problems/two-sums/validator.cpp"), "validation::NAME = \"two-sums\";"));
+}
+
+TEST(New, ATenthProblemGoesThroughEveryCommand) {
+    proc::Scratch scratch("setter-new-test");
+    const fs::path top = scratch.path(), root = top / "tree", work = top / "work";
+    const std::string tmp = scratch.path() + "/tmp";
+    fs::create_directories(root / "problems");
+    fs::create_directories(work);
+    fs::create_directories(tmp);
+    auto made = run(SETTER_PATH, {"new", "sum", "--root", root.string()}, work, tmp);
+    ASSERT_EQ(made.status, 0) << made.err;
+    const fs::path dir = root / "problems" / "sum";
+    EXPECT_EQ(files(dir),
+              (std::vector<std::string>{
+                  "CMakeLists.txt", "README.md", "generator.h", "invalid/a_above_max.in",
+                  "invalid/b_below_min.in", "invalid/missing_b.in", "invalid/no_final_line_end.in",
+                  "invalid/text_after_b.in", "invalid/two_spaces.in", "shapes.cpp",
+                  "solutions/sum_ref.cpp", "statement.md", "tests.plan", "tests.quick.plan",
+                  "tests/sum_test.cpp", "validator.cpp"}));
+    const std::string statement = read(dir / "statement.md");
+    for (const char* part : {"# Sum\n", "\n## Input\n", "\n## Output\n", "$a + b$"})
+        EXPECT_TRUE(has(statement, part)) << statement;
+
+    // One accepted solver and one wrong one, as a person adds them.
+    write(dir / "solutions/sum_stream.cpp",
+          "#include <iostream>\n"
+          "int main() {\n"
+          "    long long a, b;\n"
+          "    if (!(std::cin >> a >> b)) {\n"
+          "        std::cerr << \"sum_stream: the input is not two integers\\n\";\n"
+          "        return 1;\n"
+          "    }\n"
+          "    std::cout << a + b << \"\\n\";\n"
+          "}\n");
+    write(dir / "solutions/sum_float.cpp",
+          "#include <cstdio>\n"
+          "int main() {\n"
+          "    float a, b;\n"
+          "    if (std::scanf(\"%f %f\", &a, &b) != 2) {\n"
+          "        std::fprintf(stderr, \"sum_float: the input is not two numbers\\n\");\n"
+          "        return 1;\n"
+          "    }\n"
+          "    std::printf(\"%.0f\\n\", static_cast<double>(a + b));\n"
+          "}\n");
+    write(dir / "CMakeLists.txt",
+          "add_solver(sum_stream solutions/sum_stream.cpp INPUT stdin\n"
+          "  METHOD \"a + b read with streams\" COST \"O(1)\" ACCEPTED \"streams, 64-bit\")\n"
+          "add_solver(sum_float solutions/sum_float.cpp INPUT stdin\n"
+          "  METHOD \"a + b in float\" COST \"O(1)\"\n"
+          "  WRONG_ANSWER \"float keeps 24 bits: larger sums are rounded\")\n",
+          true);
+    write(dir / "tests.plan",
+          "# kills sum_float: 2^24 + 1 is rounded to 2^24.\n"
+          "secret beyond-float text \"16777217 0\\n\"\n",
+          true);
+
+    // The tree, built against this build.
+    const fs::path build = top / "build";
+    auto configure = run(CMAKE_COMMAND,
+                         {"-S", PROBLEM_TREE_DIR, "-B", build.string(), "-G", CMAKE_GENERATOR,
+                          "-DCMAKE_CXX_COMPILER=" CMAKE_CXX_COMPILER, "-DTOOLS=" TOOLS_CMAKE,
+                          "-DSOLVERS_TREE=" + root.string()},
+                         work, tmp);
+    ASSERT_EQ(configure.status, 0) << configure.out << configure.err;
+    auto built = run(CMAKE_COMMAND, {"--build", build.string(), "-j", "2"}, work, tmp);
+    ASSERT_EQ(built.status, 0) << built.out << built.err;
+    const std::string setter = (build / "bin/setter").string();
+    auto cmd = [&](std::vector<std::string> args) { return run(setter, args, work, tmp); };
+
+    auto list = cmd({"list"});
+    EXPECT_EQ(list.status, 0) << list.err;
+    EXPECT_EQ(list.out, "sum  3 solvers, standard input, reference sum_ref, 1 shape\n");
+
+    // gen: the same bytes for the same seed, an instance the validator takes.
+    auto g = cmd({"gen", "sum", "--size", "1000", "--seed", "5"});
+    ASSERT_EQ(g.status, 0) << g.err;
+    EXPECT_EQ(cmd({"gen", "sum", "--size", "1000", "--seed", "5"}).out, g.out);
+    proc::Command validate;
+    validate.program = (build / "bin/validators/sum").string();
+    validate.stdin_text = g.out;
+    EXPECT_EQ(proc::run(validate).status, 42) << g.out;
+
+    // stress: the float solver found and shrunk to the least sum it rounds.
+    auto s = cmd({"stress", "sum", "--solvers", "sum_ref,sum_float", "--seed", "1", "--count",
+                  "5000", "-j", "4", "--out", "found.in"});
+    EXPECT_EQ(s.status, 1) << s.out << s.err;
+    EXPECT_EQ(read(work / "found.in"), "16777217 0\n") << s.out;
+    EXPECT_TRUE(has(s.out, "smallest differing input")) << s.out;
+    auto agree = cmd({"stress", "sum", "--seed", "1", "--count", "200", "-j", "2"});
+    EXPECT_EQ(agree.status, 0) << agree.out << agree.err;
+
+    // export in both formats, and verify the folder and the zip.
+    for (std::string format : {"legacy", "2025-09"}) {
+        const fs::path out = top / format;
+        auto e = cmd({"export", "sum", "--out", out.string(), "--format", format, "-j", "2"});
+        ASSERT_EQ(e.status, 0) << e.out << e.err;
+        const fs::path pkg = out / "sum";
+        EXPECT_EQ(read(pkg / "data/sample/01-worked.ans"), "3\n");
+        EXPECT_EQ(read(pkg / "data/secret/03-beyond-float.ans"), "16777217\n");
+        EXPECT_TRUE(fs::is_regular_file(pkg / "submissions/wrong_answer/sum_float.cpp"));
+        EXPECT_EQ(fs::exists(pkg / "data/invalid_input/two_spaces.in"), format == "2025-09");
+        auto v = cmd({"verify", pkg.string(), (out / "sum.zip").string(), "-j", "2"});
+        EXPECT_EQ(v.status, 0) << v.out << v.err;
+        EXPECT_TRUE(has(v.out, "sum_float (wrong_answer): AC 2 WA 2")) << v.out;
+        EXPECT_TRUE(has(v.out, "2 of 2 packages hold")) << v.out;
+    }
+
+    // mutate: a few mutants of the accepted solvers judged on the cases.
+    auto m = cmd({"mutate", "sum", "--limit", "2", "--stress-seconds", "1", "-j", "2"});
+    EXPECT_TRUE(m.status == 0 || m.status == 1) << m.out << m.err;
+    EXPECT_TRUE(has(m.out, "sum_ref")) << m.out;
+}
+
+}  // namespace
