@@ -7,9 +7,13 @@ namespace package {
 
 namespace {
 
-// Rounds up to a multiple of `step`, against the noise of the division.
+// Rounds up to a multiple of `step`, against the noise of the division. A
+// step that is a unit fraction (0.1) divides by its inverse, so that the
+// limit is the double nearest its decimal (73 / 10 is 7.3, 73 * 0.1 is
+// 7.300000000000001) and is written as such.
 double round_up(double x, double step) {
-    return std::ceil(x / step - 1e-6) * step;
+    const double steps = std::ceil(x / step - 1e-6), per = std::round(1 / step);
+    return per >= 1 && std::abs(per * step - 1) < 1e-12 ? steps / per : steps * step;
 }
 
 }  // namespace

@@ -287,6 +287,7 @@ TEST(Model, JudgeLimitsFromTheMeasuredFigures) {
         {F::V2025_09, 0.1, {0.6, 0.7}, 0.3, 0.45, 0.675, {false, true}},
         {F::V2025_09, 0.48, {2.69, 2.7}, 1.2, 1.8, 2.7, {false, true}},
         {F::V2025_09, 3.071, {}, 7.7, 11.55, 17.325, {}},
+        {F::V2025_09, 2.919, {}, 7.3, 10.95, 16.425, {}},  // 7.3 itself, written as such
         // legacy: whole seconds, at least 1; a too-slow run must take the
         // larger of the limit plus a second and 1.5 x it.
         {F::Legacy, 0.0, {0.37}, 1, 2, 3, {false}},  // a scan under a second: not claimed
@@ -300,8 +301,8 @@ TEST(Model, JudgeLimitsFromTheMeasuredFigures) {
         for (size_t i = 0; i < r.too_slow.size(); ++i)
             m.too_slow.push_back({"slow" + std::to_string(i), r.too_slow[i], "secret/1"});
         auto j = package::judge_limits(r.format, m);
-        EXPECT_NEAR(j.limit, r.limit, 1e-9);
-        EXPECT_NEAR(*j.limits.time_limit, r.limit, 1e-9);
+        EXPECT_EQ(j.limit, r.limit);  // the double of the decimal, as problem.yaml writes it
+        EXPECT_EQ(*j.limits.time_limit, r.limit);
         EXPECT_NEAR(j.tle_bound, r.tle_bound, 1e-9);
         EXPECT_NEAR(j.needed_here, r.needed_here, 1e-9);
         EXPECT_NEAR(j.ac_bound, r.limit / 2, 1e-9);
