@@ -11,12 +11,13 @@
 
 namespace gen {
 
-// "n\n" then the n values, twenty to a line.
+// "n\n", then the n values on one line, single-spaced (no second line when n
+// is 0): the layout of a count and its list.
 inline std::string count_then_values(const std::vector<long long>& values) {
     std::string text = std::to_string(values.size()) + "\n";
     for (size_t i = 0; i < values.size(); ++i) {
         text += std::to_string(values[i]);
-        text += (i + 1 == values.size() || i % 20 == 19) ? '\n' : ' ';
+        text += i + 1 == values.size() ? '\n' : ' ';
     }
     return text;
 }

@@ -11,12 +11,7 @@
 namespace gen::nim {
 
 inline std::string format(const std::vector<long long>& values) {
-    std::string text = std::to_string(values.size()) + "\n";
-    for (size_t i = 0; i < values.size(); ++i) {
-        text += std::to_string(values[i]);
-        text += i + 1 == values.size() ? '\n' : ' ';
-    }
-    return text;
+    return count_then_values(values);
 }
 
 using gen::random_values;

@@ -13,15 +13,9 @@ namespace gen::subsequence {
 // The longest sequence the linear solvers with fixed tables accept.
 constexpr size_t kLargestLength = 1000004;
 
-// "n\n", then the n values on one line, single-spaced (no second line when n
-// is 0).
+// "n\n", then the n values on one line.
 inline std::string format(const std::vector<long long>& values) {
-    std::string text = std::to_string(values.size()) + "\n";
-    for (size_t i = 0; i < values.size(); ++i) {
-        text += std::to_string(values[i]);
-        text += i + 1 == values.size() ? '\n' : ' ';
-    }
-    return text;
+    return count_then_values(values);
 }
 
 using gen::random_values;
