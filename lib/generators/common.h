@@ -52,7 +52,7 @@ inline uint64_t log_uniform(Source& src, uint64_t lo, uint64_t hi) {
 // A value in lo..hi (lo <= 0 <= hi): its sign drawn (non-negative first),
 // its magnitude on a log scale up to that side's end.
 inline int64_t log_signed(Source& src, int64_t lo, int64_t hi) {
-    bool negative = lo < 0 && (hi == 0 || src.below(2) == 1);
+    bool negative = lo < 0 && src.below(2) == 1;
     if (!negative) return static_cast<int64_t>(log_uniform(src, 0, static_cast<uint64_t>(hi)));
     uint64_t mag = log_uniform(src, 1, 0 - static_cast<uint64_t>(lo));
     return static_cast<int64_t>(0 - mag);
