@@ -49,20 +49,25 @@ std::vector<Shape> rooms_shapes() {
              return r::format(n, src.range(n, r::triangle(n) + 2));
          }},
         {"log-values",
-         "n on a log scale over 1..size; s = n plus a log-scale part of T(n) - n, or now and "
-         "then T(n) plus a log-scale amount up to 2^63 - 1 (above n = 2^30 only that): every "
-         "order of magnitude of n, s and the answer",
+         "n on a log scale over 1..size; s = n plus a log-scale part of T(n) - n, or one "
+         "below, at or one above R(m) for m on a log scale over 0..n - 1, or now and then T(n) "
+         "plus a log-scale amount up to 2^63 - 1 (above n = 2^30 only that): every order of "
+         "magnitude of n, s and the answer",
          kRoomsN,
          [](Source& src, int64_t size) {
              auto n = static_cast<long long>(log_uniform(src, 1, static_cast<uint64_t>(size)));
              long long top = r::triangle(n);
-             auto beyond = [&](long long from) {
-                 return from + static_cast<long long>(
-                                   log_uniform(src, 0, static_cast<uint64_t>(INT64_MAX - from)));
+             auto up_to = [&](long long most) {
+                 return static_cast<long long>(log_uniform(src, 0, static_cast<uint64_t>(most)));
              };
-             if (n > kRoomsSearchN || sometimes(src, 1, 4)) return r::format(n, beyond(top));
-             return r::format(n, n + static_cast<long long>(
-                                         log_uniform(src, 0, static_cast<uint64_t>(top - n))));
+             if (n > kRoomsSearchN || sometimes(src, 1, 4))
+                 return r::format(n, top + up_to(INT64_MAX - top));
+             if (sometimes(src, 1, 2)) {
+                 long long m = up_to(n - 1);  // drawn before the step beside R(m)
+                 long long s = r::reduced(n, m) + src.range(-1, 1);
+                 return r::format(n, std::clamp(s, n, top + 1));
+             }
+             return r::format(n, n + up_to(top - n));
          }},
         {"limits",
          "n at and just past the limits the problem names (1, 2, 3, 100000, 100001, 2^30 - 1, "
