@@ -309,8 +309,11 @@ INSTANTIATE_TEST_SUITE_P(EachProblem, Shapes, ::testing::ValuesIn(gen::problems_
                          });
 
 TEST(Shapes, EveryProblemOfTheManifestHasShapes) {
-    for (const auto& p : build_manifest().problems)
+    for (const auto& p : build_manifest().problems) {
         EXPECT_FALSE(gen::shapes(p.name).empty()) << p.name;
+        // values from a narrow range, where equal values and ties are common at every size
+        EXPECT_TRUE(gen::find_shape(p.name, "narrow")) << p.name << " has no narrow shape";
+    }
     EXPECT_EQ(gen::problems_with_shapes().size(), build_manifest().problems.size());
 }
 
