@@ -140,17 +140,24 @@ std::vector<Shape> professor_shapes() {
              return p::format(edges, p::random_queries(src, pool, static_cast<size_t>(n), 4));
          }},
         {"log-values",
-         "size vertex numbers each on a log scale over 1..10^6 (the repeats merged), the edge "
-         "count on a log scale up to their number, the query count on a log scale over "
-         "0..size and list lengths on a log scale up to what the entries' bound leaves",
+         "the edge count and the query count on a log scale over 0..size, size vertex numbers "
+         "each on a log scale over 1..10^6 (the repeats merged, the least free numbers added "
+         "while they are fewer than the edges), list lengths on a log scale up to what the "
+         "entries' bound leaves",
          kProfessorCount,
          [](Source& src, int64_t size) {
+             auto m = static_cast<size_t>(log_uniform(src, 0, static_cast<uint64_t>(size)));
+             std::vector<bool> taken(kProfessorVertices + 1);
              std::vector<int> pool;
-             for (int64_t i = 0; i < size; ++i)
-                 pool.push_back(static_cast<int>(log_uniform(src, 1, kProfessorVertices)));
-             std::sort(pool.begin(), pool.end());
-             pool.erase(std::unique(pool.begin(), pool.end()), pool.end());
-             auto edges = p::random_graph(src, pool, log_uniform(src, 0, pool.size()));
+             for (int64_t i = 0; i < size; ++i) {
+                 auto v = static_cast<int>(log_uniform(src, 1, kProfessorVertices));
+                 if (!taken[static_cast<size_t>(v)]) pool.push_back(v);
+                 taken[static_cast<size_t>(v)] = true;
+             }
+             // the repeats leave fewer numbers than m heads: the least free ones join
+             for (int v = 1; pool.size() < m; ++v)
+                 if (!taken[static_cast<size_t>(v)]) pool.push_back(v);
+             auto edges = p::random_graph(src, pool, m);
              auto q = static_cast<size_t>(log_uniform(src, 0, static_cast<uint64_t>(size)));
              uint64_t most =
                  std::min<uint64_t>(1000, kProfessorEntries / (2 * std::max<size_t>(q, 1)));
