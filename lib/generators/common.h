@@ -1,8 +1,9 @@
 // Pieces several problems' generators share: a list of integers as "its count,
-// then the values", values drawn uniformly from a range, and a choice that
-// the lowest draw turns off.
+// then the values", values drawn uniformly from a range or on a log scale, and
+// a choice that the lowest draw turns off.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -33,6 +34,29 @@ inline std::vector<long long> random_values(Rng& rng, size_t n, long long lo, lo
 // complication ("now and then change a letter") shrinks away.
 inline bool sometimes(Source& src, uint64_t num, uint64_t den) {
     return src.below(den) >= den - num;
+}
+
+// A value in lo..hi (lo <= hi) on a log scale: its bit width drawn uniformly
+// over the widths lo..hi spans, then the value uniformly among those of that
+// width, so that every order of magnitude is as likely as any other (the
+// lowest draws give lo).
+inline uint64_t log_uniform(Source& src, uint64_t lo, uint64_t hi) {
+    auto width = [](uint64_t v) { return v == 0 ? 0 : 64 - __builtin_clzll(v); };
+    int w = static_cast<int>(src.range(width(lo), width(hi)));
+    uint64_t from = w == 0 ? 0 : uint64_t{1} << (w - 1);
+    uint64_t to = w == 64 ? UINT64_MAX : (uint64_t{1} << w) - 1;
+    from = std::max(from, lo);
+    to = std::min(to, hi);
+    return from + src.below(to - from + 1);  // from >= 1 once to - from + 1 could wrap
+}
+
+// A value in lo..hi (lo <= 0 <= hi): its sign drawn (non-negative first),
+// its magnitude on a log scale up to that side's end.
+inline int64_t log_signed(Source& src, int64_t lo, int64_t hi) {
+    bool negative = lo < 0 && src.below(2) == 1;
+    if (!negative) return static_cast<int64_t>(log_uniform(src, 0, static_cast<uint64_t>(hi)));
+    uint64_t mag = log_uniform(src, 1, 0 - static_cast<uint64_t>(lo));
+    return static_cast<int64_t>(0 - mag);
 }
 
 }  // namespace gen

@@ -56,6 +56,36 @@ std::vector<Shape> circles_shapes() {
              src.shuffle(radii);
              return c::instance(radii);
          }},
+        {"narrow",
+         "0 to 6 radii uniform over 1..min(size, 3): equal radii and equal sums, the counts "
+         "at and around the four-circle case and the five-circle limit",
+         kRadius,
+         [](Source& src, int64_t size) {
+             size_t n = src.below(7);
+             return c::instance(c::random_radii(src, n, 1, std::min<int64_t>(size, 3)));
+         }},
+        {"log-radii",
+         "0 to 6 radii, each on a log scale over 1..size: every order of magnitude up to "
+         "2^30 - 1, ratios between the radii up to 2^30",
+         kRadius,
+         [](Source& src, int64_t size) {
+             c::Radii radii(src.below(7));
+             for (auto& r : radii)
+                 r = static_cast<long long>(log_uniform(src, 1, static_cast<uint64_t>(size)));
+             return c::instance(radii);
+         }},
+        {"many-radii",
+         "n = size radii (up to 10^6), all from 1..3 or each on a log scale over "
+         "1..2^30 - 1: counts far past five, read through by one solver",
+         1000000,
+         [](Source& src, int64_t n) {
+             bool narrow = !sometimes(src, 1, 2);
+             c::Radii radii(static_cast<size_t>(n));
+             for (auto& r : radii)
+                 r = narrow ? src.range(1, 3)
+                            : static_cast<long long>(log_uniform(src, 1, kRadius));
+             return c::instance(radii);
+         }},
     };
 }
 

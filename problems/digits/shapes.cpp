@@ -3,6 +3,7 @@
 // folder's CMakeLists.txt (add_shapes).
 #include "generators/shapes.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "generator.h"
@@ -57,6 +58,44 @@ std::vector<Shape> digits_shapes() {
              }
              bool swap = sometimes(src, 1, 2);
              return d::format(swap ? a : b, swap ? b : a, src.range(0, 9));
+         }},
+        {"narrow",
+         "n, m and d uniform over -2..2 (n and m within -size..size): n = m, zeros, a gcd of 0 "
+         "or below, d of 0 and below 0",
+         kInt64Max,
+         [](Source& src, int64_t size) {
+             long long v = std::min<int64_t>(size, 2);
+             long long n = src.range(-v, v), m = src.range(-v, v);
+             return d::format(n, m, src.range(-2, 2));
+         }},
+        {"log-values",
+         "n and m each on a log scale over -size..size (down to -2^63 at the largest size), "
+         "of either sign, d on a log scale over the whole 32-bit range: every order of "
+         "magnitude, multi-digit and negative d",
+         kInt64Max,
+         [](Source& src, int64_t size) {
+             int64_t lo = size == kInt64Max ? INT64_MIN : -size;
+             long long n = log_signed(src, lo, size), m = log_signed(src, lo, size);
+             // the two pairs whose remainder would divide -2^63 by -1
+             if ((n == INT64_MIN && m == -1) || (n == -1 && m == INT64_MIN)) m = 1;
+             return d::format(n, m, log_signed(src, INT32_MIN, INT32_MAX));
+         }},
+        {"gcd-cap",
+         "lengths g·x and g·y (x, y coprime up to 1000, either sign) with g from 1..3, "
+         "999999..1000001 (at and just past the cap of copies) or on a log scale over "
+         "1..size, and d on a log scale over the 32-bit range: long answers of multi-digit d",
+         kInt64Max / kDigitsFactor,
+         [](Source& src, int64_t size) {
+             static const long long near[] = {1, 2, 3, 999999, 1000000, 1000001};
+             long long g =
+                 sometimes(src, 1, 2)
+                     ? static_cast<long long>(log_uniform(src, 1, static_cast<uint64_t>(size)))
+                     : near[src.below(6)];
+             g = std::min<long long>(g, size);
+             auto [n, m] = d::with_gcd(src, g, kDigitsFactor);
+             if (sometimes(src, 1, 4)) n = -n;
+             if (sometimes(src, 1, 4)) m = -m;
+             return d::format(n, m, log_signed(src, INT32_MIN, INT32_MAX));
          }},
     };
 }

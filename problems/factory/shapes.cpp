@@ -51,6 +51,37 @@ std::vector<Shape> factory_shapes() {
              long long hi = w == 63 ? most : std::min(most, (1LL << w) - 1);
              return f::format(a, src.range(lo, hi));
          }},
+        {"narrow",
+         "a and b uniform over -2..2 (within -size..size; b = a where a + b would be 0): "
+         "zeros, equal values, quotients of 0 and -1",
+         kFactoryValue,
+         [](Source& src, int64_t size) {
+             long long v = std::min<int64_t>(size, 2);
+             auto [a, b] = f::random_pair(src, -v, v);
+             if (a != 0 && a + b == 0) b = a;
+             return f::format(a, b);
+         }},
+        {"log-values",
+         "a on a log scale over -size..size (down to -2^63 at the largest size), b on a log "
+         "scale over the values that keep a·b and a + b within 64 bits (b = 0 where a + b "
+         "would be 0), either sign: every order of magnitude of both, up to the bounds",
+         kInt64Max,
+         [](Source& src, int64_t size) {
+             int64_t lo = size == kInt64Max ? INT64_MIN : -size;
+             long long a = log_signed(src, lo, size);
+             __int128 blo = INT64_MIN, bhi = INT64_MAX;
+             if (a != 0) {
+                 __int128 p = INT64_MIN, q = INT64_MAX;  // a·b within p..q
+                 __int128 x = p / a, y = q / a;          // rounded toward 0: inside the range
+                 blo = std::max<__int128>(blo, std::min(x, y));
+                 bhi = std::min<__int128>(bhi, std::max(x, y));
+                 if (a > 0) bhi = std::min<__int128>(bhi, q - a);
+                 if (a < 0) blo = std::max<__int128>(blo, p - a);
+             }
+             long long b = log_signed(src, static_cast<int64_t>(blo), static_cast<int64_t>(bhi));
+             if (a != 0 && a + b == 0) b = 0;
+             return f::format(a, b);
+         }},
     };
 }
 

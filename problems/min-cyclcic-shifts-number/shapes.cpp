@@ -71,6 +71,30 @@ std::vector<Shape> shifts_shapes() {
          "the 100000-letter word (a block of 25000 repeated four times, answer 4) on which one "
          "probe of the hash modulo 1000000007 collides; the size and the draws are not used",
          100000, [](Source&, int64_t) { return s::format(s::modular_collision()); }},
+        {"narrow",
+         "n = size letters from two (a random pair), the second with probability 1/2^j, j "
+         "uniform up to the bit width of n: long equal runs, shifts that tie far into the "
+         "word",
+         kShiftsLength,
+         [](Source& src, int64_t n) {
+             char x = static_cast<char>(src.range('a', 'y'));
+             char y = static_cast<char>(x + 1 + src.below(static_cast<uint64_t>('z' - x)));
+             int width = 64 - __builtin_clzll(static_cast<unsigned long long>(n));
+             uint64_t odds = uint64_t{1} << src.range(1, std::min(width, 30));
+             std::string w(static_cast<size_t>(n), x);
+             for (auto& c : w)
+                 if (src.below(odds) == 1) c = y;
+             return s::format(w);
+         }},
+        {"log-length",
+         "a length on a log scale over 1..size, letters uniform over the first k, k on a log "
+         "scale over 1..26: every order of magnitude of the length at every size",
+         kShiftsLength,
+         [](Source& src, int64_t size) {
+             auto n = static_cast<size_t>(log_uniform(src, 1, static_cast<uint64_t>(size)));
+             int k = static_cast<int>(log_uniform(src, 1, 26));
+             return s::format(s::random_word(src, n, k));
+         }},
     };
 }
 

@@ -3,7 +3,9 @@
 // folder's CMakeLists.txt (add_shapes).
 #include "generators/shapes.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "generator.h"
 #include "generators/common.h"
@@ -25,6 +27,30 @@ std::vector<Shape> nim_shapes() {
         {"small", "n integers in -3..3", kNimCount,
          [](Source& src, int64_t n) {
              return m::format(m::random_values(src, static_cast<size_t>(n), -3, 3));
+         }},
+        {"narrow", "n = size integers in 0..2: many equal items, odd counts of every parity",
+         kNimCount,
+         [](Source& src, int64_t n) {
+             return m::format(m::random_values(src, static_cast<size_t>(n), 0, 2));
+         }},
+        {"log-values",
+         "n = size integers, each on a log scale over the whole 32-bit range, either sign: "
+         "every order of magnitude, both ends",
+         kNimCount,
+         [](Source& src, int64_t n) {
+             std::vector<long long> v(static_cast<size_t>(n));
+             for (auto& x : v) x = log_signed(src, INT32_MIN, INT32_MAX);
+             return m::format(v);
+         }},
+        {"small-counts",
+         "0 to 3 integers (at most size), each on a log scale over the 32-bit range: the "
+         "empty list and the counts just past it",
+         kNimCount,
+         [](Source& src, int64_t size) {
+             std::vector<long long> v(
+                 src.below(static_cast<uint64_t>(std::min<int64_t>(size, 3)) + 1));
+             for (auto& x : v) x = log_signed(src, INT32_MIN, INT32_MAX);
+             return m::format(v);
          }},
     };
 }

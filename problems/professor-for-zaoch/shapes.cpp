@@ -129,6 +129,63 @@ std::vector<Shape> professor_shapes() {
              return p::format(edges, p::near_ancestor_queries(src, edges, static_cast<int>(n),
                                                               static_cast<size_t>(n)));
          }},
+        {"narrow",
+         "the vertices 1..3 with 0 to 3 edges among them, and n queries of up to four "
+         "vertices from 1..3 in each list: repeats, a vertex in both lists, loops, equal "
+         "answers",
+         kProfessorEntries / 8,  // up to eight list entries a query
+         [](Source& src, int64_t n) {
+             const std::vector<int> pool = {1, 2, 3};
+             auto edges = p::random_graph(src, pool, src.below(4));
+             return p::format(edges, p::random_queries(src, pool, static_cast<size_t>(n), 4));
+         }},
+        {"log-values",
+         "the edge count and the query count on a log scale over 0..size, size vertex numbers "
+         "each on a log scale over 1..10^6 (the repeats merged, the least free numbers added "
+         "while they are fewer than the edges), list lengths on a log scale up to what the "
+         "entries' bound leaves",
+         kProfessorCount,
+         [](Source& src, int64_t size) {
+             auto m = static_cast<size_t>(log_uniform(src, 0, static_cast<uint64_t>(size)));
+             std::vector<bool> taken(kProfessorVertices + 1);
+             std::vector<int> pool;
+             for (int64_t i = 0; i < size; ++i) {
+                 auto v = static_cast<int>(log_uniform(src, 1, kProfessorVertices));
+                 if (!taken[static_cast<size_t>(v)]) pool.push_back(v);
+                 taken[static_cast<size_t>(v)] = true;
+             }
+             // the repeats leave fewer numbers than m heads: the least free ones join
+             for (int v = 1; pool.size() < m; ++v)
+                 if (!taken[static_cast<size_t>(v)]) pool.push_back(v);
+             auto edges = p::random_graph(src, pool, m);
+             auto q = static_cast<size_t>(log_uniform(src, 0, static_cast<uint64_t>(size)));
+             uint64_t most =
+                 std::min<uint64_t>(1000, kProfessorEntries / (2 * std::max<size_t>(q, 1)));
+             std::vector<p::Query> queries(q);
+             auto list = [&] {
+                 std::vector<int> out(log_uniform(src, 0, most));
+                 for (auto& x : out) x = pool[src.below(pool.size())];
+                 return out;
+             };
+             for (auto& query : queries) {
+                 query.trues = list();
+                 query.falses = list();
+             }
+             return p::format(edges, queries);
+         }},
+        {"small-counts",
+         "0 to 2 edges and 0 to 2 queries of 0 to 2 vertices a list, on up to three vertex "
+         "numbers each on a log scale over 1..10^6: no edge, no query, empty lists",
+         kProfessorCount,
+         [](Source& src, int64_t) {
+             std::vector<int> pool;
+             for (int i = 0; i < 3; ++i)
+                 pool.push_back(static_cast<int>(log_uniform(src, 1, kProfessorVertices)));
+             std::sort(pool.begin(), pool.end());
+             pool.erase(std::unique(pool.begin(), pool.end()), pool.end());
+             auto edges = p::random_graph(src, pool, src.below(3));
+             return p::format(edges, p::random_queries(src, pool, src.below(3), 2));
+         }},
     };
 }
 

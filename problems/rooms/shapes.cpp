@@ -3,6 +3,7 @@
 // folder's CMakeLists.txt (add_shapes).
 #include "generators/shapes.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "generator.h"
@@ -39,6 +40,48 @@ std::vector<Shape> rooms_shapes() {
          "s = n: the answer n - 1, the longest scan and about n^2 / 2 unit steps for the "
          "nested one; no draws",
          kRoomsSearchN, [](Source&, int64_t n) { return r::slowest(n); }},
+        {"narrow",
+         "n uniform over 1..min(size, 3) and s over n..T(n) + 2: every answer of the "
+         "smallest sequences, totals that tie",
+         kRoomsN,
+         [](Source& src, int64_t size) {
+             long long n = src.range(1, std::min<int64_t>(size, 3));
+             return r::format(n, src.range(n, r::triangle(n) + 2));
+         }},
+        {"log-values",
+         "n on a log scale over 1..size; s = n plus a log-scale part of T(n) - n, or one "
+         "below, at or one above R(m) for m on a log scale over 0..n - 1, or now and then T(n) "
+         "plus a log-scale amount up to 2^63 - 1 (above n = 2^30 only that): every order of "
+         "magnitude of n, s and the answer",
+         kRoomsN,
+         [](Source& src, int64_t size) {
+             auto n = static_cast<long long>(log_uniform(src, 1, static_cast<uint64_t>(size)));
+             long long top = r::triangle(n);
+             auto up_to = [&](long long most) {
+                 return static_cast<long long>(log_uniform(src, 0, static_cast<uint64_t>(most)));
+             };
+             if (n > kRoomsSearchN || sometimes(src, 1, 4))
+                 return r::format(n, top + up_to(INT64_MAX - top));
+             if (sometimes(src, 1, 2)) {
+                 long long m = up_to(n - 1);  // drawn before the step beside R(m)
+                 long long s = r::reduced(n, m) + src.range(-1, 1);
+                 return r::format(n, std::clamp(s, n, top + 1));
+             }
+             return r::format(n, n + up_to(top - n));
+         }},
+        {"limits",
+         "n at and just past the limits the problem names (1, 2, 3, 100000, 100001, 2^30 - 1, "
+         "2^30, 2^30 + 1, 2^31 - 1; at most size), s uniform over n..T(n) + 1 (above 2^30: "
+         "T(n) or T(n) + 1)",
+         kRoomsN,
+         [](Source& src, int64_t size) {
+             static const long long at[] = {
+                 1,      2, 3, 100000, 100001, kRoomsSearchN - 1, kRoomsSearchN, kRoomsSearchN + 1,
+                 kRoomsN};
+             long long n = std::min<long long>(at[src.below(9)], size);
+             if (n > kRoomsSearchN) return r::format(n, r::triangle(n) + src.range(0, 1));
+             return r::format(n, r::uniform_total(src, n));
+         }},
     };
 }
 

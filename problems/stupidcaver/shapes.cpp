@@ -46,6 +46,43 @@ std::vector<Shape> cave_shapes() {
              long long v = std::max<long long>(n, 7);
              return c::format(c::every_edge_relaxes(v, 2 * v));
          }},
+        {"narrow",
+         "n = size vertices, up to 3n uniform edges of weights 1..3, up to three dangerous "
+         "vertices: equal distances, ties between the start and the danger",
+         kCaveVertices,
+         [](Source& src, int64_t n) {
+             long long m = src.range(0, 3 * n);
+             long long k = sometimes(src, 1, 2) ? src.range(1, 3) : 0;
+             c::Instance inst = c::random_graph(src, n, m, k, 2);
+             for (auto& e : inst.edges) e.w += 1;
+             return c::format(inst);
+         }},
+        {"log-values",
+         "n = size vertices, the edge count on a log scale over 0..min(3n, 600000), the "
+         "danger count over 0..n, each weight on a log scale over 0..2^31 - 1: every order "
+         "of magnitude of each",
+         kCaveVertices,
+         [](Source& src, int64_t n) {
+             auto m = static_cast<long long>(
+                 log_uniform(src, 0, static_cast<uint64_t>(std::min<int64_t>(3 * n, 600000))));
+             auto k = static_cast<long long>(log_uniform(src, 0, static_cast<uint64_t>(n)));
+             c::Instance inst = c::random_graph(src, n, m, k, 0);
+             for (auto& e : inst.edges)
+                 e.w = static_cast<long long>(log_uniform(src, 0, kCaveWeight));
+             return c::format(inst);
+         }},
+        {"small-counts",
+         "1 to 3 vertices (at most size), 0 to 4 edges, 0 to 2 dangerous vertices, weights on "
+         "a log scale over 0..2^31 - 1: no edge, no danger, the start at the target",
+         kCaveVertices,
+         [](Source& src, int64_t size) {
+             long long n = src.range(1, std::min<int64_t>(size, 3));
+             long long m = src.range(0, 4), k = src.range(0, 2);
+             c::Instance inst = c::random_graph(src, n, m, k, 0);
+             for (auto& e : inst.edges)
+                 e.w = static_cast<long long>(log_uniform(src, 0, kCaveWeight));
+             return c::format(inst);
+         }},
     };
 }
 

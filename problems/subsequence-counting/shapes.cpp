@@ -3,7 +3,9 @@
 // folder's CMakeLists.txt (add_shapes).
 #include "generators/shapes.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "generator.h"
 #include "generators/common.h"
@@ -55,6 +57,35 @@ std::vector<Shape> subsequence_shapes() {
          kSubseqLength,
          [](Source& src, int64_t n) {
              return s::format(s::from_pool(src, static_cast<size_t>(n), {0, 1, 999999, 1000000}));
+         }},
+        {"narrow",
+         "n = size values over 0..2, each the one before it with probability 1/2: runs and "
+         "many equal items, 0 among them",
+         kSubseqLength,
+         [](Source& src, int64_t n) {
+             std::vector<long long> v(static_cast<size_t>(n));
+             for (size_t i = 0; i < v.size(); ++i)
+                 v[i] = i > 0 && !sometimes(src, 1, 2) ? v[i - 1] : src.range(0, 2);
+             return s::format(v);
+         }},
+        {"log-values",
+         "n = size values, each on a log scale over 0..1000000: every order of magnitude, "
+         "the small values repeating",
+         kSubseqLength,
+         [](Source& src, int64_t n) {
+             std::vector<long long> v(static_cast<size_t>(n));
+             for (auto& x : v) x = static_cast<long long>(log_uniform(src, 0, kSubseqValue));
+             return s::format(v);
+         }},
+        {"small-counts",
+         "0 to 3 values (at most size), each on a log scale over 0..1000000: the empty "
+         "sequence and the lengths just past it, unequal values",
+         kSubseqLength,
+         [](Source& src, int64_t size) {
+             std::vector<long long> v(
+                 src.below(static_cast<uint64_t>(std::min<int64_t>(size, 3)) + 1));
+             for (auto& x : v) x = static_cast<long long>(log_uniform(src, 0, kSubseqValue));
+             return s::format(v);
          }},
     };
 }

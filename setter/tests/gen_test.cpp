@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "../../bench/shapes.h"
+#include "generators/common.h"
 #include "generators/random.h"
 #include "generators/shapes.h"
 #include "manifest/manifest.h"
@@ -110,6 +111,55 @@ TEST(Source, ReplaysClampsAndRunsOutIntoZeros) {
     EXPECT_EQ(clamped.draws(), (std::vector<uint64_t>{4, 2, 2, 0, 0, 0}));
 }
 
+// The log-scale draws stay within their range, reach every bit width it
+// spans and both of its ends, and go to the low end on the lowest draws.
+TEST(Source, LogScaleDrawsReachEveryWidthAndBothEnds) {
+    struct Case {
+        uint64_t lo, hi;
+    } cases[] = {{0, 0},         {0, 1},          {1, 3},     {5, 5},
+                 {0, 1000000},   {1, 1073741823}, {3, 70000}, {1, uint64_t{1} << 63},
+                 {0, UINT64_MAX}};
+    auto width = [](uint64_t v) { return v == 0 ? 0 : 64 - __builtin_clzll(v); };
+    for (const auto& c : cases) {
+        gen::Source src(c.lo ^ c.hi);
+        std::vector<bool> seen(65);
+        for (int i = 0; i < 20000; ++i) {
+            uint64_t v = gen::log_uniform(src, c.lo, c.hi);
+            ASSERT_TRUE(v >= c.lo && v <= c.hi) << v << " outside " << c.lo << ".." << c.hi;
+            seen[static_cast<size_t>(width(v))] = true;
+        }
+        for (int w = width(c.lo); w <= width(c.hi); ++w)
+            EXPECT_TRUE(seen[static_cast<size_t>(w)])
+                << "width " << w << " of " << c.lo << ".." << c.hi;
+        gen::Source zeros = gen::Source::replay({});
+        EXPECT_EQ(gen::log_uniform(zeros, c.lo, c.hi), c.lo);
+        gen::Source tops = gen::Source::replay({UINT64_MAX, UINT64_MAX});
+        EXPECT_EQ(gen::log_uniform(tops, c.lo, c.hi), c.hi);
+    }
+    // Signed: every width on each side, the ends on the top draws.
+    struct Signed {
+        int64_t lo, hi;
+    } signed_cases[] = {{INT64_MIN, INT64_MAX}, {-2147483648LL, 2147483647LL}, {-5, 0}, {0, 7}};
+    for (const auto& c : signed_cases) {
+        gen::Source src(static_cast<uint64_t>(c.hi));
+        std::vector<bool> below(65), above(65);
+        for (int i = 0; i < 100000; ++i) {
+            int64_t v = gen::log_signed(src, c.lo, c.hi);
+            ASSERT_TRUE(v >= c.lo && v <= c.hi) << v << " outside " << c.lo << ".." << c.hi;
+            uint64_t mag = v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
+            (v < 0 ? below : above)[static_cast<size_t>(width(mag))] = true;
+        }
+        for (int w = 1; w <= width(0 - static_cast<uint64_t>(c.lo)); ++w)
+            EXPECT_TRUE(below[static_cast<size_t>(w)]) << "negative width " << w << " of " << c.lo;
+        for (int w = 0; w <= width(static_cast<uint64_t>(c.hi)); ++w)
+            EXPECT_TRUE(above[static_cast<size_t>(w)]) << "width " << w << " up to " << c.hi;
+        gen::Source zeros = gen::Source::replay({});
+        EXPECT_EQ(gen::log_signed(zeros, c.lo, c.hi), 0);
+        gen::Source tops = gen::Source::replay({UINT64_MAX, UINT64_MAX, UINT64_MAX});
+        EXPECT_EQ(gen::log_signed(tops, c.lo, c.hi), c.lo < 0 ? c.lo : c.hi);
+    }
+}
+
 // ---------------------------------------------------------------------------
 // setter gen: fixed bytes for fixed arguments.
 
@@ -144,6 +194,28 @@ TEST(Gen, GoldenBytes) {
         {{"digits", "--shape", "with-gcd", "--size", "1000000000000", "--seed", "12"},
          34,
          0xb723cbb8a1cef69eULL},
+        // the narrow-range and log-scale shapes
+        {{"circles", "--shape", "narrow", "--size", "3", "--seed", "2"}, 10, 0xc879a2d514639b58ULL},
+        {{"digits", "--shape", "log-values", "--size", "9223372036854775807", "--seed", "3"},
+         30,
+         0x267d1cd4c777844bULL},
+        {{"factory", "--shape", "narrow", "--size", "2", "--seed", "5"}, 6, 0xfabb436135ae1041ULL},
+        {{"min-cyclcic-shifts-number", "--shape", "narrow", "--size", "80", "--seed", "2"},
+         81,
+         0x465aa5048186291cULL},
+        {{"nim-odd", "--shape", "narrow", "--size", "30", "--seed", "6"},
+         63,
+         0x941be40642c37727ULL},
+        {{"professor-for-zaoch", "--shape", "narrow", "--size", "12", "--seed", "3"},
+         149,
+         0x36abfdfa5c7d8f14ULL},
+        {{"rooms", "--shape", "narrow", "--size", "3", "--seed", "8"}, 4, 0x04f90e20a0cae7c7ULL},
+        {{"stupidcaver", "--shape", "narrow", "--size", "12", "--seed", "4"},
+         119,
+         0xee6a192583411fa5ULL},
+        {{"subsequence-counting", "--shape", "narrow", "--size", "40", "--seed", "7"},
+         83,
+         0xf56579d2291d57f8ULL},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args = {"gen"};
@@ -237,8 +309,11 @@ INSTANTIATE_TEST_SUITE_P(EachProblem, Shapes, ::testing::ValuesIn(gen::problems_
                          });
 
 TEST(Shapes, EveryProblemOfTheManifestHasShapes) {
-    for (const auto& p : build_manifest().problems)
+    for (const auto& p : build_manifest().problems) {
         EXPECT_FALSE(gen::shapes(p.name).empty()) << p.name;
+        // values from a narrow range, where equal values and ties are common at every size
+        EXPECT_TRUE(gen::find_shape(p.name, "narrow")) << p.name << " has no narrow shape";
+    }
     EXPECT_EQ(gen::problems_with_shapes().size(), build_manifest().problems.size());
 }
 
