@@ -10,8 +10,9 @@
 // and exit 43 (fail). A valid instance ends with exit 42 from main. Each
 // validator defines validation::NAME.
 // With VALIDATION_BOUNDS naming a file, an accepted instance's bounds are
-// written there: for every bounded variable, its bounds and the least and
-// largest value it took (see bounded()).
+// written there: for every bounded variable, its bounds, the least and
+// largest value it took and the orders of magnitude its values reached (see
+// bounded()).
 #ifndef VALIDATION_H  // a guard, not #pragma once: a judge may compile the header itself
 #define VALIDATION_H
 
@@ -41,25 +42,30 @@ inline bool refused = false;  // an instance refused writes no bounds
 // A bounded variable: one per place in the validator that reads it, named
 // as at its first read with each number in the name written as # ("edge #
 // weight w"); its bounds (the widest seen, where they depend on the
-// instance) and the least and largest value it took.
+// instance), the least and largest value it took, and the orders of
+// magnitude of its values: bit 0 of `plus` for 0, bit k+1 for 10^k..10^(k+1)-1,
+// the same in `minus` for the negatives.
 struct Bounded {
     int where;  // the line of the validator that reads it
     std::string name;
     long long lo, hi, least, largest;
+    unsigned long long plus = 0, minus = 0;
+    long long order_lo = 1, order_hi = 0;  // the order of the last value noted: most repeat it
 };
 inline std::vector<Bounded> bounded_seen;
 inline size_t bounded_last = 0;
 
-// Writes "<lo> <hi> <least> <largest> <name>" per variable, in the order of
-// their first reads, to the file VALIDATION_BOUNDS names, once main returns 42.
+// Writes "<lo> <hi> <least> <largest> <plus> <minus> <name>" per variable, in
+// the order of their first reads, to the file VALIDATION_BOUNDS names, once
+// main returns 42. A name never begins with a digit (its numbers are #).
 struct BoundsWriter {
     ~BoundsWriter() {
         const char* path = std::getenv("VALIDATION_BOUNDS");
         if (refused || !path || !*path) return;
         if (std::FILE* f = std::fopen(path, "w")) {
             for (const auto& b : bounded_seen)
-                std::fprintf(f, "%lld %lld %lld %lld %s\n", b.lo, b.hi, b.least, b.largest,
-                             b.name.c_str());
+                std::fprintf(f, "%lld %lld %lld %lld %llu %llu %s\n", b.lo, b.hi, b.least,
+                             b.largest, b.plus, b.minus, b.name.c_str());
             std::fclose(f);
         }
     }
@@ -79,6 +85,36 @@ inline std::string variable_of(const std::string& name) {
     return r;
 }
 
+// Sets the order of magnitude of v in b: its bit, and the range of values
+// that share it.
+inline void note_order(Bounded& b, long long v) {
+    if (v == 0) {
+        b.plus |= 1;
+        b.order_lo = b.order_hi = 0;
+        return;
+    }
+    // |v| as unsigned: the least long long has no positive counterpart.
+    const unsigned long long m =
+        v < 0 ? 0 - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+    unsigned long long low = 1;
+    int k = 0;
+    while (k < 18 && m / 10 >= low) {
+        low *= 10;
+        ++k;
+    }
+    const unsigned long long high = k < 18 ? low * 10 - 1 : static_cast<unsigned long long>(-1);
+    const unsigned long long top =
+        static_cast<unsigned long long>(-1) >> 1;  // the largest long long
+    (v < 0 ? b.minus : b.plus) |= 1ull << (k + 1);
+    if (v < 0) {
+        b.order_lo = high > top ? -static_cast<long long>(top) - 1 : -static_cast<long long>(high);
+        b.order_hi = -static_cast<long long>(low);
+    } else {
+        b.order_lo = static_cast<long long>(low);
+        b.order_hi = high > top ? static_cast<long long>(top) : static_cast<long long>(high);
+    }
+}
+
 // Notes value v of the variable read at line `where` with bounds lo..hi.
 // read() notes every value; a validator that counts by hand calls it itself.
 template <class Name>
@@ -95,6 +131,7 @@ void bounded(Name name, long long lo, long long hi, long long v, int where = __b
     if (hi > b.hi) b.hi = hi;
     if (v < b.least) b.least = v;
     if (v > b.largest) b.largest = v;
+    if (v < b.order_lo || v > b.order_hi) note_order(b, v);
 }
 
 // The refusal at the next byte, named by its line and column.
