@@ -50,7 +50,6 @@ struct Bounded {
     std::string name;
     long long lo, hi, least, largest;
     unsigned long long plus = 0, minus = 0;
-    long long order_lo = 1, order_hi = 0;  // the order of the last value noted: most repeat it
 };
 inline std::vector<Bounded> bounded_seen;
 inline size_t bounded_last = 0;
@@ -85,40 +84,20 @@ inline std::string variable_of(const std::string& name) {
     return r;
 }
 
-// Sets the order of magnitude of v in b: its bit, and the range of values
-// that share it.
-inline void note_order(Bounded& b, long long v) {
-    if (v == 0) {
-        b.plus |= 1;
-        b.order_lo = b.order_hi = 0;
-        return;
-    }
+// The order of magnitude of v as its bit: 0 for 0, else its number of digits.
+inline int order_bit(long long v) {
     // |v| as unsigned: the least long long has no positive counterpart.
     const unsigned long long m =
         v < 0 ? 0 - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
-    unsigned long long low = 1;
-    int k = 0;
-    while (k < 18 && m / 10 >= low) {
-        low *= 10;
-        ++k;
-    }
-    const unsigned long long high = k < 18 ? low * 10 - 1 : static_cast<unsigned long long>(-1);
-    const unsigned long long top =
-        static_cast<unsigned long long>(-1) >> 1;  // the largest long long
-    (v < 0 ? b.minus : b.plus) |= 1ull << (k + 1);
-    if (v < 0) {
-        b.order_lo = high > top ? -static_cast<long long>(top) - 1 : -static_cast<long long>(high);
-        b.order_hi = -static_cast<long long>(low);
-    } else {
-        b.order_lo = static_cast<long long>(low);
-        b.order_hi = high > top ? static_cast<long long>(top) : static_cast<long long>(high);
-    }
+    int digits = 0;
+    for (unsigned long long p = 1; digits < 19 && m >= p; p *= 10) ++digits;
+    return digits;
 }
 
-// Notes value v of the variable read at line `where` with bounds lo..hi.
-// read() notes every value; a validator that counts by hand calls it itself.
+// Notes value v, of order `bit`, of the variable read at line `where` with
+// bounds lo..hi.
 template <class Name>
-void bounded(Name name, long long lo, long long hi, long long v, int where = __builtin_LINE()) {
+void note(Name name, long long lo, long long hi, long long v, int bit, int where) {
     if (bounded_last >= bounded_seen.size() || bounded_seen[bounded_last].where != where) {
         bounded_last = 0;
         while (bounded_last < bounded_seen.size() && bounded_seen[bounded_last].where != where)
@@ -131,7 +110,14 @@ void bounded(Name name, long long lo, long long hi, long long v, int where = __b
     if (hi > b.hi) b.hi = hi;
     if (v < b.least) b.least = v;
     if (v > b.largest) b.largest = v;
-    if (v < b.order_lo || v > b.order_hi) note_order(b, v);
+    (v < 0 ? b.minus : b.plus) |= 1ull << bit;
+}
+
+// Notes value v of the variable read at line `where` with bounds lo..hi.
+// read() notes every value; a validator that counts by hand calls it itself.
+template <class Name>
+void bounded(Name name, long long lo, long long hi, long long v, int where = __builtin_LINE()) {
+    note(name, lo, hi, v, order_bit(v), where);
 }
 
 // The refusal at the next byte, named by its line and column.
@@ -338,7 +324,8 @@ template <class Name>
 long long read(Name name, long long lo, long long hi, int where = __builtin_LINE()) {
     last = need(name);
     const long long v = integer(last, name, lo, hi);
-    bounded(name, lo, hi, v, where);
+    // The order is the token's number of digits, which the reader has counted.
+    note(name, lo, hi, v, v == 0 ? 0 : static_cast<int>(last.length) - (v < 0), where);
     return v;
 }
 
