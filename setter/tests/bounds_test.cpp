@@ -81,8 +81,10 @@ TEST(Bounds, EachOrderOfMagnitudeReachedOrWarned) {
                 {"secret/0" + std::to_string(i + 1), bounds_of("1\n4\n" + row.w[i] + "\n").first});
         auto cov = package::bounds_coverage(cases);
         const std::string missed = row.missed.empty() ? "" : "**" + row.missed + "**";
-        EXPECT_TRUE(has(cov.markdown, "| w | -100..20000 | " + row.reached + " | " + missed + " |"))
-            << cov.markdown;
+        for (const std::string w : {"w", "w noted by hand"})
+            EXPECT_TRUE(has(cov.markdown,
+                            "| " + w + " | -100..20000 | " + row.reached + " | " + missed + " |"))
+                << cov.markdown;
         // v# (0..9) has orders 0 and 1; every case's single value is 4.
         EXPECT_TRUE(has(cov.markdown, "| v# | 0..9 | 1: secret/01 | **0** |")) << cov.markdown;
         std::vector<std::string> want = {
