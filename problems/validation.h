@@ -10,8 +10,9 @@
 // and exit 43 (fail). A valid instance ends with exit 42 from main. Each
 // validator defines validation::NAME.
 // With VALIDATION_BOUNDS naming a file, an accepted instance's bounds are
-// written there: for every bounded variable, its bounds and the least and
-// largest value it took (see bounded()).
+// written there: for every bounded variable, its bounds, the least and
+// largest value it took and the orders of magnitude its values reached (see
+// bounded()).
 #ifndef VALIDATION_H  // a guard, not #pragma once: a judge may compile the header itself
 #define VALIDATION_H
 
@@ -41,25 +42,29 @@ inline bool refused = false;  // an instance refused writes no bounds
 // A bounded variable: one per place in the validator that reads it, named
 // as at its first read with each number in the name written as # ("edge #
 // weight w"); its bounds (the widest seen, where they depend on the
-// instance) and the least and largest value it took.
+// instance), the least and largest value it took, and the orders of
+// magnitude of its values: bit 0 of `plus` for 0, bit k+1 for 10^k..10^(k+1)-1,
+// the same in `minus` for the negatives.
 struct Bounded {
     int where;  // the line of the validator that reads it
     std::string name;
     long long lo, hi, least, largest;
+    unsigned long long plus = 0, minus = 0;
 };
 inline std::vector<Bounded> bounded_seen;
 inline size_t bounded_last = 0;
 
-// Writes "<lo> <hi> <least> <largest> <name>" per variable, in the order of
-// their first reads, to the file VALIDATION_BOUNDS names, once main returns 42.
+// Writes "<lo> <hi> <least> <largest> <plus> <minus> <name>" per variable, in
+// the order of their first reads, to the file VALIDATION_BOUNDS names, once
+// main returns 42. A name never begins with a digit (its numbers are #).
 struct BoundsWriter {
     ~BoundsWriter() {
         const char* path = std::getenv("VALIDATION_BOUNDS");
         if (refused || !path || !*path) return;
         if (std::FILE* f = std::fopen(path, "w")) {
             for (const auto& b : bounded_seen)
-                std::fprintf(f, "%lld %lld %lld %lld %s\n", b.lo, b.hi, b.least, b.largest,
-                             b.name.c_str());
+                std::fprintf(f, "%lld %lld %lld %lld %llu %llu %s\n", b.lo, b.hi, b.least,
+                             b.largest, b.plus, b.minus, b.name.c_str());
             std::fclose(f);
         }
     }
@@ -79,10 +84,20 @@ inline std::string variable_of(const std::string& name) {
     return r;
 }
 
-// Notes value v of the variable read at line `where` with bounds lo..hi.
-// read() notes every value; a validator that counts by hand calls it itself.
+// The order of magnitude of v as its bit: 0 for 0, else its number of digits.
+inline int order_bit(long long v) {
+    // |v| as unsigned: the least long long has no positive counterpart.
+    const unsigned long long m =
+        v < 0 ? 0 - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+    int digits = 0;
+    for (unsigned long long p = 1; digits < 19 && m >= p; p *= 10) ++digits;
+    return digits;
+}
+
+// Notes value v, of order `bit`, of the variable read at line `where` with
+// bounds lo..hi.
 template <class Name>
-void bounded(Name name, long long lo, long long hi, long long v, int where = __builtin_LINE()) {
+void note(Name name, long long lo, long long hi, long long v, int bit, int where) {
     if (bounded_last >= bounded_seen.size() || bounded_seen[bounded_last].where != where) {
         bounded_last = 0;
         while (bounded_last < bounded_seen.size() && bounded_seen[bounded_last].where != where)
@@ -95,6 +110,14 @@ void bounded(Name name, long long lo, long long hi, long long v, int where = __b
     if (hi > b.hi) b.hi = hi;
     if (v < b.least) b.least = v;
     if (v > b.largest) b.largest = v;
+    (v < 0 ? b.minus : b.plus) |= 1ull << bit;
+}
+
+// Notes value v of the variable read at line `where` with bounds lo..hi.
+// read() notes every value; a validator that counts by hand calls it itself.
+template <class Name>
+void bounded(Name name, long long lo, long long hi, long long v, int where = __builtin_LINE()) {
+    note(name, lo, hi, v, order_bit(v), where);
 }
 
 // The refusal at the next byte, named by its line and column.
@@ -301,7 +324,8 @@ template <class Name>
 long long read(Name name, long long lo, long long hi, int where = __builtin_LINE()) {
     last = need(name);
     const long long v = integer(last, name, lo, hi);
-    bounded(name, lo, hi, v, where);
+    // The order is the token's number of digits, which the reader has counted.
+    note(name, lo, hi, v, v == 0 ? 0 : static_cast<int>(last.length) - (v < 0), where);
     return v;
 }
 

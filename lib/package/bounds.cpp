@@ -1,5 +1,8 @@
 #include "bounds.h"
 
+#include <algorithm>
+#include <cctype>
+#include <limits>
 #include <map>
 #include <sstream>
 
@@ -8,6 +11,7 @@ namespace {
 
 struct Seen {
     long long lo, hi, least, largest;
+    unsigned long long plus = 0, minus = 0;  // the orders reached, as the validator writes them
 };
 
 struct Variable {
@@ -15,7 +19,58 @@ struct Variable {
     long long lo = 0, hi = 0;        // as the validator states them (the widest over the cases)
     bool bounds_vary = false;        // they depend on the instance (1..n)
     std::string lower_at, upper_at;  // the first case that reaches each, "" for none
+    bool orders_reported = false;    // some case reports its orders (older validators do not)
+    std::string plus_at[64], minus_at[64];  // per order, the first case that reaches it
 };
+
+// An order of magnitude: 0 (bit 0), or |value| in 10^k..10^(k+1)-1 (bit k+1),
+// of the negatives or not.
+struct Order {
+    bool negative;
+    int bit;
+};
+
+// 10^k, and the largest value of order k, within 64 signed bits.
+long long power(int k) {
+    long long p = 1;
+    for (int i = 0; i < k; ++i) p *= 10;
+    return p;
+}
+long long order_top(int k) {
+    return k < 18 ? power(k + 1) - 1 : std::numeric_limits<long long>::max();
+}
+
+std::string order_name(const Order& o) {
+    if (o.bit == 0) return "0";
+    const int k = o.bit - 1;
+    std::string r = k < 3 ? std::to_string(power(k)) : "10^" + std::to_string(k);
+    return o.negative ? "-" + r : r;
+}
+
+// The values of the order that lie in lo..hi, as "a..b" (or "a" alone).
+std::string order_values(const Order& o, long long lo, long long hi) {
+    long long a = 0, b = 0;
+    if (o.bit > 0) {
+        const int k = o.bit - 1;
+        a = o.negative ? -order_top(k) : power(k);
+        b = o.negative ? -power(k) : order_top(k);
+    }
+    a = std::max(a, lo);
+    b = std::min(b, hi);
+    return a == b ? std::to_string(a) : std::to_string(a) + ".." + std::to_string(b);
+}
+
+// The orders that values in lo..hi can have, the negatives first, from the
+// largest |value| down, then 0, then the positives up.
+std::vector<Order> orders_within(long long lo, long long hi) {
+    std::vector<Order> r;
+    for (int k = 18; k >= 0; --k)
+        if (lo <= -power(k) && hi >= -order_top(k)) r.push_back({true, k + 1});
+    if (lo <= 0 && hi >= 0) r.push_back({false, 0});
+    for (int k = 0; k <= 18; ++k)
+        if (hi >= power(k) && lo <= order_top(k)) r.push_back({false, k + 1});
+    return r;
+}
 
 }  // namespace
 
@@ -31,10 +86,19 @@ BoundsCoverage bounds_coverage(const std::vector<CaseBounds>& cases) {
             Seen s;
             std::string name;
             if (!(w >> s.lo >> s.hi >> s.least >> s.largest)) continue;
+            // The orders stand before the name, which never begins with a
+            // digit; a line without them is an older validator's.
+            const bool orders = std::isdigit((w >> std::ws).peek()) && (w >> s.plus >> s.minus);
             std::getline(w >> std::ws, name);
             auto [it, fresh] = index.emplace(name, vars.size());
-            if (fresh) vars.push_back({name, s.lo, s.hi, false, "", ""});
+            if (fresh) {
+                vars.emplace_back();
+                vars.back().name = name;
+                vars.back().lo = s.lo;
+                vars.back().hi = s.hi;
+            }
             Variable& v = vars[it->second];
+            if (orders) v.orders_reported = true;
             if (s.lo != v.lo || s.hi != v.hi) v.bounds_vary = true;
             if (s.lo < v.lo) v.lo = s.lo;
             if (s.hi > v.hi) v.hi = s.hi;
@@ -46,6 +110,12 @@ BoundsCoverage bounds_coverage(const std::vector<CaseBounds>& cases) {
         for (const auto& [i, s] : per_case[c]) {
             if (s.least == s.lo && vars[i].lower_at.empty()) vars[i].lower_at = cases[c].label;
             if (s.largest == s.hi && vars[i].upper_at.empty()) vars[i].upper_at = cases[c].label;
+            for (int bit = 0; bit < 64; ++bit) {
+                if ((s.plus >> bit & 1) && vars[i].plus_at[bit].empty())
+                    vars[i].plus_at[bit] = cases[c].label;
+                if ((s.minus >> bit & 1) && vars[i].minus_at[bit].empty())
+                    vars[i].minus_at[bit] = cases[c].label;
+            }
         }
 
     BoundsCoverage out;
@@ -90,6 +160,33 @@ BoundsCoverage bounds_coverage(const std::vector<CaseBounds>& cases) {
         }
     }
     if (vars.empty()) md << "| (the validator reports no bounded variable) | | | |\n";
+    if (!vars.empty()) {
+        md << "\nOrders of magnitude: per variable, each order its bounds allow (0; 1 for 1..9; "
+              "10 for 10..99; 100; 10^3 and up; the negatives apart) with the first case whose "
+              "value has it, and the orders no case reaches.\n\n"
+              "| variable | bounds | reached in | not reached |\n|---|---|---|---|\n";
+        for (const auto& v : vars) {
+            md << "| " << v.name << " | " << bound_text(v) << " | ";
+            if (!v.orders_reported) {
+                md << "(not reported by this validator) | |\n";
+                continue;
+            }
+            std::string reached, missed;
+            for (const Order& o : orders_within(v.lo, v.hi)) {
+                const std::string& at = o.negative ? v.minus_at[o.bit] : v.plus_at[o.bit];
+                if (!at.empty()) {
+                    reached += (reached.empty() ? "" : ", ") + order_name(o) + ": " + at;
+                    continue;
+                }
+                missed += (missed.empty() ? "" : ", ") + order_name(o);
+                out.warnings.push_back("bounds: no secret case reaches the order " + order_name(o) +
+                                       " of " + v.name + " (" + order_values(o, v.lo, v.hi) +
+                                       ", within " + bound_text(v) + ")");
+            }
+            md << (reached.empty() ? "none" : reached) << " | "
+               << (missed.empty() ? "" : "**" + missed + "**") << " |\n";
+        }
+    }
     out.markdown = md.str();
     return out;
 }

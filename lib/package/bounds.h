@@ -1,9 +1,11 @@
 // Bounds coverage of a package's secret cases: what the input validator
 // reports per accepted case (with VALIDATION_BOUNDS set, problems/validation.h
-// writes "<lo> <hi> <least> <largest> <name>" per bounded variable) folded into
-// one row per variable: whether some case reaches its lower bound and its
-// upper bound, and which extremes the first variable (the size) reaches
-// together with each other variable's.
+// writes "<lo> <hi> <least> <largest> <plus> <minus> <name>" per bounded
+// variable; older ones leave out the orders) folded into one row per variable:
+// whether some case reaches its lower bound and its upper bound, which
+// extremes the first variable (the size) reaches together with each other
+// variable's, and which orders of magnitude of the values (0, 1..9, 10..99,
+// ..., the negatives apart) between the bounds some case reaches.
 #pragma once
 
 #include <string>
@@ -18,7 +20,7 @@ struct CaseBounds {
 
 struct BoundsCoverage {
     std::string markdown;               // the section, with its heading
-    std::vector<std::string> warnings;  // one per bound no case reaches
+    std::vector<std::string> warnings;  // one per bound and per order no case reaches
 };
 
 BoundsCoverage bounds_coverage(const std::vector<CaseBounds>& cases);
