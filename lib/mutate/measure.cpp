@@ -37,20 +37,13 @@ std::string fault_of(const package::Parsed<T>& p) {
     return "";
 }
 
-std::string find_on_path(const std::string& name) {
-    const char* path = std::getenv("PATH");
-    std::istringstream dirs(path ? path : "/usr/bin:/bin");
-    for (std::string dir; std::getline(dirs, dir, ':');)
-        if (!dir.empty() && access((dir + "/" + name).c_str(), X_OK) == 0) return dir + "/" + name;
-    throw package::Error("no " + name + " on the PATH (mutants are built with it)");
-}
-
 // Builds a source as the judges build a submission; "" when it builds, else
 // the first error line.
 std::string build(const std::string& gxx, const std::string& source, const std::string& binary) {
     proc::Command c;
     c.program = gxx;
-    c.args = {"-O2", "-std=gnu++23", "-static", "-o", binary, source};
+    c.args = package::judge_compile_flags();
+    c.args.insert(c.args.end(), {"-o", binary, source});
     c.wall_limit = 300;
     proc::Result r = proc::run(c);
     if (r.exited_zero()) return "";
@@ -534,7 +527,8 @@ Outcome measure(const manifest::Manifest& m, const manifest::Problem& p, const S
              << std::flush;
 
     // Build, in parallel.
-    const std::string gxx = find_on_path("g++");
+    const std::string gxx = package::find_program("g++");
+    if (gxx.empty()) throw package::Error("no g++ on the PATH (mutants are built with it)");
     auto tb = std::chrono::steady_clock::now();
     package::parallel_for(entries.size(), s.jobs, [&](size_t i) {
         Entry& e = entries[i];

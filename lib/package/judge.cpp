@@ -148,8 +148,6 @@ std::vector<std::string> judge_compile_flags() {
     return {"-O2", "-std=gnu++23", "-static"};
 }
 
-namespace {
-
 std::string find_program(const std::string& name) {
     const char* path = std::getenv("PATH");
     std::string dirs = path ? path : "/usr/bin:/bin";
@@ -163,8 +161,6 @@ std::string find_program(const std::string& name) {
     }
     return "";
 }
-
-}  // namespace
 
 std::pair<std::string, std::string> compile_as_judged(const std::vector<std::string>& sources) {
     static std::mutex m;

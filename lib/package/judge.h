@@ -75,6 +75,8 @@ int measuring_jobs(int asked);
 // the binary, or "" and the first error line. The same sources (and the
 // headers beside them) are compiled once per run of the tool.
 std::vector<std::string> judge_compile_flags();
+// The program's path on PATH (/usr/bin:/bin without one), or "".
+std::string find_program(const std::string& name);
 std::pair<std::string, std::string> compile_as_judged(const std::vector<std::string>& sources);
 
 // Whether the solvers were built with sanitizers (their address space cannot be limited).
