@@ -24,10 +24,12 @@ int parent_edge[N + 1];                   // the edge that gave the vertex its p
 long long total = 0;                      // list entries read so far
 
 // Reads one list of query i; `which` is "true" or "false". The false list
-// follows the true one on the same line.
-void read_list(long long i, const char* which) {
+// follows the true one on the same line. The bounds report keys a variable by
+// the line that reads it: the length is keyed by the caller's line, a vertex
+// by its negative, so each list is a variable of its own.
+void read_list(long long i, const char* which, int where = __builtin_LINE()) {
     auto list = [i, which] { return "query " + std::to_string(i) + " " + which + " list"; };
-    const long long len = read([&] { return list() + " length"; }, 0, MAX_TOTAL);
+    const long long len = read([&] { return list() + " length"; }, 0, MAX_TOTAL, where);
     if (len > MAX_TOTAL - total)
         fail(last, list() + " length = " + std::to_string(len) +
                        " brings the lists' total length to " + std::to_string(total + len) +
@@ -35,7 +37,7 @@ void read_list(long long i, const char* which) {
     total += len;
     for (long long k = 1; k <= len; ++k) {
         space();
-        read([&] { return list() + " vertex " + std::to_string(k); }, 1, N);
+        read([&] { return list() + " vertex " + std::to_string(k); }, 1, N, -where);
     }
 }
 
