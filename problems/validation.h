@@ -12,7 +12,8 @@
 // With VALIDATION_BOUNDS naming a file, an accepted instance's bounds are
 // written there: for every bounded variable, its bounds, the least and
 // largest value it took and the orders of magnitude its values reached (see
-// bounded()).
+// bounded()), and for every list noted (note_list) whether it held a few
+// items, from 2 up, with values not all equal.
 #ifndef VALIDATION_H  // a guard, not #pragma once: a judge may compile the header itself
 #define VALIDATION_H
 
@@ -54,9 +55,25 @@ struct Bounded {
 inline std::vector<Bounded> bounded_seen;
 inline size_t bounded_last = 0;
 
+// A list keyed by its count variable, and its small counts: the three
+// smallest its bounds allow from 2 up (a list of 0 or 1 items has no two
+// values to differ), from..min(from + 2, hi). Bit k of `held` is set when
+// some list held from + k items, of `unequal` when their values were not all
+// equal.
+struct Listed {
+    size_t count;  // the count variable, in bounded_seen
+    long long from;
+    unsigned held = 0, unequal = 0;
+};
+inline std::vector<Listed> listed_seen;
+
 // Writes "<lo> <hi> <least> <largest> <plus> <minus> <name>" per variable, in
-// the order of their first reads, to the file VALIDATION_BOUNDS names, once
-// main returns 42. A name never begins with a digit (its numbers are #).
+// the order of their first reads, then "list <from> <to> <held> <unequal>
+// <count>" per list whose count can reach 2 (see Listed; <count> is its count
+// variable's name), in the order they were first noted, to the file
+// VALIDATION_BOUNDS names, once main returns 42. A name never begins with a
+// digit (its numbers are #), and a list's line begins with a word, which a
+// reader of the variables' lines skips.
 struct BoundsWriter {
     ~BoundsWriter() {
         const char* path = std::getenv("VALIDATION_BOUNDS");
@@ -65,6 +82,14 @@ struct BoundsWriter {
             for (const auto& b : bounded_seen)
                 std::fprintf(f, "%lld %lld %lld %lld %llu %llu %s\n", b.lo, b.hi, b.least,
                              b.largest, b.plus, b.minus, b.name.c_str());
+            for (const auto& l : listed_seen) {
+                const Bounded& b = bounded_seen[l.count];
+                const long long to = b.hi < l.from + 2 ? b.hi : l.from + 2;
+                if (to < l.from) continue;
+                const unsigned mask = (2u << (to - l.from)) - 1;
+                std::fprintf(f, "list %lld %lld %u %u %s\n", l.from, to, l.held & mask,
+                             l.unequal & mask, b.name.c_str());
+            }
             std::fclose(f);
         }
     }
@@ -118,6 +143,50 @@ void note(Name name, long long lo, long long hi, long long v, int bit, int where
 template <class Name>
 void bounded(Name name, long long lo, long long hi, long long v, int where = __builtin_LINE()) {
     note(name, lo, hi, v, order_bit(v), where);
+}
+
+// The values of one list, a value at a time (add): how many, and whether
+// they are all equal. Its count variable is the variable noted last when it
+// is made (the count, read just before the values), or the one of the name
+// given, looked up when the list is noted.
+struct Spread {
+    size_t count = bounded_last;
+    const char* count_name = nullptr;
+    long long items = 0, first = 0;
+    bool unequal = false;
+
+    Spread() = default;
+    explicit Spread(const char* name) : count_name(name) {}
+    void add(long long v) {
+        if (items++ == 0)
+            first = v;
+        else if (v != first)
+            unequal = true;
+    }
+};
+
+// Notes the list whose values s holds (see Listed), once its values are read.
+inline void note_list(const Spread& s) {
+    size_t c = s.count;
+    if (s.count_name) {
+        c = 0;
+        while (c < bounded_seen.size() && bounded_seen[c].name != s.count_name) ++c;
+    }
+    if (c >= bounded_seen.size()) return;  // no count variable noted: nothing to key it by
+    const long long from = bounded_seen[c].lo > 2 ? bounded_seen[c].lo : 2;
+    size_t i = 0;
+    while (i < listed_seen.size() && listed_seen[i].count != c) ++i;
+    if (i == listed_seen.size()) listed_seen.push_back({c, from});
+    Listed& l = listed_seen[i];
+    if (from < l.from) {  // the count's lower bound widened: the small counts move down
+        const long long shift = l.from - from;
+        l.held = shift >= 3 ? 0 : l.held << shift & 7;
+        l.unequal = shift >= 3 ? 0 : l.unequal << shift & 7;
+        l.from = from;
+    }
+    if (s.items < l.from || s.items > l.from + 2) return;
+    l.held |= 1u << (s.items - l.from);
+    if (s.unequal) l.unequal |= 1u << (s.items - l.from);
 }
 
 // The refusal at the next byte, named by its line and column.

@@ -13,7 +13,9 @@
 
 #include "battery.h"
 #include "outcome.h"
+#include "package/bounds.h"
 #include "package/plan.h"
+#include "process/process.h"
 #include "run.h"
 
 namespace harness {
@@ -125,6 +127,21 @@ void add(const std::string& suite, const std::string& name, std::function<void()
 }
 
 }  // namespace
+
+std::string list_lines(const std::string& problem, const std::string& input) {
+    proc::Command c;
+    c.program = (std::filesystem::path(SOLVER_BIN_DIR) / "validators" / problem).string();
+    c.stdin_text = input;
+    c.env = proc::sanitizer_env();
+    c.env.emplace_back(package::bounds_variable(), "bounds.txt");
+    c.read_back = {"bounds.txt"};
+    proc::Result r = proc::run(c);
+    std::istringstream report(r.files["bounds.txt"].value_or(""));
+    std::string lists;
+    for (std::string line; std::getline(report, line);)
+        if (line.rfind("list ", 0) == 0) lists += line + "\n";
+    return lists;
+}
 
 bool register_validator_tests(ValidatorTable table) {
     const Table t = std::make_shared<const ValidatorTable>(std::move(table));

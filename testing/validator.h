@@ -37,4 +37,9 @@ struct ValidatorTable {
 // and no other file is ("ValidatorInvalidFiles.AreTheRefusedRows").
 bool register_validator_tests(ValidatorTable table);
 
+// The lists the problem's validator notes on the input, as its bounds report
+// (VALIDATION_BOUNDS) writes them: its "list ..." lines, in order; "" when it
+// refuses the input or writes none.
+std::string list_lines(const std::string& problem, const std::string& input);
+
 }  // namespace harness

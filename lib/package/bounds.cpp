@@ -23,6 +23,15 @@ struct Variable {
     std::string plus_at[64], minus_at[64];  // per order, the first case that reaches it
 };
 
+// A list's count variable: per small count, the first case whose list held
+// that many values not all equal, and whether some case held it at all.
+struct List {
+    std::string count;
+    long long from = 0, to = -1;  // the small counts (the widest over the cases)
+    std::map<long long, std::string> unequal_at;
+    std::map<long long, bool> held;
+};
+
 // An order of magnitude: 0 (bit 0), or |value| in 10^k..10^(k+1)-1 (bit k+1),
 // of the negatives or not.
 struct Order {
@@ -77,6 +86,8 @@ std::vector<Order> orders_within(long long lo, long long hi) {
 BoundsCoverage bounds_coverage(const std::vector<CaseBounds>& cases) {
     std::vector<Variable> vars;
     std::map<std::string, size_t> index;
+    std::vector<List> lists;
+    std::map<std::string, size_t> list_index;
     // Per case, per variable: what it reached.
     std::vector<std::map<size_t, Seen>> per_case(cases.size());
     for (size_t c = 0; c < cases.size(); ++c) {
@@ -85,6 +96,32 @@ BoundsCoverage bounds_coverage(const std::vector<CaseBounds>& cases) {
             std::istringstream w(line);
             Seen s;
             std::string name;
+            if (line.rfind("list ", 0) == 0) {
+                // "list <from> <to> <held> <unequal> <count>": bit k of each
+                // mask for the count from + k.
+                std::string word;
+                long long from, to;
+                unsigned long long held, unequal;
+                if (!(w >> word >> from >> to >> held >> unequal) || from > to || to - from > 63)
+                    continue;
+                std::getline(w >> std::ws, name);
+                auto [it, fresh] = list_index.emplace(name, lists.size());
+                if (fresh) {
+                    lists.emplace_back();
+                    lists.back().count = name;
+                    lists.back().from = from;
+                    lists.back().to = to;
+                }
+                List& l = lists[it->second];
+                l.from = std::min(l.from, from);
+                l.to = std::max(l.to, to);
+                for (long long k = 0; k <= to - from; ++k) {
+                    if (held >> k & 1) l.held[from + k] = true;
+                    if ((unequal >> k & 1) && l.unequal_at[from + k].empty())
+                        l.unequal_at[from + k] = cases[c].label;
+                }
+                continue;
+            }
             if (!(w >> s.lo >> s.hi >> s.least >> s.largest)) continue;
             // The orders stand before the name, which never begins with a
             // digit; a line without them is an older validator's.
@@ -184,6 +221,32 @@ BoundsCoverage bounds_coverage(const std::vector<CaseBounds>& cases) {
                                        ", within " + bound_text(v) + ")");
             }
             md << (reached.empty() ? "none" : reached) << " | "
+               << (missed.empty() ? "" : "**" + missed + "**") << " |\n";
+        }
+    }
+    if (!lists.empty()) {
+        md << "\nSmall counts with unequal values: per list, by its count variable, each of "
+              "the three smallest counts from 2 up that its bounds allow with the first case "
+              "whose list has that many values not all equal, and the counts no case has so "
+              "(those some case has with equal values only are marked).\n\n"
+              "| count | small counts | reached in | not reached |\n|---|---|---|---|\n";
+        for (auto& l : lists) {
+            std::string reached, missed;
+            for (long long n = l.from; n <= l.to; ++n) {
+                const std::string& at = l.unequal_at[n];
+                if (!at.empty()) {
+                    reached += (reached.empty() ? "" : ", ") + std::to_string(n) + ": " + at;
+                    continue;
+                }
+                missed += (missed.empty() ? "" : ", ") + std::to_string(n) +
+                          (l.held[n] ? " (equal values only)" : "");
+                out.warnings.push_back("bounds: no secret case has " + l.count + " = " +
+                                       std::to_string(n) + " with unequal values");
+            }
+            md << "| " << l.count << " | "
+               << (l.from == l.to ? std::to_string(l.from)
+                                  : std::to_string(l.from) + ".." + std::to_string(l.to))
+               << " | " << (reached.empty() ? "none" : reached) << " | "
                << (missed.empty() ? "" : "**" + missed + "**") << " |\n";
         }
     }

@@ -5,7 +5,11 @@
 // whether some case reaches its lower bound and its upper bound, which
 // extremes the first variable (the size) reaches together with each other
 // variable's, and which orders of magnitude of the values (0, 1..9, 10..99,
-// ..., the negatives apart) between the bounds some case reaches.
+// ..., the negatives apart) between the bounds some case reaches. Per list
+// the validator notes ("list <from> <to> <held> <unequal> <count>", bit k of
+// each mask for the count from + k), which of its small counts (from 2 up)
+// some case holds with values not all equal: a list of a few items with
+// unequal values is where a special case for small counts shows its fault.
 #pragma once
 
 #include <string>
@@ -20,7 +24,7 @@ struct CaseBounds {
 
 struct BoundsCoverage {
     std::string markdown;               // the section, with its heading
-    std::vector<std::string> warnings;  // one per bound and per order no case reaches
+    std::vector<std::string> warnings;  // one per bound, order and small count no case reaches
 };
 
 BoundsCoverage bounds_coverage(const std::vector<CaseBounds>& cases);

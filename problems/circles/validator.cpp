@@ -22,10 +22,12 @@ constexpr long long MAX_RADIUS = 1073741823;  // 2^30 - 1: two radii sum within 
 int main() {
     const long long n = read(named("n"), 0, MAX_COUNT);
     line_end();
+    Spread radii;  // a list of n
     for (long long i = 1; i <= n; ++i) {
         if (i > 1) space();
-        read([i] { return "radius r" + std::to_string(i); }, 1, MAX_RADIUS);
+        radii.add(read([i] { return "radius r" + std::to_string(i); }, 1, MAX_RADIUS));
     }
+    note_list(radii);
     if (n > 0) line_end();
     expect_end();
     return 42;

@@ -24,8 +24,10 @@ int main() {
     unreadable = [] { fail_here("standard input cannot be read"); };  // named by place too
     long long n = 0;
     int c;
+    Spread letters("n");  // a list of n, the word's length, noted once the word is read
     while ((c = peek()) >= 'a' && c <= 'z') {
         if (++n > MAXN) fail_here("more than " + std::to_string(MAXN) + " letters");
+        letters.add(c);
         take();
     }
     if (n == 0) {
@@ -40,5 +42,6 @@ int main() {
     if ((c = peek()) == '\n') fail_here("a blank line after the word's line");
     if (c != EOF) fail_here(quoted(c) + " after the word's line: nothing may follow it");
     bounded(named("n"), 1, MAXN, n);
+    note_list(letters);
     return 42;
 }

@@ -20,10 +20,12 @@ constexpr long long MAX_COUNT = 1000000;  // a million integers, about 12 MB of 
 int main() {
     const long long n = read(named("n"), 0, MAX_COUNT);
     line_end();
+    Spread values;  // a list of n
     for (long long i = 1; i <= n; ++i) {
         if (i > 1) space();
-        read([i] { return "integer " + std::to_string(i); }, -2147483648LL, 2147483647);
+        values.add(read([i] { return "integer " + std::to_string(i); }, -2147483648LL, 2147483647));
     }
+    note_list(values);
     if (n > 0) line_end();
     expect_end();
     return 42;

@@ -35,10 +35,12 @@ void read_list(long long i, const char* which, int where = __builtin_LINE()) {
                        " brings the lists' total length to " + std::to_string(total + len) +
                        ", above " + std::to_string(MAX_TOTAL));
     total += len;
+    Spread vertices;  // a list of len
     for (long long k = 1; k <= len; ++k) {
         space();
-        read([&] { return list() + " vertex " + std::to_string(k); }, 1, N, -where);
+        vertices.add(read([&] { return list() + " vertex " + std::to_string(k); }, 1, N, -where));
     }
+    note_list(vertices);
 }
 
 }  // namespace
@@ -47,8 +49,11 @@ int main() {
     // Every edge gives its head a parent, and no vertex gets two.
     const long long m = read(named("m"), 0, MAX_M);
     line_end();
+    // The edges as a list of m by their tails: the heads always differ, the
+    // tails tell a star from a path.
+    Spread tails;
     for (long long j = 1; j <= m; ++j) {
-        read([j] { return "edge " + std::to_string(j) + " tail u"; }, 1, N);
+        tails.add(read([j] { return "edge " + std::to_string(j) + " tail u"; }, 1, N));
         space();
         const long long v = read([j] { return "edge " + std::to_string(j) + " head v"; }, 1, N);
         if (parent_edge[v] != 0)
@@ -57,6 +62,7 @@ int main() {
         parent_edge[v] = static_cast<int>(j);
         line_end();
     }
+    note_list(tails);
     const long long q = read(named("q"), 0, MAX_Q);
     line_end();
     for (long long i = 1; i <= q; ++i) {

@@ -27,19 +27,23 @@ int main() {
     space();
     const long long k = read(named("k"), 0, N);  // a vertex may be named twice
     line_end();
+    Spread dangerous;  // a list of k
     for (long long i = 1; i <= k; ++i) {
         if (i > 1) space();
-        read([i] { return "dangerous vertex " + std::to_string(i); }, 1, n);
+        dangerous.add(read([i] { return "dangerous vertex " + std::to_string(i); }, 1, n));
     }
+    note_list(dangerous);
     if (k > 0) line_end();
+    Spread weights("m");  // the edges as a list of m by their weights
     for (long long j = 1; j <= m; ++j) {
         read([j] { return "edge " + std::to_string(j) + " u"; }, 1, n);
         space();
         read([j] { return "edge " + std::to_string(j) + " v"; }, 1, n);
         space();
-        read([j] { return "edge " + std::to_string(j) + " weight w"; }, 0, MAX_W);
+        weights.add(read([j] { return "edge " + std::to_string(j) + " weight w"; }, 0, MAX_W));
         line_end();
     }
+    note_list(weights);
     read(named("the start s"), 1, n);
     space();
     read(named("the target t"), 1, n);

@@ -17,10 +17,12 @@ int main() {
     const long long MAX_VALUE = 1000000;  // the last entry of the last-occurrence table
     const long long n = read(named("n"), 0, MAX_LEN);
     line_end();
+    Spread values;  // a list of n
     for (long long i = 1; i <= n; ++i) {
         if (i > 1) space();
-        read([i] { return "a" + std::to_string(i); }, 0, MAX_VALUE);
+        values.add(read([i] { return "a" + std::to_string(i); }, 0, MAX_VALUE));
     }
+    note_list(values);
     if (n > 0) line_end();
     expect_end();
     return 42;

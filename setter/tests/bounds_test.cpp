@@ -1,6 +1,6 @@
-// The bounds report: a toy validator (n in 1..5, then n values in 0..9, then
-// perhaps a w in -100..20000) run with VALIDATION_BOUNDS on a few instances,
-// its reports folded into rows.
+// The bounds report: a toy validator (n in 1..5, then a list of n values in
+// 0..9, then perhaps a w in -100..20000) run with VALIDATION_BOUNDS on a few
+// instances, its reports folded into rows.
 #include "package/bounds.h"
 
 #include <gtest/gtest.h>
@@ -30,13 +30,19 @@ bool has(const std::string& text, const std::string& part) {
 
 TEST(Bounds, TheValidatorReportsEachVariablesLeastAndLargest) {
     EXPECT_EQ(bounds_of("3\n4 0 7\n"),
-              std::make_pair(std::string("1 5 3 3 2 0 n\n0 9 0 7 3 0 v#\n"), 42));
+              std::make_pair(std::string("1 5 3 3 2 0 n\n0 9 0 7 3 0 v#\nlist 2 4 2 2 n\n"), 42));
+    // Equal values: the count is held, not with unequal values.
+    EXPECT_EQ(bounds_of("4\n6 6 6 6\n").first, "1 5 4 4 2 0 n\n0 9 6 6 2 0 v#\nlist 2 4 4 0 n\n");
+    EXPECT_EQ(bounds_of("5\n6 6 6 6 1\n").first, "1 5 5 5 2 0 n\n0 9 1 6 2 0 v#\nlist 2 4 0 0 n\n");
     EXPECT_EQ(bounds_of("3\n4 0\n"), std::make_pair(std::string(""), 43));  // refused: none
 }
 
 TEST(Bounds, EachBoundReachedOrWarned) {
     auto cov = package::bounds_coverage({{"secret/01-small", bounds_of("1\n4\n").first},
-                                         {"secret/02-wide", bounds_of("5\n0 9 1 2 3\n").first}});
+                                         {"secret/02-wide", bounds_of("5\n0 9 1 2 3\n").first},
+                                         {"secret/03-two", bounds_of("2\n1 2\n").first},
+                                         {"secret/04-three", bounds_of("3\n1 2 3\n").first},
+                                         {"secret/05-four", bounds_of("4\n1 2 3 4\n").first}});
     EXPECT_TRUE(cov.warnings.empty());
     EXPECT_TRUE(has(cov.markdown, "| n | 1..5 | secret/01-small | secret/02-wide |"))
         << cov.markdown;
@@ -53,7 +59,9 @@ TEST(Bounds, EachBoundReachedOrWarned) {
     EXPECT_TRUE(has(cov.markdown, "| n largest, v# | secret/01-a | not reached |")) << cov.markdown;
     EXPECT_EQ(cov.warnings, (std::vector<std::string>{
                                 "bounds: no secret case reaches the lower bound of n (1..5)",
-                                "bounds: no secret case reaches the upper bound of v# (0..9)"}));
+                                "bounds: no secret case reaches the upper bound of v# (0..9)",
+                                "bounds: no secret case has n = 3 with unequal values",
+                                "bounds: no secret case has n = 4 with unequal values"}));
 }
 
 // Each order of magnitude w's bounds allow (-100..20000: -100, -10, -1, 0,
@@ -116,6 +124,59 @@ TEST(Bounds, AnOrderWarningNamesItsValues) {
                             "bounds: no secret case reaches " + w),
                   cov.warnings.end())
             << w;
+}
+
+// Each small count of the list of n (2, 3, 4): the first case that holds it
+// with values not all equal; one only held with equal values is marked so;
+// each no case holds with unequal values is a warning.
+TEST(Bounds, EachSmallCountWithUnequalValuesReachedOrWarned) {
+    struct Row {
+        std::vector<std::string> inputs;  // one case each
+        std::string reached, missed;
+        std::vector<long long> warned;  // the counts warned
+    };
+    const std::vector<Row> rows = {
+        // Unequal at every small count, the difference first, last or inside.
+        {{"2\n1 2\n", "3\n0 0 1\n", "4\n9 8 9 9\n"},
+         "2: secret/01, 3: secret/02, 4: secret/03",
+         "",
+         {}},
+        // Equal values only at 2 and 3, 4 not at all; 1 and 5 are no small count.
+        {{"2\n5 5\n", "3\n1 1 1\n", "1\n4\n", "5\n0 1 2 3 4\n"},
+         "none",
+         "**2 (equal values only), 3 (equal values only), 4**",
+         {2, 3, 4}},
+        // The first case with unequal values is named, after one with equal ones.
+        {{"3\n7 7 7\n", "3\n7 7 6\n", "2\n3 3\n", "4\n1 2 1 2\n", "3\n1 2 3\n"},
+         "3: secret/02, 4: secret/04",
+         "**2 (equal values only)**",
+         {2}},
+    };
+    for (const auto& row : rows) {
+        std::vector<package::CaseBounds> cases;
+        for (size_t i = 0; i < row.inputs.size(); ++i)
+            cases.push_back({"secret/0" + std::to_string(i + 1), bounds_of(row.inputs[i]).first});
+        auto cov = package::bounds_coverage(cases);
+        EXPECT_TRUE(has(cov.markdown, "| n | 2..4 | " + row.reached + " | " + row.missed + " |"))
+            << cov.markdown;
+        std::vector<std::string> want, got;
+        for (long long n : row.warned)
+            want.push_back("bounds: no secret case has n = " + std::to_string(n) +
+                           " with unequal values");
+        for (const auto& w : cov.warnings)
+            if (has(w, "with unequal values")) got.push_back(w);
+        EXPECT_EQ(got, want) << row.reached;
+    }
+}
+
+// The small counts start at the count's lower bound when it is above 2, and
+// stop at its upper bound; a report without list lines shows no table.
+TEST(Bounds, SmallCountsFollowTheCountsBounds) {
+    auto cov = package::bounds_coverage({{"secret/01", "7 8 7 7 1 0 k\nlist 7 8 1 1 k\n"}});
+    EXPECT_TRUE(has(cov.markdown, "| k | 7..8 | 7: secret/01 | **8** |")) << cov.markdown;
+    EXPECT_EQ(cov.warnings.back(), "bounds: no secret case has k = 8 with unequal values");
+    cov = package::bounds_coverage({{"secret/01", "1 5 1 5 n\n0 9 0 9 v#\n"}});
+    EXPECT_FALSE(has(cov.markdown, "Small counts")) << cov.markdown;
 }
 
 // A line without the orders (an older validator's) still gives its bounds

@@ -6,6 +6,8 @@
 // refused rows are the files of ../invalid/ and the cases of ../invalid.plan.
 #include "validator.h"
 
+#include <gtest/gtest.h>
+
 namespace {
 
 std::vector<harness::ValidatorRow> rows() {
@@ -54,6 +56,19 @@ std::vector<harness::ValidatorRow> rows() {
         {"second_word", "abab\nabab\n",
          "line 2, column 1: 'a' after the word's line: nothing may follow it"},
     };
+}
+
+// The word's letters are a list of its length n, noted once the word is read.
+TEST(ValidatorLists, TheLettersOfTheWord) {
+    struct Row {
+        const char* input;
+        const char* lists;
+    };
+    for (const Row& row : {Row{"abab\n", "list 2 4 4 4 n\n"}, Row{"zz\n", "list 2 4 1 0 n\n"},
+                           Row{"aab\n", "list 2 4 2 2 n\n"}, Row{"a\n", "list 2 4 0 0 n\n"},
+                           Row{"aaaaa\n", "list 2 4 0 0 n\n"}})
+        EXPECT_EQ(harness::list_lines("min-cyclcic-shifts-number", row.input), row.lists)
+            << row.input;
 }
 
 const bool registered = harness::register_validator_tests({

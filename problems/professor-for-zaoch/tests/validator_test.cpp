@@ -7,6 +7,8 @@
 // rows are the files of ../invalid/ and the cases of ../invalid.plan.
 #include "validator.h"
 
+#include <gtest/gtest.h>
+
 namespace {
 
 // The counts at their limits: 500000 edges, a cycle through 1..500000 (edge j
@@ -113,6 +115,24 @@ std::vector<harness::ValidatorRow> rows() {
         {"one_line", "1 1 2 1 1 1 1 2\n",
          "token 2 (line 1, column 3): '1' where the line should end"},
     };
+}
+
+// Three lists: the edges by their tails (of count m), and each query's true
+// and false list, apart.
+TEST(ValidatorLists, TheTailsAndEachQuerysTwoLists) {
+    struct Row {
+        const char* input;
+        const char* lists;
+    };
+    for (const Row& row : {
+             Row{"2\n1 2\n1 3\n1\n2 5 5 3 1 2 3\n",
+                 "list 2 4 1 0 m\nlist 2 4 1 0 query # true list length\n"
+                 "list 2 4 2 2 query # false list length\n"},
+             Row{"3\n1 2\n2 3\n3 1\n2\n1 2 4 1 1 1 1\n3 1 2 3 0\n",
+                 "list 2 4 2 2 m\nlist 2 4 2 2 query # true list length\n"
+                 "list 2 4 4 0 query # false list length\n"},
+         })
+        EXPECT_EQ(harness::list_lines("professor-for-zaoch", row.input), row.lists) << row.input;
 }
 
 const bool registered = harness::register_validator_tests({

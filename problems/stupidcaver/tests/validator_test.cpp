@@ -4,8 +4,11 @@
 // departure from the layout (a line for the counts, for the dangerous
 // vertices, for each edge and for s t) and text after the target with one line
 // naming the first violation and its place. The refused rows are the files of
-// ../invalid/.
+// ../invalid/. Its bounds report notes two lists: the dangerous vertices, of
+// count k, and the edges by their weights, of count m.
 #include "validator.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -111,6 +114,20 @@ std::vector<harness::ValidatorRow> rows() {
         {"edge_on_two_lines", "2 1 0\n1 2\n5\n1 2\n",
          "token 6 (line 2, column 4): a line end where a space and more of the line should be"},
     };
+}
+
+TEST(ValidatorLists, TheDangersOfKAndTheWeightsOfM) {
+    struct Row {
+        const char* input;
+        const char* lists;
+    };
+    for (const Row& row : {
+             Row{"5 3 3\n2 2 2\n1 2 1\n2 3 1\n3 4 5\n1 5\n", "list 2 4 2 0 k\nlist 2 4 2 2 m\n"},
+             Row{"5 2 4\n2 3 4 2\n1 2 7\n2 3 7\n1 5\n", "list 2 4 4 4 k\nlist 2 4 1 0 m\n"},
+             Row{"1 0 0\n1 1\n", "list 2 4 0 0 k\nlist 2 4 0 0 m\n"},
+             Row{"3 0 2\n1 4\n1 2\n", ""},  // refused: no report
+         })
+        EXPECT_EQ(harness::list_lines("stupidcaver", row.input), row.lists) << row.input;
 }
 
 const bool registered = harness::register_validator_tests({
