@@ -29,19 +29,16 @@ using mutate::totals_of;
 
 struct MutateOptions {
     std::string problem;
-    std::vector<std::string> solvers;
-    std::string source;   // a source file mutated in place of the accepted solvers
-    std::string package;  // an exported package; empty: export one into a scratch folder
-    std::string plan;     // the test plan (default: the problem's tests.plan)
-    std::vector<std::string> operators;
-    size_t limit = 0;
-    uint64_t seed = 1;
-    int jobs = 0;
-    double stress_seconds = 10;
-    int largest_seeds = 2;
-    bool strengthen = false;
+    mutate::Settings s;  // its jobs 0 until the options are read: half the cores
     std::string report;  // also write the report here
 };
+
+// The operators' names, "arith, compare, ...".
+std::string operator_list() {
+    std::string names;
+    for (const auto& n : mutate::operator_names()) names += (names.empty() ? "" : ", ") + n;
+    return names;
+}
 
 std::string seconds_text(double s) {
     char buf[32];
@@ -85,9 +82,9 @@ std::string report_text(const std::string& problem, const MutateOptions& o,
       << " MiB, compared by " << d.rule.describe()
       << "), each group stopped at its first failing case; survivors stressed against the "
          "reference for "
-      << o.stress_seconds << " s each, then judged on " << out.largest_instances
-      << " instances of the shapes at their largest sizes. Seed " << o.seed;
-    if (o.limit) r << ", at most " << o.limit << " mutants per solver";
+      << o.s.stress_seconds << " s each, then judged on " << out.largest_instances
+      << " instances of the shapes at their largest sizes. Seed " << o.s.seed;
+    if (o.s.limit) r << ", at most " << o.s.limit << " mutants per solver";
     r << ".\n\n";
     size_t non_equivalent = t.killed + t.gaps;
     r << "| made | built | not built | killed | survived | probably equivalent | gaps | kill "
@@ -98,7 +95,7 @@ std::string report_text(const std::string& problem, const MutateOptions& o,
       << percent(t.killed, t.built) << " | " << percent(t.killed, non_equivalent) << " |\n\n";
     r << "Time: build " << seconds_text(out.build_seconds) << ", judge "
       << seconds_text(out.judge_seconds) << ", stress and the largest sizes "
-      << seconds_text(out.stress_seconds) << " (-j " << o.jobs << ").\n\n";
+      << seconds_text(out.stress_seconds) << " (-j " << o.s.jobs << ").\n\n";
 
     // Per operator.
     r << "## By operator\n\n| operator | made | built | killed | survived | probably equivalent "
@@ -184,7 +181,7 @@ std::string report_text(const std::string& problem, const MutateOptions& o,
                             " that the accepted solvers answer differently, which no package "
                             "can hold")
               << ")\n";
-    if (o.strengthen) {
+    if (o.s.strengthen) {
         r << "\n## Cases added to the plan\n\n";
         if (added.empty()) r << "None.\n";
         for (const auto& a : added) r << "- " << a << "\n";
@@ -207,37 +204,23 @@ std::string report_text(const std::string& problem, const MutateOptions& o,
 
 int mutate_command(MutateOptions o, const manifest::Manifest& m) {
     const manifest::Problem& p = find_problem(m, o.problem);
-    if (o.jobs < 0) throw UsageError("-j must be positive");
-    if (o.jobs == 0) o.jobs = package::default_jobs();
-    if (o.stress_seconds < 0) throw UsageError("--stress-seconds must be positive");
-    if (o.largest_seeds < 0) throw UsageError("--largest-seeds must be positive");
-    for (const auto& op : o.operators)
+    if (o.s.jobs < 0) throw UsageError("-j must be positive");
+    if (o.s.jobs == 0) o.s.jobs = package::default_jobs();
+    if (o.s.stress_seconds < 0) throw UsageError("--stress-seconds must be positive");
+    if (o.s.largest_seeds < 0) throw UsageError("--largest-seeds must be positive");
+    for (const auto& op : o.s.operators)
         if (std::find(mutate::operator_names().begin(), mutate::operator_names().end(), op) ==
             mutate::operator_names().end()) {
-            std::string names;
-            for (const auto& n : mutate::operator_names()) names += (names.empty() ? "" : ", ") + n;
             throw UsageError("no mutation operator named '" + op +
-                             "'; the operators are: " + names);
+                             "'; the operators are: " + operator_list());
         }
-    mutate::Settings s;
-    s.solvers = o.solvers;
-    s.source = o.source;
-    s.package = o.package;
-    s.plan = o.plan;
-    s.operators = o.operators;
-    s.limit = o.limit;
-    s.seed = o.seed;
-    s.jobs = o.jobs;
-    s.stress_seconds = o.stress_seconds;
-    s.largest_seeds = o.largest_seeds;
-    s.strengthen = o.strengthen;
 
     auto t0 = std::chrono::steady_clock::now();
     catch_interrupts();
     mutate::Outcome out;
     try {
         out = mutate::measure(
-            m, p, s, [] { return interrupted != 0; }, std::cout);
+            m, p, o.s, [] { return interrupted != 0; }, std::cout);
     } catch (const package::Error& e) {
         throw UsageError(e.what());
     }
@@ -251,10 +234,10 @@ int mutate_command(MutateOptions o, const manifest::Manifest& m) {
               << seconds_text(
                      std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count())
               << "\n";
-    if (!o.package.empty())
+    if (!o.s.package.empty())
         package::write_text((out.package_dir / "data-strength.md").string(), text);
     if (!o.report.empty()) package::write_text(o.report, text);
-    if (o.strengthen && !out.added.empty())
+    if (o.s.strengthen && !out.added.empty())
         std::cout << out.added.size() << " case(s) added to " << out.plan_path << "\n";
     return totals_of(out.entries).gaps == 0 ? 0 : 1;
 }
@@ -263,36 +246,36 @@ int mutate_command(MutateOptions o, const manifest::Manifest& m) {
 
 void add_mutate_command(CLI::App& app, const ManifestSource& manifest) {
     auto o = std::make_shared<MutateOptions>();
+    o->s.jobs = 0;
     auto* sub = app.add_subcommand(
         "mutate",
         "Measure the test data: mutants of the accepted solvers judged on the package's cases, "
         "survivors stressed against the reference and judged at the shapes' largest sizes "
         "(status 0: no gap, 1: a gap found)");
     sub->add_option("PROBLEM", o->problem, "The problem (its folder name)")->required();
-    sub->add_option("--solver", o->solvers, "Only these accepted solvers (default: all)")
+    sub->add_option("--solver", o->s.solvers, "Only these accepted solvers (default: all)")
         ->delimiter(',');
-    sub->add_option("--source", o->source,
+    sub->add_option("--source", o->s.source,
                     "Mutate this source file in place of the accepted solvers");
-    sub->add_option("--package", o->package,
+    sub->add_option("--package", o->s.package,
                     "An exported package to judge on (default: the plan exported into a scratch "
                     "folder); the report is written into it as data-strength.md");
-    sub->add_option("--plan", o->plan,
+    sub->add_option("--plan", o->s.plan,
                     "The test plan (default: problems/PROBLEM/tests.plan); --strengthen adds "
                     "to it");
-    std::string names;
-    for (const auto& n : mutate::operator_names()) names += (names.empty() ? "" : ", ") + n;
-    sub->add_option("--operators", o->operators, "Only these mutation operators (" + names + ")")
+    sub->add_option("--operators", o->s.operators,
+                    "Only these mutation operators (" + operator_list() + ")")
         ->delimiter(',');
-    sub->add_option("--limit", o->limit,
+    sub->add_option("--limit", o->s.limit,
                     "At most this many mutants per solver, chosen by the seed");
-    sub->add_option("--seed", o->seed, "The seed of the choice and of stress (default 1)");
-    sub->add_option("-j,--jobs", o->jobs, "Parallel builds and runs (default: half the cores)");
-    sub->add_option("--stress-seconds", o->stress_seconds,
+    sub->add_option("--seed", o->s.seed, "The seed of the choice and of stress (default 1)");
+    sub->add_option("-j,--jobs", o->s.jobs, "Parallel builds and runs (default: half the cores)");
+    sub->add_option("--stress-seconds", o->s.stress_seconds,
                     "Seconds of stress for each survivor (default 10)");
-    sub->add_option("--largest-seeds", o->largest_seeds,
+    sub->add_option("--largest-seeds", o->s.largest_seeds,
                     "Instances of each shape at its largest size a survivor is judged on after "
                     "stress (default 2)");
-    sub->add_flag("--strengthen", o->strengthen,
+    sub->add_flag("--strengthen", o->s.strengthen,
                   "Add each gap's shrunk input to the test plan as a new case");
     sub->add_option("--report", o->report, "Also write the report to this file");
     sub->callback([o, manifest] { throw CLI::RuntimeError(mutate_command(*o, manifest())); });
