@@ -239,6 +239,17 @@ std::string read(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(f), {});
 }
 
+// A scratch folder with `work`, for the solver and its plan, and `tmp`, the
+// runs' TMPDIR, which they must leave empty.
+struct Planted {
+    proc::Scratch root{"setter-test"};
+    std::string work = root.path() + "/work", tmp = root.path() + "/tmp";
+    Planted() {
+        std::filesystem::create_directory(work);
+        std::filesystem::create_directory(tmp);
+    }
+};
+
 // `setter mutate factory` on a source of `work` and its plan there, with
 // these operators and seconds of stress, strengthening the plan.
 proc::Result mutate_factory(const std::string& work, const std::string& tmp,
@@ -276,10 +287,8 @@ proc::Result mutate_factory(const std::string& work, const std::string& tmp,
 // reference (a = b = 2, a division by b = 0), --strengthen adds the shrunk
 // input, and a second run finds no gap and adds nothing.
 TEST(Mutate, PlantedWeakDataIsFoundAndStrengthened) {
-    proc::Scratch root("setter-test");
-    std::string work = root.path() + "/work", tmp = root.path() + "/tmp";
-    std::filesystem::create_directory(work);
-    std::filesystem::create_directory(tmp);
+    Planted planted;
+    const std::string &work = planted.work, &tmp = planted.tmp;
     std::ofstream(work + "/tiny.cpp")
         << "#include <cstdio>\n"
            "int main() {\n"
@@ -320,10 +329,8 @@ TEST(Mutate, PlantedWeakDataIsFoundAndStrengthened) {
 // apart (the general path alone, and no guard for a + b = 0 that only 0 0
 // reaches, which stress from small sizes would find) stay.
 TEST(Mutate, AConditionalReplacedByABranchIsFoundAtTheLargestSizes) {
-    proc::Scratch root("setter-test");
-    std::string work = root.path() + "/work", tmp = root.path() + "/tmp";
-    std::filesystem::create_directory(work);
-    std::filesystem::create_directory(tmp);
+    Planted planted;
+    const std::string &work = planted.work, &tmp = planted.tmp;
     std::ofstream(work + "/tiny.cpp")
         << "#include <cstdio>\n"
            "int main() {\n"
