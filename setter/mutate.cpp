@@ -10,6 +10,7 @@
 #include "commands.h"
 #include "mutate/measure.h"
 #include "mutate/mutants.h"
+#include "mutate/results.h"
 #include "package/files.h"
 #include "package/judge.h"
 #include "package/package.h"
@@ -31,6 +32,11 @@ struct MutateOptions {
     std::string problem;
     mutate::Settings s;  // its jobs 0 until the options are read: half the cores
     std::string report;  // also write the report here
+    std::string shard;   // "K/N"
+    std::string results;
+    std::vector<std::string> merge;
+    bool no_cache = false;
+    bool cache_given = false;
 };
 
 // The operators' names, "arith, compare, ...".
@@ -66,8 +72,82 @@ std::string percent(size_t a, size_t b) {
     return buf;
 }
 
+// "; the binary of tiny #3" for a mutant judged as an earlier one.
+std::string same_as(const Entry& e) {
+    return e.same_as.empty() ? "" : "; the binary of " + e.same_as;
+}
+
+// The closing section, the one part of a report that changes from run to
+// run: the steps' times, what the cache gave, the costliest operators and cases.
+std::string time_text(const MutateOptions& o, const mutate::Outcome& out, size_t merged) {
+    std::ostringstream r;
+    r << "\n## Where the time goes\n\n";
+    r << "Time: export of the package " << seconds_text(out.export_seconds) << ", build "
+      << seconds_text(out.build_seconds) << ", judge " << seconds_text(out.judge_seconds)
+      << ", stress and the largest sizes " << seconds_text(out.stress_seconds)
+      << " (of it the reference's answers at the largest sizes "
+      << seconds_text(out.largest_answer_seconds) << ")";
+    if (merged)
+        r << ", each summed over the " << merged << " shards";
+    else
+        r << ", -j " << o.s.jobs;
+    r << ".\n\n";
+    const auto& c = out.cache;
+    if (out.cache_dir.empty())
+        r << "Cache: none (--no-cache): all " << c.verdicts << " verdicts judged.\n\n";
+    else
+        r << "Cache (" << out.cache_dir << "): " << c.verdicts_cached << " of " << c.verdicts
+          << " verdicts came from it, " << c.trials_cached << " of " << c.trials
+          << " survivors' stress and largest-size trials, " << c.builds_cached << " of " << c.builds
+          << " builds; " << c.verdicts - c.verdicts_cached << " verdict(s) judged.\n\n";
+    // Seconds of work per operator, each mutant's own (the jobs' sum, not wall time).
+    struct Cost {
+        size_t mutants = 0;
+        mutate::Costs s;
+        double all() const { return s.build + s.judge + s.stress + s.largest; }
+    };
+    std::map<std::string, Cost> by_op;
+    Cost all;
+    for (const auto& e : out.entries) {
+        for (Cost* k : {&by_op[e.m.op], &all}) {
+            ++k->mutants;
+            k->s.build += e.cost.build;
+            k->s.judge += e.cost.judge;
+            k->s.stress += e.cost.stress;
+            k->s.largest += e.cost.largest;
+        }
+    }
+    std::vector<std::pair<std::string, Cost>> ops(by_op.begin(), by_op.end());
+    std::stable_sort(ops.begin(), ops.end(),
+                     [](const auto& a, const auto& b) { return a.second.all() > b.second.all(); });
+    ops.push_back({"all", all});
+    r << "Work per operator, the costliest first (seconds summed over the jobs):\n\n"
+         "| operator | mutants | build | judge | stress | largest sizes | all |\n"
+         "|---|---|---|---|---|---|---|\n";
+    for (const auto& [op, k] : ops)
+        r << "| " << op << " | " << k.mutants << " | " << seconds_text(k.s.build) << " | "
+          << seconds_text(k.s.judge) << " | " << seconds_text(k.s.stress) << " | "
+          << seconds_text(k.s.largest) << " | " << seconds_text(k.all()) << " |\n";
+    std::vector<size_t> cases;
+    for (size_t i = 0; i < out.case_costs.size(); ++i)
+        if (out.case_costs[i].runs) cases.push_back(i);
+    std::stable_sort(cases.begin(), cases.end(), [&](size_t a, size_t b) {
+        return out.case_costs[a].seconds > out.case_costs[b].seconds;
+    });
+    if (cases.size() > 10) cases.resize(10);
+    r << "\nThe costliest cases to judge on (this run's runs of mutants, wall time):\n\n";
+    if (cases.empty())
+        r << "None: no case was run.\n";
+    else
+        r << "| case | runs | seconds |\n|---|---|---|\n";
+    for (size_t i : cases)
+        r << "| " << out.data.cases[i].label() << " | " << out.case_costs[i].runs << " | "
+          << seconds_text(out.case_costs[i].seconds) << " |\n";
+    return r.str();
+}
+
 std::string report_text(const std::string& problem, const MutateOptions& o,
-                        const mutate::Outcome& out) {
+                        const mutate::Outcome& out, size_t merged = 0) {
     const Data& d = out.data;
     const std::vector<Entry>& entries = out.entries;
     const std::vector<std::string>& solvers = out.solvers;
@@ -87,19 +167,22 @@ std::string report_text(const std::string& problem, const MutateOptions& o,
     if (o.s.limit) r << ", at most " << o.s.limit << " mutants per solver";
     r << ".\n\n";
     size_t non_equivalent = t.killed + t.gaps;
-    r << "| made | built | not built | killed | survived | probably equivalent | gaps | kill "
-         "rate (of built) | kill rate (of non-equivalent) |\n";
-    r << "|---|---|---|---|---|---|---|---|---|\n";
+    r << "| made | built | not built | killed | survived | compiler-equivalent | probably "
+         "equivalent | gaps | kill rate (of built) | kill rate (of non-equivalent) |\n";
+    r << "|---|---|---|---|---|---|---|---|---|---|\n";
     r << "| " << t.made << " | " << t.built << " | " << t.made - t.built << " | " << t.killed
-      << " | " << t.built - t.killed << " | " << t.equivalent << " | " << t.gaps << " | "
-      << percent(t.killed, t.built) << " | " << percent(t.killed, non_equivalent) << " |\n\n";
-    r << "Time: build " << seconds_text(out.build_seconds) << ", judge "
-      << seconds_text(out.judge_seconds) << ", stress and the largest sizes "
-      << seconds_text(out.stress_seconds) << " (-j " << o.s.jobs << ").\n\n";
+      << " | " << t.built - t.killed << " | " << t.compiler_equivalent << " | " << t.equivalent
+      << " | " << t.gaps << " | " << percent(t.killed, t.built) << " | "
+      << percent(t.killed, non_equivalent) << " |\n\n";
+    r << "Compiler-equivalent: built to the very bytes of the solver's own binary, so not "
+         "judged. "
+      << t.duplicates
+      << " mutant(s) built to the binary of an earlier one and share its verdicts, judged once."
+         "\n\n";
 
     // Per operator.
-    r << "## By operator\n\n| operator | made | built | killed | survived | probably equivalent "
-         "| gaps |\n|---|---|---|---|---|---|---|\n";
+    r << "## By operator\n\n| operator | made | built | killed | survived | compiler-equivalent "
+         "| probably equivalent | gaps |\n|---|---|---|---|---|---|---|---|\n";
     for (const auto& op : mutate::operator_names()) {
         std::vector<Entry> of;
         for (const auto& e : entries)
@@ -107,29 +190,23 @@ std::string report_text(const std::string& problem, const MutateOptions& o,
         if (of.empty()) continue;
         Totals k = totals_of(of);
         r << "| " << op << " | " << k.made << " | " << k.built << " | " << k.killed << " | "
-          << k.built - k.killed << " | " << k.equivalent << " | " << k.gaps << " |\n";
+          << k.built - k.killed << " | " << k.compiler_equivalent << " | " << k.equivalent << " | "
+          << k.gaps << " |\n";
     }
     r << "\n";
 
     // Per solver and operator.
-    r << "## By solver and operator\n\n| solver | operator | built | killed | equivalent | gaps "
-         "|\n|---|---|---|---|---|---|\n";
+    r << "## By solver and operator\n\n| solver | operator | built | killed | "
+         "compiler-equivalent | probably equivalent | gaps |\n|---|---|---|---|---|---|---|\n";
     for (const auto& s : solvers)
         for (const auto& op : mutate::operator_names()) {
-            size_t b = 0, k = 0, q = 0, g = 0;
-            for (const auto& e : entries) {
-                if (e.solver != s || e.m.op != op || !e.built) continue;
-                ++b;
-                if (e.killed())
-                    ++k;
-                else if (e.told_apart)
-                    ++g;
-                else
-                    ++q;
-            }
-            if (b)
-                r << "| " << s << " | " << op << " | " << b << " | " << k << " | " << q << " | "
-                  << g << " |\n";
+            std::vector<Entry> of;
+            for (const auto& e : entries)
+                if (e.solver == s && e.m.op == op) of.push_back(e);
+            Totals k = totals_of(of);
+            if (k.built)
+                r << "| " << s << " | " << op << " | " << k.built << " | " << k.killed << " | "
+                  << k.compiler_equivalent << " | " << k.equivalent << " | " << k.gaps << " |\n";
         }
 
     // Unique kills per group.
@@ -159,28 +236,36 @@ std::string report_text(const std::string& problem, const MutateOptions& o,
     r << "\n## Gaps (survivors that stress or the largest sizes tell apart)\n\n";
     if (t.gaps == 0) r << "None.\n";
     for (const auto& e : entries)
-        if (e.built && !e.killed() && e.told_apart)
-            r << "- " << e.id() << ": " << md_code(e.m.describe()) << "; " << e.gap_reason
-              << (e.at_largest ? "; found at the largest size" : "") << "; shrunk input "
-              << shown_input(e.gap_input)
-              << (e.gap_literal ? ""
-                                : " (gen " + e.gap_shape + " " + std::to_string(e.gap_size) + " " +
-                                      std::to_string(e.gap_seed) + ")")
+        if (e.gap()) {
+            const mutate::TrialOutcome& g = e.trial;
+            r << "- " << e.id() << ": " << md_code(e.m.describe()) << "; " << g.gap_reason
+              << (g.at_largest ? "; found at the largest size" : "") << "; shrunk input "
+              << shown_input(g.gap_input)
+              << (g.gap_literal ? ""
+                                : " (gen " + g.gap_shape + " " + std::to_string(g.gap_size) + " " +
+                                      std::to_string(g.gap_seed) + ")")
+              << same_as(e)
               << (e.disputed.empty() ? "" : "; not added to the plan: " + md_code(e.disputed))
               << "\n";
+        }
     r << "\n## Probably equivalent (survivors neither stress nor the largest sizes tell "
          "apart)\n\n";
     if (t.equivalent == 0) r << "None.\n";
     for (const auto& e : entries)
-        if (e.built && !e.killed() && !e.told_apart)
-            r << "- " << e.id() << ": " << md_code(e.m.describe()) << " (" << e.stress_instances
-              << " instances, " << e.largest_instances << " at the largest sizes"
-              << (e.stress_disputed == 0
+        if (e.built && !e.compiler_equivalent && !e.killed() && !e.trial.told_apart)
+            r << "- " << e.id() << ": " << md_code(e.m.describe()) << " ("
+              << e.trial.stress_instances << " instances, " << e.trial.largest_instances
+              << " at the largest sizes"
+              << (e.trial.stress_disputed == 0
                       ? std::string()
-                      : "; told apart only on " + std::to_string(e.stress_disputed) +
+                      : "; told apart only on " + std::to_string(e.trial.stress_disputed) +
                             " that the accepted solvers answer differently, which no package "
                             "can hold")
-              << ")\n";
+              << ")" << same_as(e) << "\n";
+    r << "\n## Compiler-equivalent (built to the solver's own binary)\n\n";
+    if (t.compiler_equivalent == 0) r << "None.\n";
+    for (const auto& e : entries)
+        if (e.compiler_equivalent) r << "- " << e.id() << ": " << md_code(e.m.describe()) << "\n";
     if (o.s.strengthen) {
         r << "\n## Cases added to the plan\n\n";
         if (added.empty()) r << "None.\n";
@@ -193,13 +278,64 @@ std::string report_text(const std::string& problem, const MutateOptions& o,
         const Kill& k =
             e.killed_by.count("sample") ? e.killed_by.at("sample") : e.killed_by.at("secret");
         r << "| " << e.id() << " | " << md_code(e.m.describe()) << " | " << d.cases[k.c].label()
-          << " | " << package::verdict_name(k.verdict) << " |\n";
+          << " | " << package::verdict_name(k.verdict) << same_as(e) << " |\n";
     }
     r << "\n## Not built\n\n";
     if (t.made == t.built) r << "None.\n";
     for (const auto& e : entries)
         if (!e.built) r << "- " << e.id() << ": " << md_code(e.m.describe()) << "\n";
+    r << time_text(o, out, merged);
     return r.str();
+}
+
+// "K/N" with 1 <= K <= N.
+std::pair<size_t, size_t> shard_of(const std::string& text) {
+    size_t k = 0, n = 0;
+    char rest = 0;
+    if (std::sscanf(text.c_str(), "%zu/%zu%c", &k, &n, &rest) != 2 || k < 1 || k > n)
+        throw UsageError("--shard " + text + ": give K/N, 1 <= K <= N");
+    return {k, n};
+}
+
+// The shards' results files merged into one run's report (and its cases).
+int merge_command(MutateOptions& o, const manifest::Problem& p) {
+    std::vector<mutate::Results> shards;
+    std::string faults;
+    for (const auto& f : o.merge) {
+        try {
+            shards.push_back(mutate::read_results(f));
+            if (shards.back().problem != p.name)
+                faults +=
+                    f + ": the results of " + shards.back().problem + ", not of " + p.name + "\n";
+        } catch (const package::Error& e) {
+            faults += std::string(e.what()) + "\n";
+        }
+    }
+    if (!faults.empty()) throw UsageError(faults.substr(0, faults.size() - 1));
+    mutate::Results r;
+    try {
+        r = mutate::merge_results(shards, o.merge);
+    } catch (const package::Error& e) {
+        throw UsageError(e.what());
+    }
+    bool strengthen = o.s.strengthen;
+    std::string plan = o.s.plan;
+    o.s = r.settings;
+    o.s.strengthen = strengthen;
+    if (!plan.empty()) r.outcome.plan_path = plan;
+    if (strengthen) {
+        try {
+            mutate::strengthen(r.outcome, p, o.s);
+        } catch (const package::Error& e) {
+            throw UsageError(e.what());
+        }
+    }
+    std::string text = report_text(p.name, o, r.outcome, shards.size());
+    std::cout << text;
+    if (!o.report.empty()) package::write_text(o.report, text);
+    if (strengthen && !r.outcome.added.empty())
+        std::cout << r.outcome.added.size() << " case(s) added to " << r.outcome.plan_path << "\n";
+    return totals_of(r.outcome.entries).gaps == 0 ? 0 : 1;
 }
 
 int mutate_command(MutateOptions o, const manifest::Manifest& m) {
@@ -214,6 +350,21 @@ int mutate_command(MutateOptions o, const manifest::Manifest& m) {
             throw UsageError("no mutation operator named '" + op +
                              "'; the operators are: " + operator_list());
         }
+    if (!o.merge.empty()) {
+        if (!o.shard.empty() || !o.results.empty())
+            throw UsageError("--merge takes the shards' results: no --shard or --results with it");
+        return merge_command(o, p);
+    }
+    if (!o.shard.empty()) {
+        std::tie(o.s.shard, o.s.shards) = shard_of(o.shard);
+        if (o.results.empty()) throw UsageError("--shard K/N needs --results FILE");
+        if (o.s.strengthen)
+            throw UsageError("--strengthen goes with --merge, which sees every shard's gaps");
+    }
+    if (o.no_cache && o.cache_given) throw UsageError("--cache and --no-cache: give one of them");
+    if (!o.no_cache && o.s.cache.empty())
+        o.s.cache = (fs::path(m.path).parent_path() / "mutate-cache").string();
+    if (o.no_cache) o.s.cache.clear();
 
     auto t0 = std::chrono::steady_clock::now();
     catch_interrupts();
@@ -227,6 +378,15 @@ int mutate_command(MutateOptions o, const manifest::Manifest& m) {
     if (out.interrupted || interrupted) {
         std::cout << "interrupted: no report, nothing added\n";
         return 130;
+    }
+    if (!o.results.empty()) mutate::write_results(o.results, {p.name, o.s, out});
+    if (o.s.shards) {
+        // A shard checks nothing by itself: the merge gives the verdict.
+        Totals t = totals_of(out.entries);
+        std::cout << "shard " << o.s.shard << "/" << o.s.shards << ": " << t.made
+                  << " mutants, killed " << t.killed << ", gaps " << t.gaps << "; results in "
+                  << o.results << "\n";
+        return 0;
     }
     std::string text = report_text(p.name, o, out);
     std::cout << text;
@@ -278,6 +438,21 @@ void add_mutate_command(CLI::App& app, const ManifestSource& manifest) {
     sub->add_flag("--strengthen", o->s.strengthen,
                   "Add each gap's shrunk input to the test plan as a new case");
     sub->add_option("--report", o->report, "Also write the report to this file");
+    sub->add_option("--cache", o->s.cache,
+                    "The folder of the results kept between runs (default: mutate-cache beside "
+                    "the manifest, in the build folder)")
+        ->each([o](const std::string&) { o->cache_given = true; });
+    sub->add_flag("--no-cache", o->no_cache, "Neither use nor keep results between runs");
+    sub->add_option("--cache-mib", o->s.cache_mib,
+                    "The cache's size bound in MiB, the least recently used go first (default "
+                    "512)");
+    sub->add_option("--shard", o->shard,
+                    "K/N: judge only the K-th of N shares of the mutants (by their index) and "
+                    "write the results to --results; status 0 once written");
+    sub->add_option("--results", o->results, "Write the run's results to this file, for --merge");
+    sub->add_option("--merge", o->merge,
+                    "The report (and --strengthen's cases) of the shards' results files, as one "
+                    "run's");
     sub->callback([o, manifest] { throw CLI::RuntimeError(mutate_command(*o, manifest())); });
 }
 

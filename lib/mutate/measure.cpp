@@ -12,6 +12,8 @@
 #include <sstream>
 
 #include "generators/shapes.h"
+#include "mutate/cache.h"
+#include "mutate/results.h"
 #include "package/export.h"
 #include "package/files.h"
 #include "package/model.h"
@@ -37,13 +39,19 @@ std::string fault_of(const package::Parsed<T>& p) {
     return "";
 }
 
-// Builds a source as the judges build a submission; "" when it builds, else
-// the first error line.
-std::string build(const std::string& gxx, const std::string& source, const std::string& binary) {
+// Builds a source as the judges build a submission, as `dir`/NAME.cpp into
+// `dir`/NAME; "" when it builds, else the first error line. The binary holds
+// the source's file name (not its folder), so every mutant of a solver is
+// built from a file of one name: equal code gives equal bytes.
+std::string build(const std::string& gxx, const std::string& name, const std::string& text,
+                  const fs::path& dir) {
+    fs::create_directories(dir);
+    std::string source = (dir / (name + ".cpp")).string();
+    package::write_text(source, text);
     proc::Command c;
     c.program = gxx;
     c.args = package::judge_compile_flags();
-    c.args.insert(c.args.end(), {"-o", binary, source});
+    c.args.insert(c.args.end(), {"-o", (dir / name).string(), source});
     c.wall_limit = 300;
     proc::Result r = proc::run(c);
     if (r.exited_zero()) return "";
@@ -51,6 +59,24 @@ std::string build(const std::string& gxx, const std::string& source, const std::
     for (std::string line; std::getline(err, line);)
         if (line.find("error") != std::string::npos) return line.substr(0, 200);
     return r.ending();
+}
+
+// The compiler's own account of its version (part of every build key).
+std::string compiler_version(const std::string& gxx) {
+    proc::Command c;
+    c.program = gxx;
+    c.args = {"--version"};
+    c.wall_limit = 60;
+    return proc::run(c).out;
+}
+
+// A rule as a key: every field that changes a comparison.
+std::string rule_key(const cmp::Rule& r) {
+    char buf[128];
+    std::snprintf(buf, sizeof buf, "%d %d %d %.17g %.17g", r.mode == cmp::Rule::Mode::Bytes,
+                  r.case_sensitive, r.space_change_sensitive, r.float_absolute_tolerance,
+                  r.float_relative_tolerance);
+    return buf;
 }
 
 package::RunLimits limits_of(const Data& d) {
@@ -65,18 +91,6 @@ package::Judged judge_on(const std::string& binary, bool files, const std::strin
                          const std::string& answer, const Data& d, const cmp::Rule& rule) {
     auto run = package::run_case(binary, files, input, limits_of(d));
     return package::judge(run, d.time_limit, answer, rule);
-}
-
-// The first case of `group` that kills the binary, if any (the judges' early stop).
-std::optional<Kill> first_kill(const std::string& binary, bool files, const Data& d,
-                               const std::string& group) {
-    for (size_t c = 0; c < d.cases.size(); ++c) {
-        if (d.cases[c].group != group) continue;
-        const auto& k = d.cases[c];
-        auto j = judge_on(binary, files, k.input, k.answer, d, k.rule);
-        if (j.verdict != package::Verdict::AC) return Kill{c, j.verdict, j.reason};
-    }
-    return std::nullopt;
 }
 
 // Whether a short input can stand in the plan as a literal text.
@@ -117,8 +131,9 @@ bool agreed(const manifest::Problem& p, const Data& d, const std::string& text,
 // A survivor held against the reference on generated instances.
 class Trial {
   public:
-    Trial(Entry& e, const manifest::Problem& p, const Data& d, const std::function<bool()>& stopped)
-        : e_(e), p_(p), d_(d), stopped_(stopped) {}
+    Trial(TrialOutcome& t, const std::string& binary, const manifest::Problem& p, const Data& d,
+          const std::function<bool()>& stopped)
+        : e_(t), binary_(binary), p_(p), d_(d), stopped_(stopped) {}
 
     // The mutant's verdict where the reference answers and the accepted
     // solvers agree; AC elsewhere.
@@ -132,7 +147,7 @@ class Trial {
     // the accepted solvers are known to give it).
     package::Judged verdict_on(const std::string& text, const std::string& answer,
                                bool known_agreed) {
-        package::Judged j = judge_on(e_.binary, p_.files(), text, answer, d_, d_.rule);
+        package::Judged j = judge_on(binary_, p_.files(), text, answer, d_, d_.rule);
         if (j.verdict == package::Verdict::AC || known_agreed) return j;
         if (!agreed(p_, d_, text, answer)) {
             ++e_.stress_disputed;
@@ -209,7 +224,8 @@ class Trial {
     }
 
   private:
-    Entry& e_;
+    TrialOutcome& e_;
+    const std::string& binary_;
     const manifest::Problem& p_;
     const Data& d_;
     const std::function<bool()>& stopped_;
@@ -223,12 +239,13 @@ std::vector<const gen::Shape*> shapes_of(const manifest::Problem& p) {
 
 // The stress of one survivor against the reference: the search's schedule
 // for `seconds`; the first instance the mutant fails is shrunk by its draws.
-void stress_one(Entry& e, const manifest::Problem& p, const Data& d, double seconds, uint64_t seed,
+void stress_one(TrialOutcome& e, const std::string& binary, const manifest::Problem& p,
+                const Data& d, double seconds, uint64_t seed,
                 const std::function<bool()>& stopped) {
     auto shapes = shapes_of(p);
     e.stressed = true;
     if (shapes.empty()) return;
-    Trial trial(e, p, d, stopped);
+    Trial trial(e, binary, p, d, stopped);
     search::Schedule schedule(search::caps_of(shapes), seed, 0, seconds);
     while (!stopped()) {
         auto in = schedule.next();
@@ -277,10 +294,11 @@ std::vector<Largest> largest_instances(const manifest::Problem& p, const Data& d
 
 // A survivor on the instances at the largest sizes: one it fails is a gap,
 // shrunk from there.
-void largest_one(Entry& e, const manifest::Problem& p, const Data& d,
-                 const std::vector<Largest>& instances, const std::function<bool()>& stopped) {
+void largest_one(TrialOutcome& e, const std::string& binary, const manifest::Problem& p,
+                 const Data& d, const std::vector<Largest>& instances,
+                 const std::function<bool()>& stopped) {
     auto shapes = shapes_of(p);
-    Trial trial(e, p, d, stopped);
+    Trial trial(e, binary, p, d, stopped);
     for (const auto& l : instances) {
         if (stopped()) return;
         if (!l.answer.usable) continue;
@@ -310,8 +328,9 @@ std::string case_name(const Entry& e) {
 
 // Appends the gaps' inputs to the plan, one case each, skipping a gap that an
 // input of the plan (or one added just now) already tells apart.
-std::vector<std::string> strengthen(const std::vector<Entry*>& gaps, const manifest::Problem& p,
-                                    const Data& d, const std::string& plan_path, uint64_t seed) {
+std::vector<std::string> strengthen_plan(const std::vector<Entry*>& gaps,
+                                         const manifest::Problem& p, const Data& d,
+                                         const std::string& plan_path, uint64_t seed) {
     std::vector<std::string> added;
     auto plan = package::read_plan(plan_path, p.name, p.dir);
     std::set<std::string> names, inputs;
@@ -327,8 +346,8 @@ std::vector<std::string> strengthen(const std::vector<Entry*>& gaps, const manif
     package::RunLimits ref_limits;
     ref_limits.wall_limit = 60;
     for (Entry* e : gaps) {
-        if (inputs.count(e->gap_input)) continue;
-        if (!e->gap_planned) {
+        if (inputs.count(e->trial.gap_input)) continue;
+        if (!e->trial.gap_planned) {
             e->disputed =
                 "no plan line makes it: too long for a text, and no seed of its shape "
                 "tried tells the mutant apart";
@@ -340,14 +359,14 @@ std::vector<std::string> strengthen(const std::vector<Entry*>& gaps, const manif
                 package::Verdict::AC)
                 covered = true;
         if (covered) continue;
-        auto r =
-            package::run_case(p.reference_solver().binary, p.files(), e->gap_input, ref_limits);
+        auto r = package::run_case(p.reference_solver().binary, p.files(), e->trial.gap_input,
+                                   ref_limits);
         // A case the accepted solvers do not all answer as the reference is
         // no case of the package: the fault is a solver's, not the data's.
         std::string disputed;
         for (const auto& s : p.solvers) {
             if (!s.accepted() || s.reference || !disputed.empty()) continue;
-            auto other = package::run_case(s.binary, p.files(), e->gap_input, ref_limits);
+            auto other = package::run_case(s.binary, p.files(), e->trial.gap_input, ref_limits);
             cmp::Verdict v = cmp::compare(r.output, other.output, d.rule);
             if (!other.result.exited_zero() || other.output_missing)
                 disputed = s.name + " ends with " + other.result.ending();
@@ -358,16 +377,16 @@ std::vector<std::string> strengthen(const std::vector<Entry*>& gaps, const manif
             e->disputed = "the accepted solvers disagree on it (" + disputed + ")";
             continue;
         }
-        fresh.push_back({e->gap_input, r.output});
-        inputs.insert(e->gap_input);
+        fresh.push_back({e->trial.gap_input, r.output});
+        inputs.insert(e->trial.gap_input);
         std::string name = case_name(*e);
         for (int k = 2; names.count(name); ++k) name = case_name(*e) + "-" + std::to_string(k);
         names.insert(name);
-        std::string line =
-            "secret " + name + " " +
-            (e->gap_literal ? "text \"" + escaped(e->gap_input) + "\""
-                            : "gen " + e->gap_shape + " " + std::to_string(e->gap_size) + " " +
-                                  std::to_string(e->gap_seed));
+        std::string line = "secret " + name + " " +
+                           (e->trial.gap_literal ? "text \"" + escaped(e->trial.gap_input) + "\""
+                                                 : "gen " + e->trial.gap_shape + " " +
+                                                       std::to_string(e->trial.gap_size) + " " +
+                                                       std::to_string(e->trial.gap_seed));
         text += "# kills the " + e->solver + " mutant " + e->m.describe() +
                 " (setter mutate, seed " + std::to_string(seed) + ")\n" + line + "\n";
         added.push_back("`" + line + "`");
@@ -422,9 +441,16 @@ Data read_data(const fs::path& root) {
         std::set<std::string> bases;
         for (const auto& e : fs::directory_iterator(dir))
             if (e.path().extension() == ".in") bases.insert(e.path().stem().string());
-        for (const auto& base : bases)
-            d.cases.push_back({group, base, package::read_text((dir / (base + ".in")).string()),
-                               package::read_text((dir / (base + ".ans")).string()), rule});
+        for (const auto& base : bases) {
+            Data::Case c{group,
+                         base,
+                         package::read_text((dir / (base + ".in")).string()),
+                         package::read_text((dir / (base + ".ans")).string()),
+                         rule,
+                         ""};
+            c.key = digest(digest(c.input) + digest(c.answer) + rule_key(rule));
+            d.cases.push_back(std::move(c));
+        }
     }
     if (d.cases.empty()) throw package::Error(root.string() + ": no cases under data/");
     return d;
@@ -453,9 +479,12 @@ Totals totals_of(const std::vector<Entry>& entries) {
         ++t.made;
         if (!e.built) continue;
         ++t.built;
-        if (e.killed())
+        if (!e.same_as.empty()) ++t.duplicates;
+        if (e.compiler_equivalent)
+            ++t.compiler_equivalent;
+        else if (e.killed())
             ++t.killed;
-        else if (e.told_apart)
+        else if (e.trial.told_apart)
             ++t.gaps;
         else
             ++t.equivalent;
@@ -463,10 +492,41 @@ Totals totals_of(const std::vector<Entry>& entries) {
     return t;
 }
 
+void mark_duplicates(std::vector<Entry>& entries) {
+    std::map<std::string, std::string> first;  // digest -> the first mutant's id
+    for (auto& e : entries) {
+        e.same_as.clear();
+        if (!e.built || e.compiler_equivalent || e.number == 0) continue;
+        auto [at, fresh] = first.emplace(e.digest, e.id());
+        if (!fresh) e.same_as = at->second;
+    }
+}
+
+void strengthen(Outcome& out, const manifest::Problem& p, const Settings& s) {
+    std::vector<Entry*> gaps;
+    for (auto& e : out.entries)
+        if (e.gap()) gaps.push_back(&e);
+    proc::Scratch work("setter-mutate");
+    std::error_code ec;
+    std::string gxx;
+    for (Entry* e : gaps) {
+        if (!e->binary.empty() && fs::exists(e->binary, ec)) continue;
+        if (gxx.empty()) gxx = package::find_program("g++");
+        if (gxx.empty()) throw package::Error("no g++ on the PATH (mutants are built with it)");
+        fs::path dir = fs::path(work.path()) / (e->solver + "-" + std::to_string(e->number));
+        std::string error = build(gxx, e->solver, e->m.source, dir);
+        if (!error.empty()) throw package::Error(e->id() + " does not build again: " + error);
+        e->binary = (dir / e->solver).string();
+    }
+    out.added = strengthen_plan(gaps, p, out.data, out.plan_path, s.seed);
+}
+
 Outcome measure(const manifest::Manifest& m, const manifest::Problem& p, const Settings& s,
                 const std::function<bool()>& stopped, std::ostream& progress) {
     Outcome out;
     out.plan_path = s.plan.empty() ? (fs::path(p.dir) / "tests.plan").string() : s.plan;
+    if (s.shards && (s.shard < 1 || s.shard > s.shards))
+        throw package::Error("--shard K/N: K runs from 1 to N");
 
     // The solvers' sources.
     std::vector<std::pair<std::string, std::string>> sources;  // name, path
@@ -488,6 +548,7 @@ Outcome measure(const manifest::Manifest& m, const manifest::Problem& p, const S
     // The package: the one given, or an export of the plan into a scratch folder.
     proc::Scratch work("setter-mutate");
     out.package_dir = s.package;
+    auto te = std::chrono::steady_clock::now();
     if (out.package_dir.empty()) {
         package::ExportOptions e;
         e.problems = {p.name};
@@ -500,10 +561,14 @@ Outcome measure(const manifest::Manifest& m, const manifest::Problem& p, const S
         out.package_dir = fs::path(e.out) / package::slug(p.name);
     }
     out.data = read_data(out.package_dir);
-    const Data& d = out.data;
+    out.export_seconds = since(te);
+    Data& d = out.data;
+    out.case_costs.assign(d.cases.size(), {});
 
-    // The mutants, and each solver itself: it must pass the data as it is built here.
+    // The mutants (this shard's share of them), and each solver itself: it
+    // must pass the data as it is built here.
     std::vector<Entry>& entries = out.entries;
+    size_t index = 0;
     for (const auto& [name, path] : sources) {
         std::string text = package::read_text(path);
         auto chosen =
@@ -511,9 +576,11 @@ Outcome measure(const manifest::Manifest& m, const manifest::Problem& p, const S
         out.solvers.push_back(name);
         size_t k = 0;
         for (auto& mu : chosen) {
+            ++k;
+            if (s.shards && index++ % s.shards != s.shard - 1) continue;
             Entry e;
             e.solver = name;
-            e.number = ++k;
+            e.number = k;
             e.m = std::move(mu);
             entries.push_back(std::move(e));
         }
@@ -522,87 +589,255 @@ Outcome measure(const manifest::Manifest& m, const manifest::Problem& p, const S
         entries.back().m.source = text;
     }
     progress << "mutate " << p.name << ": " << entries.size() - sources.size() << " mutants of "
-             << sources.size() << " solver(s); " << d.cases.size() << " cases; -j " << s.jobs
-             << "; seed " << s.seed << "\n"
+             << sources.size() << " solver(s)";
+    if (s.shards) progress << " (shard " << s.shard << "/" << s.shards << ")";
+    progress << "; " << d.cases.size() << " cases; -j " << s.jobs << "; seed " << s.seed << "\n"
              << std::flush;
 
-    // Build, in parallel.
+    Cache cache;
+    if (!s.cache.empty()) {
+        try {
+            cache = Cache(s.cache, s.cache_mib << 20);
+        } catch (const std::exception& e) {
+            throw package::Error(e.what());
+        }
+        out.cache_dir = s.cache;
+    }
+    std::mutex counting;  // out.cache and out.case_costs, from the jobs
+
+    // What decides a verdict, a build and a trial, besides the binary and
+    // the case (see cache.h).
+    char limits[64];
+    std::snprintf(limits, sizeof limits, "%.17g %ld %d", d.time_limit, d.memory_mib,
+                  p.files() ? 1 : 0);
+    auto verdict_key = [&](const Data::Case& c) { return digest(c.key + limits); };
+
+    // Build, in parallel: the solvers themselves first, whose binaries are
+    // part of their mutants' build keys; a mutant whose build the cache
+    // holds is built only once it has to run.
     const std::string gxx = package::find_program("g++");
     if (gxx.empty()) throw package::Error("no g++ on the PATH (mutants are built with it)");
-    auto tb = std::chrono::steady_clock::now();
-    package::parallel_for(entries.size(), s.jobs, [&](size_t i) {
-        Entry& e = entries[i];
-        if (stopped()) return;
-        fs::path base = fs::path(work.path()) / (e.solver + "-" + std::to_string(e.number));
-        package::write_text(base.string() + ".cpp", e.m.source);
-        e.build_error = build(gxx, base.string() + ".cpp", base.string());
+    std::string compiler = gxx + "\n" + compiler_version(gxx) + "\n";
+    for (const auto& f : package::judge_compile_flags()) compiler += f + " ";
+    std::map<std::string, std::string> original;  // solver -> its binary's digest
+    auto dir_of = [&](const Entry& e) {
+        return fs::path(work.path()) / (e.solver + "-" + std::to_string(e.number));
+    };
+    auto build_key = [&](const Entry& e) {
+        return digest("build\n" + compiler + "\n" + e.solver + "\n" + original.at(e.solver) + "\n" +
+                      e.m.source);
+    };
+    auto make = [&](Entry& e) {
+        auto t0 = std::chrono::steady_clock::now();
+        fs::path dir = dir_of(e);
+        e.build_error = build(gxx, e.solver, e.m.source, dir);
         e.built = e.build_error.empty();
-        if (e.built) e.binary = base.string();
+        if (e.built) {
+            e.binary = (dir / e.solver).string();
+            e.digest = file_digest(e.binary);
+        }
+        e.cost.build += since(t0);
+    };
+    auto tb = std::chrono::steady_clock::now();
+    std::vector<Entry*> originals, mutants;
+    for (auto& e : entries) (e.number == 0 ? originals : mutants).push_back(&e);
+    package::parallel_for(originals.size(), s.jobs, [&](size_t i) {
+        if (!stopped()) make(*originals[i]);
+    });
+    for (const Entry* e : originals) {
+        if (stopped()) break;
+        if (!e->built)
+            throw package::Error(e->solver + " does not build as a submission: " + e->build_error);
+        original[e->solver] = e->digest;
+    }
+    package::parallel_for(mutants.size(), s.jobs, [&](size_t i) {
+        Entry& e = *mutants[i];
+        if (stopped()) return;
+        std::string key = build_key(e);
+        auto known = cache.build(key);
+        {
+            std::lock_guard<std::mutex> lock(counting);
+            ++out.cache.builds;
+            if (known) ++out.cache.builds_cached;
+        }
+        if (known) {
+            e.built = known->rfind("!", 0) != 0;
+            (e.built ? e.digest : e.build_error) = e.built ? *known : known->substr(1);
+            return;
+        }
+        make(e);
+        if (!stopped()) cache.put_build(key, e.built ? e.digest : "!" + e.build_error);
     });
     out.build_seconds = since(tb);
     if (stopped()) {
         out.interrupted = true;
         return out;
     }
-    for (const auto& e : entries)
-        if (e.number == 0 && !e.built)
-            throw package::Error(e.solver + " does not build as a submission: " + e.build_error);
+    // A binary the cache said it would be, built now that it has to run.
+    auto ensure_binary = [&](Entry& e) {
+        if (!e.binary.empty()) return;
+        std::string was = e.digest;
+        make(e);
+        if (!e.built || e.digest != was)
+            throw package::Error(e.id() + " builds to another binary than the cache of " + s.cache +
+                                 " holds: remove that folder, or run with --no-cache");
+    };
+
+    // Compiler equivalence: a mutant built to its solver's own binary is
+    // that solver; mutants built to one binary are judged once, as the first.
+    std::map<std::string, Entry*> first_of;  // digest -> the mutant judged for it
+    std::vector<Entry*> judged = originals;
+    for (Entry* e : mutants) {
+        if (!e->built) continue;
+        if (e->digest == original.at(e->solver)) {
+            e->compiler_equivalent = true;
+            continue;
+        }
+        if (first_of.emplace(e->digest, e).second) judged.push_back(e);
+    }
+    mark_duplicates(entries);
 
     // Judge, in parallel; each group stopped at its first failing case.
     auto tj = std::chrono::steady_clock::now();
-    package::parallel_for(entries.size(), s.jobs, [&](size_t i) {
-        Entry& e = entries[i];
-        if (!e.built || stopped()) return;
-        for (const char* group : {"sample", "secret"})
-            if (auto k = first_kill(e.binary, p.files(), d, group)) e.killed_by[group] = *k;
+    package::parallel_for(judged.size(), s.jobs, [&](size_t i) {
+        Entry& e = *judged[i];
+        if (stopped()) return;
+        Record rec = cache.record(e.digest);
+        bool changed = false;
+        long asked = 0, known = 0;
+        for (const char* group : {"sample", "secret"}) {
+            for (size_t c = 0; c < d.cases.size(); ++c) {
+                const auto& k = d.cases[c];
+                if (k.group != group) continue;
+                std::string key = verdict_key(k);
+                ++asked;
+                CachedVerdict v;
+                if (auto at = rec.verdicts.find(key); at != rec.verdicts.end()) {
+                    v = at->second;
+                    ++known;
+                } else {
+                    ensure_binary(e);
+                    auto t0 = std::chrono::steady_clock::now();
+                    auto run = package::run_case(e.binary, p.files(), k.input, limits_of(d));
+                    auto j = package::judge(run, d.time_limit, k.answer, k.rule);
+                    double took = since(t0);
+                    if (stopped()) return;  // a run the interrupt ended says nothing
+                    e.cost.judge += took;
+                    v = {j.verdict, j.reason, run.result.cpu_seconds, run.result.wall_seconds};
+                    rec.verdicts[key] = v;
+                    changed = true;
+                    std::lock_guard<std::mutex> lock(counting);
+                    ++out.case_costs[c].runs;
+                    out.case_costs[c].seconds += took;
+                }
+                if (v.verdict != package::Verdict::AC) {
+                    e.killed_by[group] = Kill{c, v.verdict, v.reason};
+                    break;
+                }
+            }
+        }
+        if (changed) cache.put_record(e.digest, rec);
+        std::lock_guard<std::mutex> lock(counting);
+        out.cache.verdicts += asked;
+        out.cache.verdicts_cached += known;
     });
     out.judge_seconds = since(tj);
     if (stopped()) {
         out.interrupted = true;
         return out;
     }
-    for (const auto& e : entries)
-        if (e.number == 0 && e.killed()) {
-            const Kill& k = e.killed_by.begin()->second;
-            throw package::Error(e.solver + " itself fails " + d.cases[k.c].label() + " (" +
+    for (const Entry* e : originals)
+        if (e->killed()) {
+            const Kill& k = e->killed_by.begin()->second;
+            throw package::Error(e->solver + " itself fails " + d.cases[k.c].label() + " (" +
                                  package::verdict_name(k.verdict) + ": " + k.reason +
                                  "): its mutants say nothing");
         }
-    entries.erase(std::remove_if(entries.begin(), entries.end(),
-                                 [](const Entry& e) { return e.number == 0; }),
-                  entries.end());
 
-    // The survivors: stress, then the largest sizes, in parallel.
+    // The survivors: stress, then the largest sizes, in parallel. A trial
+    // reads the binary, the reference and the other accepted solvers, the
+    // problem's shapes, the seed and budgets, and the tool's own code (the
+    // generators, the schedule, the shrink): its key holds them all.
     auto ts = std::chrono::steady_clock::now();
-    std::vector<Entry*> survivors;
-    for (auto& e : entries)
-        if (e.built && !e.killed()) survivors.push_back(&e);
-    Totals t = totals_of(entries);
-    progress << "built " << t.built << " of " << entries.size() << ", killed " << t.killed
-             << "; stressing " << survivors.size() << " survivor(s)\n"
-             << std::flush;
+    std::string tool = file_digest("/proc/self/exe");
+    std::string trial_base = "trial\n" + tool + "\n" + p.name + "\n" + limits + "\n" +
+                             rule_key(d.rule) + "\n" + std::to_string(s.seed) + " " +
+                             std::to_string(s.stress_seconds) + " " +
+                             std::to_string(s.largest_seeds) + "\n";
+    for (const auto& v : p.solvers)
+        if (v.accepted()) trial_base += v.name + " " + file_digest(v.binary) + "\n";
+    const uint64_t stress_seed = mix(s.seed ^ search::fnv1a("stress"));
+    std::vector<Entry*> survivors, to_try;
+    for (Entry* e : judged)
+        if (e->number != 0 && !e->killed()) survivors.push_back(e);
+    for (Entry* e : survivors) {
+        ++out.cache.trials;
+        Record rec = tool.empty() ? Record{} : cache.record(e->digest);
+        auto at = rec.trials.find(digest(trial_base + e->digest));
+        if (at == rec.trials.end()) {
+            to_try.push_back(e);
+            continue;
+        }
+        try {
+            e->trial = trial_of(at->second);
+            ++out.cache.trials_cached;
+        } catch (const std::exception&) {
+            to_try.push_back(e);
+        }
+    }
+    size_t built = 0, equivalent = 0;
+    for (const Entry* e : mutants) {
+        built += e->built;
+        equivalent += e->compiler_equivalent;
+    }
+    progress << "built " << built << " of " << mutants.size() << ", compiler-equivalent "
+             << equivalent << "; " << judged.size() - originals.size() << " other binaries judged, "
+             << survivors.size() << " survive; stressing " << to_try.size() << " survivor(s)";
+    if (to_try.size() < survivors.size())
+        progress << " (" << survivors.size() - to_try.size() << " more from the cache)";
+    progress << "\n" << std::flush;
     std::vector<Largest> largest;
     if (!survivors.empty() && s.largest_seeds > 0)
+        out.largest_instances = static_cast<long>(shapes_of(p).size()) * s.largest_seeds;
+    if (!to_try.empty() && s.largest_seeds > 0) {
+        auto tl = std::chrono::steady_clock::now();
         largest = largest_instances(p, d, s.seed, s.largest_seeds, s.jobs, stopped);
-    out.largest_instances = static_cast<long>(largest.size());
-    package::parallel_for(survivors.size(), s.jobs, [&](size_t i) {
-        Entry& e = *survivors[i];
+        out.largest_answer_seconds = since(tl);
+    }
+    package::parallel_for(to_try.size(), s.jobs, [&](size_t i) {
+        Entry& e = *to_try[i];
         if (stopped()) return;
-        stress_one(e, p, d, s.stress_seconds, mix(s.seed ^ mix(e.number) ^ search::fnv1a(e.solver)),
-                   stopped);
-        if (!e.told_apart) largest_one(e, p, d, largest, stopped);
+        ensure_binary(e);
+        auto t0 = std::chrono::steady_clock::now();
+        stress_one(e.trial, e.binary, p, d, s.stress_seconds, stress_seed, stopped);
+        e.cost.stress += since(t0);
+        if (!e.trial.told_apart) {
+            auto t1 = std::chrono::steady_clock::now();
+            largest_one(e.trial, e.binary, p, d, largest, stopped);
+            e.cost.largest += since(t1);
+        }
+        if (stopped() || tool.empty()) return;
+        Record rec = cache.record(e.digest);
+        rec.trials[digest(trial_base + e.digest)] = trial_text(e.trial);
+        cache.put_record(e.digest, rec);
     });
     out.stress_seconds = since(ts);
     if (stopped()) {
         out.interrupted = true;
         return out;
     }
-    if (s.strengthen) {
-        std::vector<Entry*> gaps;
-        for (auto* e : survivors)
-            if (e->told_apart) gaps.push_back(e);
-        out.added = strengthen(gaps, p, d, out.plan_path, s.seed);
-    }
+    // The mutants judged once share their verdicts and trials with those of their binary.
+    for (Entry* e : mutants)
+        if (e->built && !e->compiler_equivalent && first_of.at(e->digest) != e) {
+            const Entry& f = *first_of.at(e->digest);
+            e->killed_by = f.killed_by;
+            e->trial = f.trial;
+        }
+    entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                 [](const Entry& e) { return e.number == 0; }),
+                  entries.end());
+    cache.prune();
+    if (s.strengthen) strengthen(out, p, s);
     return out;
 }
 

@@ -29,7 +29,8 @@ namespace mutate {
 struct Data {
     struct Case {
         std::string group, base, input, answer;
-        cmp::Rule rule;  // its group's comparison
+        cmp::Rule rule;   // its group's comparison
+        std::string key;  // the digest of what decides a verdict on it, limits aside
         std::string label() const { return group + "/" + base; }
     };
     std::vector<Case> cases;  // sample, then secret, each in the judges' order
@@ -48,16 +49,8 @@ struct Kill {
     std::string reason;
 };
 
-// One mutant and what became of it.
-struct Entry {
-    std::string solver;
-    size_t number = 0;  // its number among the solver's mutants, from 1 (0: the solver itself)
-    Mutant m;
-    std::string binary;
-    bool built = false;
-    std::string build_error;
-    std::map<std::string, Kill> killed_by;  // group -> its first killing case
-    // A survivor after stress and the largest sizes.
+// What stress and the largest sizes made of a survivor.
+struct TrialOutcome {
     bool stressed = false, told_apart = false;
     bool at_largest = false;  // told apart by an instance of the largest size, not by stress
     std::string gap_input, gap_reason, gap_shape;
@@ -68,9 +61,31 @@ struct Entry {
     long stress_instances = 0;
     long largest_instances = 0;
     long stress_disputed = 0;  // instances passed over: the accepted solvers disagree there
-    std::string disputed;      // why strengthening left its input out
+};
+
+// Seconds of this run's own work on one mutant (nothing for what the cache gave).
+struct Costs {
+    double build = 0, judge = 0, stress = 0, largest = 0;
+};
+
+// One mutant and what became of it.
+struct Entry {
+    std::string solver;
+    size_t number = 0;  // its number among the solver's mutants, from 1 (0: the solver itself)
+    Mutant m;
+    std::string binary;  // "" until it is built (a cached build makes none)
+    bool built = false;
+    std::string build_error;
+    std::string digest;                // the binary's (cache.h), when built
+    bool compiler_equivalent = false;  // its binary is byte for byte its solver's own: not judged
+    std::string same_as;  // the first mutant with its binary, whose verdicts it shares ("": none)
+    std::map<std::string, Kill> killed_by;  // group -> its first killing case
+    TrialOutcome trial;                     // a survivor's, after stress and the largest sizes
+    std::string disputed;                   // why strengthening left its input out
+    Costs cost;
 
     bool killed() const { return !killed_by.empty(); }
+    bool gap() const { return built && !killed() && trial.told_apart; }
     std::string id() const { return solver + " #" + std::to_string(number); }
 };
 
@@ -86,6 +101,11 @@ struct Settings {
     double stress_seconds = 10;
     int largest_seeds = 2;  // instances of each shape at its largest size
     bool strengthen = false;
+    std::string cache;         // the cache folder (cache.h); empty: none
+    uint64_t cache_mib = 512;  // its size bound
+    // Of the mutants in their order (solver by solver), this run takes those
+    // whose index i has i % shards == shard - 1; shards 0: all of them.
+    size_t shard = 0, shards = 0;
 };
 
 struct Outcome {
@@ -94,10 +114,24 @@ struct Outcome {
     std::string plan_path;
     std::vector<Entry> entries;  // the mutants, solver by solver
     std::vector<std::string> solvers;
-    double build_seconds = 0, judge_seconds = 0, stress_seconds = 0;
+    // Wall time of each step (summed over shards, when merged).
+    double export_seconds = 0, build_seconds = 0, judge_seconds = 0, stress_seconds = 0;
     long largest_instances = 0;      // instances at the largest sizes every survivor met
     std::vector<std::string> added;  // the plan lines strengthening added
     bool interrupted = false;        // stopped before the end: no outcome to report
+    // This run's runs of mutants on each case (by index into data.cases).
+    struct CaseCost {
+        long runs = 0;
+        double seconds = 0;
+    };
+    std::vector<CaseCost> case_costs;
+    // What was asked of the cache and what it gave.
+    struct CacheCounts {
+        long builds = 0, builds_cached = 0, verdicts = 0, verdicts_cached = 0, trials = 0,
+             trials_cached = 0;
+    } cache;
+    std::string cache_dir;              // "" when the run had none
+    double largest_answer_seconds = 0;  // the reference's answers at the largest sizes
 };
 
 // The measure. `stopped` is asked between runs (an interrupt); progress lines
@@ -106,8 +140,18 @@ struct Outcome {
 Outcome measure(const manifest::Manifest& m, const manifest::Problem& p, const Settings& s,
                 const std::function<bool()>& stopped, std::ostream& progress);
 
+// Adds the gaps of the outcome to its plan (out.added); a gap's mutant is
+// built again from its source where the outcome holds no binary of it (one
+// merged from shards).
+void strengthen(Outcome& out, const manifest::Problem& p, const Settings& s);
+
+// Marks each mutant whose binary an earlier one of the list has (same_as),
+// the compiler-equivalent ones left out: the same in one run as in merged shards.
+void mark_duplicates(std::vector<Entry>& entries);
+
 struct Totals {
-    size_t made = 0, built = 0, killed = 0, equivalent = 0, gaps = 0;
+    size_t made = 0, built = 0, killed = 0, compiler_equivalent = 0, equivalent = 0, gaps = 0;
+    size_t duplicates = 0;  // mutants with the binary of an earlier one
 };
 
 Totals totals_of(const std::vector<Entry>& entries);

@@ -3,6 +3,7 @@
 // literals and preprocessor lines.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -239,47 +240,38 @@ std::string read(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(f), {});
 }
 
-// A scratch folder with `work`, for the solver and its plan, and `tmp`, the
-// runs' TMPDIR, which they must leave empty.
+// A scratch folder with `work`, for the solver and its plan, `tmp`, the
+// runs' TMPDIR, which they must leave empty, and `cache`, the runs' cache.
 struct Planted {
     proc::Scratch root{"setter-test"};
-    std::string work = root.path() + "/work", tmp = root.path() + "/tmp";
+    std::string work = root.path() + "/work", tmp = root.path() + "/tmp",
+                cache = root.path() + "/cache";
     Planted() {
         std::filesystem::create_directory(work);
         std::filesystem::create_directory(tmp);
+    }
+    // `setter mutate factory ARGS` in `work`, through `sh -c COMMAND` (a
+    // pipeline of its own when given; "$@" is setter mutate factory).
+    proc::Result mutate(const std::vector<std::string>& args,
+                        const std::string& command = "exec \"$@\"") const {
+        proc::Command c;
+        c.program = "/bin/sh";
+        c.args = {"-c", "cd \"$0\" && " + command, work, SETTER_PATH, "mutate", "factory"};
+        c.args.insert(c.args.end(), args.begin(), args.end());
+        c.args.insert(c.args.end(), {"--manifest", MANIFEST_PATH});
+        c.env = {{"TMPDIR", tmp}};
+        c.wall_limit = 600;
+        return proc::run(c);
     }
 };
 
 // `setter mutate factory` on a source of `work` and its plan there, with
 // these operators and seconds of stress, strengthening the plan.
-proc::Result mutate_factory(const std::string& work, const std::string& tmp,
-                            const std::string& operators, const std::string& stress_seconds) {
-    proc::Command c;
-    c.program = "/bin/sh";
-    c.args = {"-c",
-              "cd \"$0\" && exec \"$@\"",
-              work,
-              SETTER_PATH,
-              "mutate",
-              "factory",
-              "--source",
-              "tiny.cpp",
-              "--plan",
-              "weak.plan",
-              "--operators",
-              operators,
-              "--stress-seconds",
-              stress_seconds,
-              "-j",
-              "4",
-              "--strengthen",
-              "--report",
-              "strength.md",
-              "--manifest",
-              MANIFEST_PATH};
-    c.env = {{"TMPDIR", tmp}};
-    c.wall_limit = 600;
-    return proc::run(c);
+proc::Result mutate_factory(const Planted& planted, const std::string& operators,
+                            const std::string& stress_seconds) {
+    return planted.mutate({"--source", "tiny.cpp", "--plan", "weak.plan", "--operators", operators,
+                           "--stress-seconds", stress_seconds, "-j", "4", "--strengthen",
+                           "--report", "strength.md", "--cache", planted.cache});
 }
 
 // A factory solver judged on a planted weak plan (1 1 and 0 5): of its four
@@ -298,24 +290,27 @@ TEST(Mutate, PlantedWeakDataIsFoundAndStrengthened) {
            "}\n";
     const std::string weak = "sample one-one text \"1 1\\n\"\nsecret zero-five text \"0 5\\n\"\n";
     std::ofstream(work + "/weak.plan") << weak;
-    auto mutate = [&] { return mutate_factory(work, tmp, "arith", "5"); };
+    auto mutate = [&] { return mutate_factory(planted, "arith", "5"); };
     auto r = mutate();
     EXPECT_EQ(r.status, 1) << r.out << r.err;  // gaps found
     const std::string totals =
-        "| made | built | not built | killed | survived | probably equivalent | gaps |";
+        "| made | built | not built | killed | survived | compiler-equivalent | probably "
+        "equivalent | gaps |";
     EXPECT_NE(r.out.find(totals), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("| 4 | 4 | 0 | 2 | 2 | 0 | 2 | 50.0% | 50.0% |"), std::string::npos)
+    EXPECT_NE(r.out.find("| 4 | 4 | 0 | 2 | 2 | 0 | 0 | 2 | 50.0% | 50.0% |"), std::string::npos)
         << r.out;
     EXPECT_NE(r.out.find("- tiny #1: line 5 arith `+` -> `-`; WA"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("- tiny #2: line 5 arith `*` -> `/`; RTE"), std::string::npos) << r.out;
-    EXPECT_NE(read(work + "/strength.md").find("| 4 | 4 | 0 | 2 | 2 | 0 | 2 |"), std::string::npos);
+    EXPECT_NE(read(work + "/strength.md").find("| 4 | 4 | 0 | 2 | 2 | 0 | 0 | 2 |"),
+              std::string::npos);
     std::string plan = read(work + "/weak.plan");
     ASSERT_EQ(plan.rfind(weak, 0), 0u) << plan;  // the plan kept, the cases added after it
     EXPECT_NE(plan.find("\nsecret kills-tiny-mutant-"), std::string::npos) << plan;
 
     auto again = mutate();
     EXPECT_EQ(again.status, 0) << again.out << again.err;
-    EXPECT_NE(again.out.find("| 4 | 4 | 0 | 4 | 0 | 0 | 0 | 100.0% | 100.0% |"), std::string::npos)
+    EXPECT_NE(again.out.find("| 4 | 4 | 0 | 4 | 0 | 0 | 0 | 0 | 100.0% | 100.0% |"),
+              std::string::npos)
         << again.out;
     EXPECT_EQ(read(work + "/weak.plan"), plan);  // nothing added the second time
     EXPECT_TRUE(std::filesystem::is_empty(tmp));
@@ -343,11 +338,11 @@ TEST(Mutate, AConditionalReplacedByABranchIsFoundAtTheLargestSizes) {
            "}\n";
     const std::string weak = "sample one-one text \"1 1\\n\"\nsecret zero-five text \"0 5\\n\"\n";
     std::ofstream(work + "/weak.plan") << weak;
-    auto r = mutate_factory(work, tmp, "ternary", "0");
+    auto r = mutate_factory(planted, "ternary", "0");
     EXPECT_EQ(r.status, 1) << r.out << r.err;  // gaps found
-    EXPECT_NE(r.out.find("| 4 | 4 | 0 | 0 | 4 | 2 | 2 | 0.0% | 0.0% |"), std::string::npos)
+    EXPECT_NE(r.out.find("| 4 | 4 | 0 | 0 | 4 | 0 | 2 | 2 | 0.0% | 0.0% |"), std::string::npos)
         << r.out;
-    EXPECT_NE(r.out.find("| ternary | 4 | 4 | 0 | 4 | 2 | 2 |"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("| ternary | 4 | 4 | 0 | 4 | 0 | 2 | 2 |"), std::string::npos) << r.out;
     for (const char* gap : {"- tiny #1: line 6 ternary", "- tiny #3: line 6 ternary"}) {
         size_t at = r.out.find(gap);
         ASSERT_NE(at, std::string::npos) << r.out;
@@ -359,12 +354,178 @@ TEST(Mutate, AConditionalReplacedByABranchIsFoundAtTheLargestSizes) {
     ASSERT_EQ(plan.rfind(weak, 0), 0u) << plan;
     EXPECT_NE(plan.find("\nsecret kills-tiny-mutant-"), std::string::npos) << plan;
 
-    auto again = mutate_factory(work, tmp, "ternary", "0");
+    auto again = mutate_factory(planted, "ternary", "0");
     EXPECT_EQ(again.status, 0) << again.out << again.err;
-    EXPECT_NE(again.out.find("| 4 | 4 | 0 | 2 | 2 | 2 | 0 | 50.0% | 100.0% |"), std::string::npos)
+    EXPECT_NE(again.out.find("| 4 | 4 | 0 | 2 | 2 | 0 | 2 | 0 | 50.0% | 100.0% |"),
+              std::string::npos)
         << again.out;
     EXPECT_EQ(read(work + "/weak.plan"), plan);
     EXPECT_TRUE(std::filesystem::is_empty(tmp));
+}
+
+// A factory solver with a dead start value and a fast path guarded by
+// comparisons with constants: the start value's two mutants compile to the
+// solver's own binary, and `>=` 0 / `> (-1)` and `<=` 3 / `< 4` to one binary
+// each. Stress is off, so every figure but the times is fixed.
+const char* const kGuarded =
+    "#include <cstdio>\n"
+    "int main() {\n"
+    "    long long a, b;\n"
+    "    if (std::scanf(\"%lld %lld\", &a, &b) != 2) return 1;\n"
+    "    long long q = 0;\n"
+    "    if (a > 0 && a < 3 && b == 1) q = 0;\n"
+    "    else q = a + b == 0 ? 0 : a * b / (a + b);\n"
+    "    std::printf(\"%lld\\n\", q);\n"
+    "}\n";
+const char* const kWeak = "sample one-one text \"1 1\\n\"\nsecret zero-five text \"0 5\\n\"\n";
+
+// `setter mutate factory` on kGuarded and kWeak, with these options.
+std::vector<std::string> guarded_args(std::vector<std::string> more) {
+    std::vector<std::string> args = {"--source",         "tiny.cpp",
+                                     "--plan",           "weak.plan",
+                                     "--operators",      "compare,init,constant",
+                                     "--stress-seconds", "0"};
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+}
+
+// The report without its closing section, the one that holds the times and
+// the cache's counts.
+std::string without_times(const std::string& report) {
+    return report.substr(0, report.find("\n## Where the time goes"));
+}
+
+// The line of `text` that starts with `start` ("" when none).
+std::string line_of(const std::string& text, const std::string& start) {
+    size_t at = text.find("\n" + start);
+    if (at == std::string::npos) return "";
+    return text.substr(at + 1, text.find('\n', at + 1) - at - 1);
+}
+
+TEST(Mutate, CompilerEquivalentMutantsAreNotJudgedAndOneBinaryIsJudgedOnce) {
+    Planted planted;
+    std::ofstream(planted.work + "/tiny.cpp") << kGuarded;
+    std::ofstream(planted.work + "/weak.plan") << kWeak;
+    auto r = planted.mutate(guarded_args({"-j", "4", "--no-cache"}));
+    EXPECT_EQ(r.status, 1) << r.out << r.err;  // `==` -> `!=` of line 7 is a gap
+    EXPECT_NE(r.out.find("| 23 | 23 | 0 | 5 | 18 | 2 | 15 | 1 | 21.7% | 83.3% |"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("| init | 2 | 2 | 1 | 1 | 1 | 0 | 0 |"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("built 23 of 23, compiler-equivalent 2; 19 other binaries judged"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("\n- tiny #6: line 5 init `0` -> `1`\n- tiny #12: line 5 constant `0` "
+                         "-> `(-1)`\n\n## Killed"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("2 mutant(s) built to the binary of an earlier one"), std::string::npos);
+    EXPECT_NE(
+        line_of(r.out, "- tiny #14: line 6 constant `0` -> `(-1)`").find("; the binary of tiny #2"),
+        std::string::npos)
+        << r.out;
+    EXPECT_NE(
+        line_of(r.out, "- tiny #15: line 6 constant `3` -> `4`").find("; the binary of tiny #3"),
+        std::string::npos)
+        << r.out;
+    // 20 binaries (the solver's and 19 others) on each group's cases up to
+    // its first failure: one case each here.
+    EXPECT_NE(r.out.find("Cache: none (--no-cache): all 40 verdicts judged."), std::string::npos)
+        << r.out;
+    EXPECT_TRUE(std::filesystem::is_empty(planted.tmp));
+}
+
+// A run, then one secret case added to the plan: the run after it judges on
+// the new case only the binaries no earlier secret case kills (the 14
+// survivors, the solver and the 2 the sample alone kills), takes every trial
+// from the cache, and its report is that of a run without the cache.
+TEST(Mutate, ARunAfterACaseIsAddedJudgesOnlyTheSurvivorsOnIt) {
+    Planted planted;
+    std::ofstream(planted.work + "/tiny.cpp") << kGuarded;
+    std::ofstream(planted.work + "/weak.plan") << kWeak;
+    auto cached = guarded_args({"-j", "4", "--report", "cached.md", "--cache", planted.cache});
+    auto first = planted.mutate(cached);
+    ASSERT_EQ(first.status, 1) << first.out << first.err;
+    EXPECT_NE(first.out.find("Cache (" + planted.cache +
+                             "): 0 of 40 verdicts came from it, 0 of "
+                             "14 survivors' stress and largest-size trials, 0 of 23 builds"),
+              std::string::npos)
+        << first.out;
+
+    // The gap's own input, last in the plan: it kills the gap, #5.
+    std::ofstream(planted.work + "/weak.plan", std::ios::app)
+        << "secret minus-two text \"-2 -2\\n\"\n";
+    auto again = planted.mutate(cached);
+    EXPECT_EQ(again.status, 0) << again.out << again.err;
+    EXPECT_NE(again.out.find("| 23 | 23 | 0 | 6 | 17 | 2 | 15 | 0 | 26.1% | 100.0% |"),
+              std::string::npos)
+        << again.out;
+    EXPECT_NE(again.out.find("Cache (" + planted.cache +
+                             "): 40 of 57 verdicts came from it, 13 "
+                             "of 13 survivors' stress and largest-size trials, 23 of 23 builds; "
+                             "17 verdict(s) judged."),
+              std::string::npos)
+        << again.out;
+    EXPECT_NE(line_of(again.out, "| tiny #5 |").find("secret/02-minus-two | WA"), std::string::npos)
+        << again.out;
+
+    auto fresh = planted.mutate(guarded_args({"-j", "4", "--report", "uncached.md", "--no-cache"}));
+    EXPECT_EQ(fresh.status, 0) << fresh.out << fresh.err;
+    EXPECT_EQ(without_times(read(planted.work + "/cached.md")),
+              without_times(read(planted.work + "/uncached.md")));
+    EXPECT_NE(read(planted.work + "/uncached.md").find("all 57 verdicts judged"),
+              std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_empty(planted.tmp));
+}
+
+// Three shards run by GNU parallel, merged: the report of one run, byte for
+// byte before its closing section of times; with --strengthen the merge adds
+// the gap's case as the run does.
+TEST(Mutate, ThreeShardsThroughGnuParallelMergeIntoTheRunsReport) {
+    Planted planted;
+    ASSERT_EQ(std::system("command -v parallel >/dev/null"), 0)
+        << "GNU parallel is not installed (tools/install-deps installs it)";
+    std::ofstream(planted.work + "/tiny.cpp") << kGuarded;
+    std::ofstream(planted.work + "/weak.plan") << kWeak;
+    auto single = planted.mutate(
+        guarded_args({"-j", "4", "--report", "one.md", "--no-cache", "--results", "one.json"}));
+    ASSERT_EQ(single.status, 1) << single.out << single.err;
+
+    // Each shard as a job runner starts it: its own command, its own results
+    // file, the cache shared by all three at once.
+    auto ran = planted.mutate(guarded_args({"-j", "1", "--cache", planted.cache, "--shard", "{}/3",
+                                            "--results", "shard-{}.json"}),
+                              "parallel --halt now,fail=1 \"$@\" ::: 1 2 3");
+    ASSERT_EQ(ran.status, 0) << ran.out << ran.err;
+    for (int k = 1; k <= 3; ++k)
+        EXPECT_NE(ran.out.find("shard " + std::to_string(k) + "/3: "), std::string::npos)
+            << ran.out;
+
+    auto merged = planted.mutate(
+        {"--merge", "shard-1.json", "shard-2.json", "shard-3.json", "--report", "merged.md"});
+    EXPECT_EQ(merged.status, 1) << merged.out << merged.err;
+    std::string report = read(planted.work + "/merged.md");
+    EXPECT_EQ(without_times(report), without_times(read(planted.work + "/one.md")));
+    EXPECT_NE(report.find("each summed over the 3 shards"), std::string::npos) << report;
+
+    // The same merge from the whole run's results alone is refused, and so
+    // is a merge with a shard missing.
+    auto missing = planted.mutate({"--merge", "shard-1.json", "shard-3.json"});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.err.find("shard 2/3 is missing"), std::string::npos) << missing.err;
+    auto mixed = planted.mutate({"--merge", "shard-1.json", "shard-2.json", "one.json"});
+    EXPECT_EQ(mixed.status, 2);
+    EXPECT_NE(mixed.err.find("one.json is not a shard of the run of shard-1.json"),
+              std::string::npos)
+        << mixed.err;
+
+    auto strengthened = planted.mutate({"--merge", "shard-1.json", "shard-2.json", "shard-3.json",
+                                        "--strengthen", "--plan", "weak.plan"});
+    EXPECT_EQ(strengthened.status, 1) << strengthened.out << strengthened.err;
+    std::string plan = read(planted.work + "/weak.plan");
+    EXPECT_NE(plan.find("\nsecret kills-tiny-mutant-5 text \"-2 -2\\n\"\n"), std::string::npos)
+        << plan;
+    EXPECT_TRUE(std::filesystem::is_empty(planted.tmp));
 }
 
 }  // namespace
