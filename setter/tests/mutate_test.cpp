@@ -3,14 +3,17 @@
 // literals and preprocessor lines.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "mutate/cache.h"
 #include "mutate/lexer.h"
 #include "mutate/mutants.h"
+#include "mutate/results.h"
 #include "process/process.h"
 
 namespace {
@@ -238,6 +241,61 @@ TEST(MutateLexer, TellsCodeFromWhatItLeavesAlone) {
 std::string read(const std::string& path) {
     std::ifstream f(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+// A cached record reads back byte for byte, whatever bytes a mutant's
+// output put in a verdict's reason (JSON itself holds UTF-8 only).
+TEST(MutateCache, RecordsReadBackAsTheyWereKept) {
+    proc::Scratch root("setter-test");
+    mutate::Cache cache(root.path() + "/cache", 1 << 20);
+    mutate::Record r;
+    const std::string odd = "token 1: \"\xff\xfe\" given, 100% \x01\n";
+    r.verdicts["k1"] = {package::Verdict::WA, odd, 0.25, 0.5};
+    r.verdicts["k2"] = {package::Verdict::TLE, "", 4.0, 4.1};
+    mutate::TrialOutcome t;
+    t.told_apart = true;
+    t.gap_input = "1 \xc3\n";
+    t.gap_seed = 18446744073709551615ULL;
+    t.gap_size = -3;
+    r.trials["t"] = mutate::trial_text(t);
+    const std::string binary = mutate::digest("a binary");
+    cache.put_record(binary, r);
+    mutate::Record back = cache.record(binary);
+    ASSERT_EQ(back.verdicts.size(), 2u);
+    EXPECT_EQ(back.verdicts["k1"].reason, odd);
+    EXPECT_EQ(back.verdicts["k1"].verdict, package::Verdict::WA);
+    EXPECT_EQ(back.verdicts["k2"].cpu_seconds, 4.0);
+    mutate::TrialOutcome u = mutate::trial_of(back.trials.at("t"));
+    EXPECT_EQ(u.gap_input, t.gap_input);
+    EXPECT_EQ(u.gap_seed, t.gap_seed);
+    EXPECT_EQ(u.gap_size, -3);
+    EXPECT_TRUE(u.told_apart);
+    EXPECT_TRUE(cache.record(mutate::digest("another")).verdicts.empty());
+    // One byte more or less, or another byte, is another digest.
+    EXPECT_EQ(mutate::digest("abcdefgh").size(), 32u);
+    EXPECT_NE(mutate::digest("abcdefgh"), mutate::digest("abcdefg"));
+    EXPECT_NE(mutate::digest("abcdefgh"), mutate::digest(std::string("abcdefgh\0", 9)));
+    EXPECT_NE(mutate::digest("abcdefgh"), mutate::digest("abcdefgi"));
+    EXPECT_NE(mutate::digest(""), mutate::digest(std::string(1, '\0')));
+}
+
+// Past its bound the cache drops the least recently used files first: a
+// file read since it was kept outlives one kept later but not read.
+TEST(MutateCache, ThePruneDropsTheLeastRecentlyUsed) {
+    proc::Scratch root("setter-test");
+    mutate::Cache cache(root.path() + "/cache", 2 * 4096);  // two files' blocks
+    auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const char* key : {"aa01", "aa02", "aa03"}) {
+        cache.put_build(key, std::string("outcome ") + key);
+        std::filesystem::last_write_time(root.path() + "/cache/builds/aa/" + key, old);
+        old += std::chrono::minutes(1);
+    }
+    EXPECT_TRUE(cache.build("aa01"));  // used now: the newest
+    EXPECT_EQ(cache.prune(), 2u * 4096);
+    EXPECT_EQ(cache.build("aa01"), "outcome aa01");
+    EXPECT_FALSE(cache.build("aa02"));
+    EXPECT_EQ(cache.build("aa03"), "outcome aa03");
+    EXPECT_FALSE(mutate::Cache().build("aa01"));  // off: nothing found
 }
 
 // A scratch folder with `work`, for the solver and its plan, `tmp`, the
