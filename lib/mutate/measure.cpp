@@ -140,15 +140,13 @@ class Trial {
     package::Judged verdict_on(const std::string& text) {
         auto r = reference_answer(p_, text);
         if (!r.usable) return {};
-        return verdict_on(text, r.output, false);
+        return verdict_on(text, r.output);
     }
 
-    // The mutant's verdict on an instance whose answer is known (`agreed`:
-    // the accepted solvers are known to give it).
-    package::Judged verdict_on(const std::string& text, const std::string& answer,
-                               bool known_agreed) {
+    // The mutant's verdict on an instance whose answer is known.
+    package::Judged verdict_on(const std::string& text, const std::string& answer) {
         package::Judged j = judge_on(binary_, p_.files(), text, answer, d_, d_.rule);
-        if (j.verdict == package::Verdict::AC || known_agreed) return j;
+        if (j.verdict == package::Verdict::AC) return j;
         if (!agreed(p_, d_, text, answer)) {
             ++e_.stress_disputed;
             return {};
@@ -264,22 +262,24 @@ void stress_one(TrialOutcome& e, const std::string& binary, const manifest::Prob
 
 // An instance of a shape at its largest size, the same for every survivor,
 // with the reference's answer where it answers and the accepted solvers
-// agree with it (else not usable).
+// agree with it (else not usable). It is made once, into a file that every
+// survivor's run reads: at these sizes making it costs as much as a run.
 struct Largest {
     size_t shape = 0;
     uint64_t seed = 0;
     Answer answer;
+    std::string path;
 };
 
 std::vector<Largest> largest_instances(const manifest::Problem& p, const Data& d, uint64_t seed,
-                                       int per_shape, int jobs,
+                                       int per_shape, int jobs, const fs::path& dir,
                                        const std::function<bool()>& stopped) {
     auto shapes = shapes_of(p);
     std::vector<Largest> out;
     for (size_t s = 0; s < shapes.size(); ++s)
         for (int k = 0; k < per_shape; ++k)
             out.push_back(
-                {s, mix(seed ^ mix(0x1a7e57ULL + s * 1000 + static_cast<uint64_t>(k))), {}});
+                {s, mix(seed ^ mix(0x1a7e57ULL + s * 1000 + static_cast<uint64_t>(k))), {}, ""});
     package::parallel_for(out.size(), jobs, [&](size_t i) {
         if (stopped()) return;
         const gen::Shape& shape = *shapes[out[i].shape];
@@ -288,6 +288,8 @@ std::vector<Largest> largest_instances(const manifest::Problem& p, const Data& d
         out[i].answer = reference_answer(p, text);
         if (out[i].answer.usable && !agreed(p, d, text, out[i].answer.output))
             out[i].answer.usable = false;
+        out[i].path = (dir / ("largest-" + std::to_string(i) + ".in")).string();
+        if (out[i].answer.usable) package::write_text(out[i].path, text);
     });
     return out;
 }
@@ -302,13 +304,15 @@ void largest_one(TrialOutcome& e, const std::string& binary, const manifest::Pro
     for (const auto& l : instances) {
         if (stopped()) return;
         if (!l.answer.usable) continue;
+        ++e.largest_instances;
+        auto run = package::run_case_file(binary, p.files(), l.path, limits_of(d));
+        package::Judged j = package::judge(run, d.time_limit, l.answer.output, d.rule);
+        if (j.verdict == package::Verdict::AC) continue;
+        // The instance again, with its draws: the size as the schedule's
+        // first draw, so the shrink lowers it too.
         const gen::Shape& shape = *shapes[l.shape];
         gen::Source src(l.seed);
         std::string text = shape.make(src, shape.max_size);
-        ++e.largest_instances;
-        package::Judged j = trial.verdict_on(text, l.answer.output, true);
-        if (j.verdict == package::Verdict::AC) continue;
-        // The size as the schedule's first draw, so the shrink lowers it too.
         shrink::Draws draws = {static_cast<uint64_t>(shape.max_size - 1)};
         draws.insert(draws.end(), src.draws().begin(), src.draws().end());
         if (trial.gap(shape, text, draws, shape.max_size, j, shape.max_size, l.seed, true)) {
@@ -801,7 +805,9 @@ Outcome measure(const manifest::Manifest& m, const manifest::Problem& p, const S
         out.largest_instances = static_cast<long>(shapes_of(p).size()) * s.largest_seeds;
     if (!to_try.empty() && s.largest_seeds > 0) {
         auto tl = std::chrono::steady_clock::now();
-        largest = largest_instances(p, d, s.seed, s.largest_seeds, s.jobs, stopped);
+        fs::path dir = fs::path(work.path()) / "largest";
+        fs::create_directories(dir);
+        largest = largest_instances(p, d, s.seed, s.largest_seeds, s.jobs, dir, stopped);
         out.largest_answer_seconds = since(tl);
     }
     package::parallel_for(to_try.size(), s.jobs, [&](size_t i) {
