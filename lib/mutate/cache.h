@@ -2,9 +2,10 @@
 // run after a change judges only what the change touches: a build by the
 // mutant's source and the compile command (the original's own binary among
 // it, which changes with the compiler and its libraries), a verdict by the
-// binary, the case's input and answer, the limits and the comparison, a
-// survivor's stress and largest-size outcome by the binary and all its trial
-// reads (see measure.cpp). One file per build and one per binary, each
+// binary, the case's input and answer, the memory limit and the comparison
+// (the time limit is applied to the run kept), a survivor's stress and
+// largest-size outcome by the binary and all its trial reads (see
+// measure.cpp). One file per build and one per binary, each
 // written whole and renamed into place, so that runs at once (shards on one
 // machine) share a folder safely; past its size bound the least recently
 // used files go first.
@@ -27,10 +28,16 @@ std::string digest(std::string_view bytes);
 // The digest of a file's bytes; "" when it cannot be read.
 std::string file_digest(const std::string& path);
 
+// A judged run, kept without its time limit (which the export measures
+// again on every run): the verdict with no limit, its CPU time, and whether
+// the run was stopped at its CPU cap (or its wall time) and at what cap. A
+// limit applies to it again as the judge applies one (measure.cpp).
 struct CachedVerdict {
     package::Verdict verdict = package::Verdict::AC;
     std::string reason;
     double cpu_seconds = 0, wall_seconds = 0;
+    bool stopped = false;
+    double cap = 0;
 };
 
 // A binary's record: its verdicts by case key, and its trials (stress and

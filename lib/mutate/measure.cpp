@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -87,10 +88,34 @@ package::RunLimits limits_of(const Data& d) {
     return l;
 }
 
+// A run judged under the package's limits; its CPU time noted in `t`, when given.
+package::Judged judged(const package::CaseRun& run, const std::string& answer, const Data& d,
+                       const cmp::Rule& rule, TrialOutcome* t) {
+    package::Judged j = package::judge(run, d.time_limit, answer, rule);
+    if (t) t->note(run.result.cpu_seconds, j.verdict == package::Verdict::TLE);
+    return j;
+}
+
 package::Judged judge_on(const std::string& binary, bool files, const std::string& input,
-                         const std::string& answer, const Data& d, const cmp::Rule& rule) {
-    auto run = package::run_case(binary, files, input, limits_of(d));
-    return package::judge(run, d.time_limit, answer, rule);
+                         const std::string& answer, const Data& d, const cmp::Rule& rule,
+                         TrialOutcome* t = nullptr) {
+    return judged(package::run_case(binary, files, input, limits_of(d)), answer, d, rule, t);
+}
+
+// A verdict kept without its time limit, under this one (cache.h): none
+// when the kept run says nothing of it (stopped at a lower cap than this
+// limit's). The order is judge()'s: OLE, then TLE, then the rest.
+std::optional<package::Judged> under_limit(const CachedVerdict& v, const Data& d) {
+    double cap = limits_of(d).cpu_cap;
+    if (v.verdict == package::Verdict::OLE) return package::Judged{v.verdict, v.reason};
+    if (v.stopped) {
+        if (cap > v.cap) return std::nullopt;
+        return package::Judged{package::Verdict::TLE, v.reason};
+    }
+    if (v.cpu_seconds >= cap || v.cpu_seconds > d.time_limit)
+        return package::Judged{package::Verdict::TLE,
+                               package::seconds_text(v.cpu_seconds) + " of CPU time"};
+    return package::Judged{v.verdict, v.reason};
 }
 
 // Whether a short input can stand in the plan as a literal text.
@@ -119,10 +144,11 @@ Answer reference_answer(const manifest::Problem& p, const std::string& text) {
 // accepted solvers answer differently is no case a package can hold, so
 // telling a mutant apart there shows no gap.
 bool agreed(const manifest::Problem& p, const Data& d, const std::string& text,
-            const std::string& answer) {
+            const std::string& answer, TrialOutcome* t) {
     for (const auto& s : p.solvers) {
         if (!s.accepted() || s.reference) continue;
-        if (judge_on(s.binary, p.files(), text, answer, d, d.rule).verdict != package::Verdict::AC)
+        if (judge_on(s.binary, p.files(), text, answer, d, d.rule, t).verdict !=
+            package::Verdict::AC)
             return false;
     }
     return true;
@@ -145,9 +171,9 @@ class Trial {
 
     // The mutant's verdict on an instance whose answer is known.
     package::Judged verdict_on(const std::string& text, const std::string& answer) {
-        package::Judged j = judge_on(binary_, p_.files(), text, answer, d_, d_.rule);
+        package::Judged j = judge_on(binary_, p_.files(), text, answer, d_, d_.rule, &e_);
         if (j.verdict == package::Verdict::AC) return j;
-        if (!agreed(p_, d_, text, answer)) {
+        if (!agreed(p_, d_, text, answer, &e_)) {
             ++e_.stress_disputed;
             return {};
         }
@@ -269,6 +295,7 @@ struct Largest {
     uint64_t seed = 0;
     Answer answer;
     std::string path;
+    TrialOutcome figures;  // of the accepted solvers' runs on it
 };
 
 std::vector<Largest> largest_instances(const manifest::Problem& p, const Data& d, uint64_t seed,
@@ -278,15 +305,18 @@ std::vector<Largest> largest_instances(const manifest::Problem& p, const Data& d
     std::vector<Largest> out;
     for (size_t s = 0; s < shapes.size(); ++s)
         for (int k = 0; k < per_shape; ++k)
-            out.push_back(
-                {s, mix(seed ^ mix(0x1a7e57ULL + s * 1000 + static_cast<uint64_t>(k))), {}, ""});
+            out.push_back({s,
+                           mix(seed ^ mix(0x1a7e57ULL + s * 1000 + static_cast<uint64_t>(k))),
+                           {},
+                           "",
+                           {}});
     package::parallel_for(out.size(), jobs, [&](size_t i) {
         if (stopped()) return;
         const gen::Shape& shape = *shapes[out[i].shape];
         gen::Source src(out[i].seed);
         std::string text = shape.make(src, shape.max_size);
         out[i].answer = reference_answer(p, text);
-        if (out[i].answer.usable && !agreed(p, d, text, out[i].answer.output))
+        if (out[i].answer.usable && !agreed(p, d, text, out[i].answer.output, &out[i].figures))
             out[i].answer.usable = false;
         out[i].path = (dir / ("largest-" + std::to_string(i) + ".in")).string();
         if (out[i].answer.usable) package::write_text(out[i].path, text);
@@ -303,10 +333,12 @@ void largest_one(TrialOutcome& e, const std::string& binary, const manifest::Pro
     Trial trial(e, binary, p, d, stopped);
     for (const auto& l : instances) {
         if (stopped()) return;
+        // Which instances are usable rests on the accepted solvers' runs.
+        e.note(l.figures.max_cpu, l.figures.saw_tle);
         if (!l.answer.usable) continue;
         ++e.largest_instances;
-        auto run = package::run_case_file(binary, p.files(), l.path, limits_of(d));
-        package::Judged j = package::judge(run, d.time_limit, l.answer.output, d.rule);
+        package::Judged j = judged(package::run_case_file(binary, p.files(), l.path, limits_of(d)),
+                                   l.answer.output, d, d.rule, &e);
         if (j.verdict == package::Verdict::AC) continue;
         // The instance again, with its draws: the size as the schedule's
         // first draw, so the shrink lowers it too.
@@ -611,9 +643,8 @@ Outcome measure(const manifest::Manifest& m, const manifest::Problem& p, const S
 
     // What decides a verdict, a build and a trial, besides the binary and
     // the case (see cache.h).
-    char limits[64];
-    std::snprintf(limits, sizeof limits, "%.17g %ld %d", d.time_limit, d.memory_mib,
-                  p.files() ? 1 : 0);
+    char limits[64];  // all but the time limit (see under_limit and holds_under)
+    std::snprintf(limits, sizeof limits, "%ld %d", d.memory_mib, p.files() ? 1 : 0);
     auto verdict_key = [&](const Data::Case& c) { return digest(c.key + limits); };
 
     // Build, in parallel: the solvers themselves first, whose binaries are
@@ -715,27 +746,36 @@ Outcome measure(const manifest::Manifest& m, const manifest::Problem& p, const S
                 if (k.group != group) continue;
                 std::string key = verdict_key(k);
                 ++asked;
-                CachedVerdict v;
-                if (auto at = rec.verdicts.find(key); at != rec.verdicts.end()) {
-                    v = at->second;
+                std::optional<package::Judged> v;
+                if (auto at = rec.verdicts.find(key); at != rec.verdicts.end())
+                    v = under_limit(at->second, d);
+                if (v) {
                     ++known;
                 } else {
                     ensure_binary(e);
                     auto t0 = std::chrono::steady_clock::now();
                     auto run = package::run_case(e.binary, p.files(), k.input, limits_of(d));
-                    auto j = package::judge(run, d.time_limit, k.answer, k.rule);
                     double took = since(t0);
                     if (stopped()) return;  // a run the interrupt ended says nothing
                     e.cost.judge += took;
-                    v = {j.verdict, j.reason, run.result.cpu_seconds, run.result.wall_seconds};
-                    rec.verdicts[key] = v;
+                    // Kept without the time limit, which the export measures
+                    // again each time: the verdict of the run with none.
+                    auto untimed = package::judge(run, std::numeric_limits<double>::infinity(),
+                                                  k.answer, k.rule);
+                    rec.verdicts[key] = {untimed.verdict,
+                                         untimed.reason,
+                                         run.result.cpu_seconds,
+                                         run.result.wall_seconds,
+                                         run.result.cpu_exceeded || run.result.timed_out,
+                                         limits_of(d).cpu_cap};
+                    v = package::judge(run, d.time_limit, k.answer, k.rule);
                     changed = true;
                     std::lock_guard<std::mutex> lock(counting);
                     ++out.case_costs[c].runs;
                     out.case_costs[c].seconds += took;
                 }
-                if (v.verdict != package::Verdict::AC) {
-                    e.killed_by[group] = Kill{c, v.verdict, v.reason};
+                if (v->verdict != package::Verdict::AC) {
+                    e.killed_by[group] = Kill{c, v->verdict, v->reason};
                     break;
                 }
             }
@@ -784,10 +824,15 @@ Outcome measure(const manifest::Manifest& m, const manifest::Problem& p, const S
         }
         try {
             e->trial = trial_of(at->second);
-            ++out.cache.trials_cached;
         } catch (const std::exception&) {
-            to_try.push_back(e);
+            e->trial = {};
         }
+        if (!e->trial.stressed || !e->trial.holds_under(d.time_limit)) {
+            e->trial = {};
+            to_try.push_back(e);
+            continue;
+        }
+        ++out.cache.trials_cached;
     }
     size_t built = 0, equivalent = 0;
     for (const Entry* e : mutants) {

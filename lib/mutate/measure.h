@@ -10,6 +10,7 @@
 // `setter mutate` is the command on it.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -61,6 +62,16 @@ struct TrialOutcome {
     long stress_instances = 0;
     long largest_instances = 0;
     long stress_disputed = 0;  // instances passed over: the accepted solvers disagree there
+    // The judged runs it rests on (the mutant's, and the accepted solvers'
+    // where they were asked): the most CPU time one took, and whether one was
+    // too slow. It holds under another time limit that none of them passes.
+    double max_cpu = 0;
+    bool saw_tle = false;
+    void note(double cpu_seconds, bool tle) {
+        max_cpu = std::max(max_cpu, cpu_seconds);
+        saw_tle = saw_tle || tle;
+    }
+    bool holds_under(double time_limit) const { return !saw_tle && max_cpu <= time_limit; }
 };
 
 // Seconds of this run's own work on one mutant (nothing for what the cache gave).

@@ -77,7 +77,9 @@ json trial_json(const TrialOutcome& t) {
             {"gap_planned", t.gap_planned},
             {"stress_instances", t.stress_instances},
             {"largest_instances", t.largest_instances},
-            {"stress_disputed", t.stress_disputed}};
+            {"stress_disputed", t.stress_disputed},
+            {"max_cpu", t.max_cpu},
+            {"saw_tle", t.saw_tle}};
 }
 
 TrialOutcome trial_from(const json& j) {
@@ -95,6 +97,8 @@ TrialOutcome trial_from(const json& j) {
     t.stress_instances = j.at("stress_instances").get<long>();
     t.largest_instances = j.at("largest_instances").get<long>();
     t.stress_disputed = j.at("stress_disputed").get<long>();
+    t.max_cpu = j.at("max_cpu").get<double>();
+    t.saw_tle = j.at("saw_tle").get<bool>();
     return t;
 }
 
@@ -193,7 +197,12 @@ TrialOutcome trial_of(const std::string& text) {
 std::string record_text(const Record& r) {
     json v = json::object(), t = json::object();
     for (const auto& [k, c] : r.verdicts)
-        v[k] = {package::verdict_name(c.verdict), text(c.reason), c.cpu_seconds, c.wall_seconds};
+        v[k] = {package::verdict_name(c.verdict),
+                text(c.reason),
+                c.cpu_seconds,
+                c.wall_seconds,
+                c.stopped,
+                c.cap};
     for (const auto& [k, x] : r.trials) t[k] = json::parse(x);
     return json{{"verdicts", v}, {"trials", t}}.dump();
 }
@@ -202,8 +211,12 @@ Record record_of(const std::string& s) {
     json j = json::parse(s);
     Record r;
     for (const auto& [k, c] : j.at("verdicts").items())
-        r.verdicts[k] = {verdict_of(c.at(0).get<std::string>()), text_of(c.at(1)),
-                         c.at(2).get<double>(), c.at(3).get<double>()};
+        r.verdicts[k] = {verdict_of(c.at(0).get<std::string>()),
+                         text_of(c.at(1)),
+                         c.at(2).get<double>(),
+                         c.at(3).get<double>(),
+                         c.at(4).get<bool>(),
+                         c.at(5).get<double>()};
     for (const auto& [k, x] : j.at("trials").items()) r.trials[k] = x.dump();
     return r;
 }

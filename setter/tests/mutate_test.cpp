@@ -14,6 +14,7 @@
 #include "mutate/lexer.h"
 #include "mutate/mutants.h"
 #include "mutate/results.h"
+#include "package/files.h"
 #include "process/process.h"
 
 namespace {
@@ -250,13 +251,14 @@ TEST(MutateCache, RecordsReadBackAsTheyWereKept) {
     mutate::Cache cache(root.path() + "/cache", 1 << 20);
     mutate::Record r;
     const std::string odd = "token 1: \"\xff\xfe\" given, 100% \x01\n";
-    r.verdicts["k1"] = {package::Verdict::WA, odd, 0.25, 0.5};
-    r.verdicts["k2"] = {package::Verdict::TLE, "", 4.0, 4.1};
+    r.verdicts["k1"] = {package::Verdict::WA, odd, 0.25, 0.5, false, 1};
+    r.verdicts["k2"] = {package::Verdict::TLE, "", 4.0, 4.1, true, 4};
     mutate::TrialOutcome t;
     t.told_apart = true;
     t.gap_input = "1 \xc3\n";
     t.gap_seed = 18446744073709551615ULL;
     t.gap_size = -3;
+    t.note(0.75, false);
     r.trials["t"] = mutate::trial_text(t);
     const std::string binary = mutate::digest("a binary");
     cache.put_record(binary, r);
@@ -265,11 +267,16 @@ TEST(MutateCache, RecordsReadBackAsTheyWereKept) {
     EXPECT_EQ(back.verdicts["k1"].reason, odd);
     EXPECT_EQ(back.verdicts["k1"].verdict, package::Verdict::WA);
     EXPECT_EQ(back.verdicts["k2"].cpu_seconds, 4.0);
+    EXPECT_TRUE(back.verdicts["k2"].stopped);
+    EXPECT_FALSE(back.verdicts["k1"].stopped);
+    EXPECT_EQ(back.verdicts["k2"].cap, 4);
     mutate::TrialOutcome u = mutate::trial_of(back.trials.at("t"));
     EXPECT_EQ(u.gap_input, t.gap_input);
     EXPECT_EQ(u.gap_seed, t.gap_seed);
     EXPECT_EQ(u.gap_size, -3);
     EXPECT_TRUE(u.told_apart);
+    EXPECT_TRUE(u.holds_under(0.75));
+    EXPECT_FALSE(u.holds_under(0.5));
     EXPECT_TRUE(cache.record(mutate::digest("another")).verdicts.empty());
     // One byte more or less, or another byte, is another digest.
     EXPECT_EQ(mutate::digest("abcdefgh").size(), 32u);
@@ -533,6 +540,64 @@ TEST(Mutate, ARunAfterACaseIsAddedJudgesOnlyTheSurvivorsOnIt) {
               without_times(read(planted.work + "/uncached.md")));
     EXPECT_NE(read(planted.work + "/uncached.md").find("all 57 verdicts judged"),
               std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_empty(planted.tmp));
+}
+
+// The export measures the time limit on every run, so a verdict is kept
+// without it: after the limit of a package changes, a run applies the new
+// one to the runs kept, judging again only a run stopped at a lower CPU cap
+// than the new limit's (the endless loop of `++i` -> `--i`, in each group),
+// and gives the report of a run without the cache (two gaps, of `+` and `*`).
+TEST(Mutate, AnotherTimeLimitAppliesToTheRunsKept) {
+    Planted planted;
+    std::ofstream(planted.work + "/tiny.cpp")
+        << "#include <cstdio>\n"
+           "int main() {\n"
+           "    long long a, b;\n"
+           "    if (std::scanf(\"%lld %lld\", &a, &b) != 2) return 1;\n"
+           "    long long q = 0;\n"
+           "    for (int i = 0; i < 1; ++i) q = a + b == 0 ? 0 : a * b / (a + b);\n"
+           "    std::printf(\"%lld\\n\", q);\n"
+           "}\n";
+    std::ofstream(planted.work + "/weak.plan") << kWeak;
+    proc::Command e;
+    e.program = SETTER_PATH;
+    e.args = {"export",     "factory",
+              "--plan",     planted.work + "/weak.plan",
+              "--out",      planted.work + "/pk",
+              "--manifest", MANIFEST_PATH};
+    e.env = {{"TMPDIR", planted.tmp}};
+    auto exported = proc::run(e);
+    ASSERT_EQ(exported.status, 0) << exported.out << exported.err;
+    const std::string yaml = planted.work + "/pk/factory/problem.yaml";
+    std::string text = read(yaml);
+    ASSERT_NE(text.find("  time_limit: 0.1\n"), std::string::npos) << text;
+    auto args = [&](const std::string& report, const std::string& cache) {
+        std::vector<std::string> a = {"--source",    "tiny.cpp", "--package",        "pk/factory",
+                                      "--operators", "arith",    "--stress-seconds", "0",
+                                      "-j",          "4",        "--report",         report};
+        if (cache.empty())
+            a.push_back("--no-cache");
+        else
+            a.insert(a.end(), {"--cache", cache});
+        return a;
+    };
+    auto first = planted.mutate(args("first.md", planted.cache));
+    ASSERT_EQ(first.status, 1) << first.out << first.err;
+    EXPECT_NE(line_of(first.out, "| tiny #1 |").find("| TLE |"), std::string::npos) << first.out;
+
+    text.replace(text.find("  time_limit: 0.1\n"), 18, "  time_limit: 1.5\n");
+    package::write_text(yaml, text);
+    auto again = planted.mutate(args("again.md", planted.cache));
+    ASSERT_EQ(again.status, 1) << again.out << again.err;
+    EXPECT_NE(again.out.find("time limit 1.5 s"), std::string::npos) << again.out;
+    EXPECT_NE(line_of(again.out, "| tiny #1 |").find("| TLE |"), std::string::npos) << again.out;
+    EXPECT_NE(line_of(again.out, "Cache (").find("; 2 verdict(s) judged."), std::string::npos)
+        << again.out;
+    auto fresh = planted.mutate(args("fresh.md", ""));
+    ASSERT_EQ(fresh.status, 1) << fresh.out << fresh.err;
+    EXPECT_EQ(without_times(read(planted.work + "/again.md")),
+              without_times(read(planted.work + "/fresh.md")));
     EXPECT_TRUE(std::filesystem::is_empty(planted.tmp));
 }
 
