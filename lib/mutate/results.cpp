@@ -310,9 +310,17 @@ Results merge_results(const std::vector<Results>& shards, const std::vector<std:
     std::set<size_t> seen;
     for (size_t i = 0; i < shards.size(); ++i) {
         const Results& r = shards[i];
-        if (run_json(r) != run)
-            throw package::Error(names[i] + " is not a shard of the run of " + names[0] +
-                                 " (the problem, the settings, the cases or the limits differ)");
+        json other = run_json(r);
+        if (other != run) {
+            // Each shard that exports the package measures its time limit
+            // itself: the one package for all of them is the way out.
+            other["time_limit"] = run["time_limit"];
+            throw package::Error(
+                names[i] + " is not a shard of the run of " + names[0] +
+                (other == run ? ": their time limits differ (export the package once and give "
+                                "every shard --package DIR)"
+                              : " (the problem, the settings, the cases or the limits differ)"));
+        }
         if (r.settings.shard < 1 || r.settings.shard > n || !seen.insert(r.settings.shard).second)
             throw package::Error(names[i] + ": shard " + std::to_string(r.settings.shard) + "/" +
                                  std::to_string(n) + " twice, or no shard of " + std::to_string(n));

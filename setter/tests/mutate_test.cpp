@@ -641,6 +641,18 @@ TEST(Mutate, ThreeShardsThroughGnuParallelMergeIntoTheRunsReport) {
     EXPECT_NE(mixed.err.find("one.json is not a shard of the run of shard-1.json"),
               std::string::npos)
         << mixed.err;
+    // A shard that measured another time limit in its own export.
+    std::string other = read(planted.work + "/shard-3.json");
+    const std::string limit = "\"time_limit\": 0.1\n";
+    ASSERT_NE(other.find(limit), std::string::npos) << other.substr(0, 2000);
+    other.replace(other.find(limit), limit.size(), "\"time_limit\": 0.2\n");
+    package::write_text(planted.work + "/slower-3.json", other);
+    auto slower = planted.mutate({"--merge", "shard-1.json", "shard-2.json", "slower-3.json"});
+    EXPECT_EQ(slower.status, 2);
+    EXPECT_NE(slower.err.find("slower-3.json is not a shard of the run of shard-1.json: their "
+                              "time limits differ (export the package once"),
+              std::string::npos)
+        << slower.err;
 
     auto strengthened = planted.mutate({"--merge", "shard-1.json", "shard-2.json", "shard-3.json",
                                         "--strengthen", "--plan", "weak.plan"});
