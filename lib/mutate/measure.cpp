@@ -868,6 +868,7 @@ Outcome measure(const manifest::Manifest& m, const manifest::Problem& p, const S
             e.cost.largest += since(t1);
         }
         if (stopped() || tool.empty()) return;
+        e.trial.time_limit = d.time_limit;
         Record rec = cache.record(e.digest);
         rec.trials[digest(trial_base + e.digest)] = trial_text(e.trial);
         cache.put_record(e.digest, rec);

@@ -62,16 +62,20 @@ struct TrialOutcome {
     long stress_instances = 0;
     long largest_instances = 0;
     long stress_disputed = 0;  // instances passed over: the accepted solvers disagree there
-    // The judged runs it rests on (the mutant's, and the accepted solvers'
-    // where they were asked): the most CPU time one took, and whether one was
-    // too slow. It holds under another time limit that none of them passes.
+    // The time limit it was made under, and of the judged runs it rests on
+    // (the mutant's, and the accepted solvers' where they were asked) the
+    // most CPU time one took and whether one was too slow. It holds under
+    // its own limit, and under another that none of those runs passes.
+    double time_limit = 0;
     double max_cpu = 0;
     bool saw_tle = false;
     void note(double cpu_seconds, bool tle) {
         max_cpu = std::max(max_cpu, cpu_seconds);
         saw_tle = saw_tle || tle;
     }
-    bool holds_under(double time_limit) const { return !saw_tle && max_cpu <= time_limit; }
+    bool holds_under(double limit) const {
+        return limit == time_limit || (!saw_tle && max_cpu <= limit);
+    }
 };
 
 // Seconds of this run's own work on one mutant (nothing for what the cache gave).

@@ -78,6 +78,7 @@ json trial_json(const TrialOutcome& t) {
             {"stress_instances", t.stress_instances},
             {"largest_instances", t.largest_instances},
             {"stress_disputed", t.stress_disputed},
+            {"time_limit", t.time_limit},
             {"max_cpu", t.max_cpu},
             {"saw_tle", t.saw_tle}};
 }
@@ -97,6 +98,7 @@ TrialOutcome trial_from(const json& j) {
     t.stress_instances = j.at("stress_instances").get<long>();
     t.largest_instances = j.at("largest_instances").get<long>();
     t.stress_disputed = j.at("stress_disputed").get<long>();
+    t.time_limit = j.at("time_limit").get<double>();
     t.max_cpu = j.at("max_cpu").get<double>();
     t.saw_tle = j.at("saw_tle").get<bool>();
     return t;

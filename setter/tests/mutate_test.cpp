@@ -277,6 +277,11 @@ TEST(MutateCache, RecordsReadBackAsTheyWereKept) {
     EXPECT_TRUE(u.told_apart);
     EXPECT_TRUE(u.holds_under(0.75));
     EXPECT_FALSE(u.holds_under(0.5));
+    u.time_limit = 0.5;  // made under 0.5: it holds there whatever its runs took
+    EXPECT_TRUE(u.holds_under(0.5));
+    u.saw_tle = true;
+    EXPECT_TRUE(u.holds_under(0.5));
+    EXPECT_FALSE(u.holds_under(2));
     EXPECT_TRUE(cache.record(mutate::digest("another")).verdicts.empty());
     // One byte more or less, or another byte, is another digest.
     EXPECT_EQ(mutate::digest("abcdefgh").size(), 32u);
