@@ -19,6 +19,7 @@
 #include "manifest/manifest.h"
 #include "package/export.h"
 #include "package/files.h"
+#include "package/judge.h"
 #include "process/process.h"
 
 namespace fs = std::filesystem;
@@ -1258,7 +1259,11 @@ TEST(Package, VerifyHoldsNoCaseInMemory) {
         EXPECT_GT(peak[0][j], 0);
         EXPECT_LT(peak[1][j], peak[0][j] + 16 * 1024)
             << "small " << peak[0][j] << " KiB, large " << peak[1][j] << " KiB";
-        EXPECT_LT(peak[1][j], static_cast<long>(size / 1024));  // it held the input twice over
+        // Under AddressSanitizer the tool alone resides in about the case's
+        // size (its pages grow with the tool): there the bound above says it.
+        if (!package::sanitized_build()) {
+            EXPECT_LT(peak[1][j], static_cast<long>(size / 1024));  // it held the input twice over
+        }
     }
 }
 
