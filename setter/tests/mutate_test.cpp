@@ -502,6 +502,9 @@ TEST(Mutate, CompilerEquivalentMutantsAreNotJudgedAndOneBinaryIsJudgedOnce) {
     // its first failure: one case each here.
     EXPECT_NE(r.out.find("Cache: none (--no-cache): all 40 verdicts judged."), std::string::npos)
         << r.out;
+    // Where the time goes: every binary judged ran once on each group's first case.
+    EXPECT_NE(line_of(r.out, "| sample/01-one-one | 20 | "), "") << r.out;
+    EXPECT_NE(line_of(r.out, "| secret/01-zero-five | 20 | "), "") << r.out;
     EXPECT_TRUE(std::filesystem::is_empty(planted.tmp));
 }
 
