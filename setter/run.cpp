@@ -22,7 +22,7 @@ namespace {
 
 struct RunOptions {
     std::string program, input, problem;
-    bool files = false, check = false;
+    bool files = false, check = false, sandbox = false;
     double time_limit = 0;
 };
 
@@ -71,6 +71,7 @@ proc::Result run_once(const Program& p, const RunOptions& o, const std::string& 
     command.program = p.path;
     command.argv0 = p.name;
     command.wall_limit = o.time_limit;
+    command.sandbox = o.sandbox;
     manifest::stage_input_file(command, p.files, input);
     return proc::run(command);
 }
@@ -91,6 +92,8 @@ int run_command(const RunOptions& o, const manifest::Manifest& m) {
     if (!problem) problem = by_path ? nullptr : own;
     if (o.check && !problem) throw UsageError("--check needs the problem: give --problem P");
     if (o.time_limit < 0) throw UsageError("--time-limit must not be negative");
+    if (o.sandbox && !proc::sandbox_unavailable().empty())
+        throw UsageError("--sandbox: " + proc::sandbox_unavailable());
 
     std::optional<proc::Scratch> scratch;
     const std::string text = input_file(o, scratch);
@@ -151,6 +154,9 @@ void add_run_command(CLI::App& app, const ManifestSource& manifest) {
                   "The program reads roses.in and writes roses.out (run in a scratch directory)");
     sub->add_flag("--check", o->check,
                   "Compare the answer with the reference solver's, by the problem's comparison");
+    sub->add_flag("--sandbox", o->sandbox,
+                  "Run as a judge host runs a submission: in a sandbox that shows it the "
+                  "system's files alone, read-only, with no network");
     sub->add_option("--time-limit", o->time_limit,
                     "Kill the run after this many seconds of wall time (default: none)");
     sub->callback([o, manifest] { throw CLI::RuntimeError(run_command(*o, manifest())); });

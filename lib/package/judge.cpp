@@ -149,17 +149,7 @@ std::vector<std::string> judge_compile_flags() {
 }
 
 std::string find_program(const std::string& name) {
-    const char* path = std::getenv("PATH");
-    std::string dirs = path ? path : "/usr/bin:/bin";
-    size_t start = 0;
-    for (;;) {
-        size_t end = dirs.find(':', start);
-        std::string d = dirs.substr(start, end == std::string::npos ? end : end - start);
-        if (!d.empty() && access((d + "/" + name).c_str(), X_OK) == 0) return d + "/" + name;
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
-    return "";
+    return proc::find_program(name);
 }
 
 std::pair<std::string, std::string> compile_as_judged(const std::vector<std::string>& sources) {
