@@ -31,6 +31,7 @@ struct MutateOptions {
     std::string problem;
     mutate::Settings s;  // its jobs 0 until the options are read: half the cores
     std::string report;  // also write the report here
+    bool no_sandbox = false;
 };
 
 // The operators' names, "arith, compare, ...".
@@ -96,6 +97,7 @@ std::string report_text(const std::string& problem, const MutateOptions& o,
     r << "Time: build " << seconds_text(out.build_seconds) << ", judge "
       << seconds_text(out.judge_seconds) << ", stress and the largest sizes "
       << seconds_text(out.stress_seconds) << " (-j " << o.s.jobs << ").\n\n";
+    if (!o.s.sandbox) r << package::sandbox_note(false) << "\n\n";
 
     // Per operator.
     r << "## By operator\n\n| operator | made | built | killed | survived | probably equivalent "
@@ -206,6 +208,10 @@ int mutate_command(MutateOptions o, const manifest::Manifest& m) {
     const manifest::Problem& p = find_problem(m, o.problem);
     if (o.s.jobs < 0) throw UsageError("-j must be positive");
     if (o.s.jobs == 0) o.s.jobs = package::default_jobs();
+    o.s.sandbox = !o.no_sandbox;
+    if (o.s.sandbox)
+        if (std::string no = package::sandbox_refusal("setter mutate"); !no.empty())
+            throw UsageError(no);
     if (o.s.stress_seconds < 0) throw UsageError("--stress-seconds must be positive");
     if (o.s.largest_seeds < 0) throw UsageError("--largest-seeds must be positive");
     for (const auto& op : o.s.operators)
@@ -270,6 +276,9 @@ void add_mutate_command(CLI::App& app, const ManifestSource& manifest) {
                     "At most this many mutants per solver, chosen by the seed");
     sub->add_option("--seed", o->s.seed, "The seed of the choice and of stress (default 1)");
     sub->add_option("-j,--jobs", o->s.jobs, "Parallel builds and runs (default: half the cores)");
+    sub->add_flag("--no-sandbox", o->no_sandbox,
+                  "Judge the mutants unconfined where no judge host's sandbox can start "
+                  "(recorded in the report)");
     sub->add_option("--stress-seconds", o->s.stress_seconds,
                     "Seconds of stress for each survivor (default 10)");
     sub->add_option("--largest-seeds", o->s.largest_seeds,

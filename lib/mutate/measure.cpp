@@ -58,6 +58,7 @@ package::RunLimits limits_of(const Data& d) {
     l.cpu_cap = std::max(1.0, std::ceil(d.time_limit));
     l.memory_mib = d.memory_mib;
     l.wall_limit = 2 * l.cpu_cap + 2;
+    l.sandbox = d.sandbox;
     return l;
 }
 
@@ -94,8 +95,9 @@ struct Answer {
 };
 
 Answer reference_answer(const manifest::Problem& p, const std::string& text) {
-    package::RunLimits ref_limits;
+    package::RunLimits ref_limits;  // the jury's own programs, not submissions
     ref_limits.wall_limit = 60;
+    ref_limits.sandbox = false;
     auto r = package::run_case(p.reference_solver().binary, p.files(), text, ref_limits);
     if (!r.result.exited_zero() || r.output_missing) return {};
     return {true, r.output};
@@ -324,8 +326,9 @@ std::vector<std::string> strengthen(const std::vector<Entry*>& gaps, const manif
     };
     std::vector<New> fresh;
     std::string text;
-    package::RunLimits ref_limits;
+    package::RunLimits ref_limits;  // the jury's own programs, not submissions
     ref_limits.wall_limit = 60;
+    ref_limits.sandbox = false;
     for (Entry* e : gaps) {
         if (inputs.count(e->gap_input)) continue;
         if (!e->gap_planned) {
@@ -494,12 +497,14 @@ Outcome measure(const manifest::Manifest& m, const manifest::Problem& p, const S
         e.out = (fs::path(work.path()) / "package").string();
         e.plan = s.plan;
         e.jobs = s.jobs;
+        e.sandbox = s.sandbox;
         progress << "mutate " << p.name << ": exporting the package of " << out.plan_path << "\n"
                  << std::flush;
         package::export_packages(m, e);
         out.package_dir = fs::path(e.out) / package::slug(p.name);
     }
     out.data = read_data(out.package_dir);
+    out.data.sandbox = s.sandbox;
     const Data& d = out.data;
 
     // The mutants, and each solver itself: it must pass the data as it is built here.

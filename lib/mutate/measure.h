@@ -35,7 +35,8 @@ struct Data {
     std::vector<Case> cases;  // sample, then secret, each in the judges' order
     double time_limit = 0;
     long memory_mib = 0;
-    cmp::Rule rule;  // the secret group's: for the generated instances
+    cmp::Rule rule;       // the secret group's: for the generated instances
+    bool sandbox = true;  // the mutants run as a judge host runs a submission
 };
 
 // The package's cases, limits and comparison, read through the package
@@ -86,6 +87,7 @@ struct Settings {
     double stress_seconds = 10;
     int largest_seeds = 2;  // instances of each shape at its largest size
     bool strengthen = false;
+    bool sandbox = true;  // judged runs in the judge host's sandbox (package::RunLimits)
 };
 
 struct Outcome {

@@ -73,6 +73,7 @@ struct Figures {
     std::map<std::string, std::string> first_failure;
     double spread_abs = 0, spread_rel = 0;  // float answers: accepted vs the reference
     size_t accepted = 0;
+    bool sandboxed = true;  // measured as a judge host runs a submission
 };
 
 struct Built {
@@ -349,6 +350,7 @@ std::vector<CaseRun> time_accepted(const manifest::Problem& p,
     size_t n = cases.size();
     std::vector<CaseRun> runs(accepted.size() * n);
     RunLimits limits;
+    limits.sandbox = o.sandbox;
     limits.cpu_cap = 120;
     auto failed = [&](size_t s, size_t c, const CaseRun& run) {
         const proc::Result& r = run.result;
@@ -497,6 +499,7 @@ void fit_memory(const manifest::Problem& p, const std::vector<const manifest::So
                 if (runs[s * n + c].result.peak_kib > runs[s * n + worst].result.peak_kib)
                     worst = c;
             RunLimits l;
+            l.sandbox = o.sandbox;
             l.cpu_cap = 120;
             l.memory_mib = f.memory_mib;
             CaseRun r = run_case_file(accepted[s]->binary, p.files(), cases[worst].input(), l);
@@ -551,6 +554,7 @@ void run_too_slow(const manifest::Problem& p, const std::vector<Case>& cases, Fi
     for (const auto* s : slow) m.too_slow.push_back({s->name, 0, ""});
     std::mutex mu;
     RunLimits limits;
+    limits.sandbox = o.sandbox;
     limits.cpu_cap = std::ceil(needed) + 1;
     limits.memory_mib = sanitized_build() ? 0 : f.memory_mib;
     parallel_for(slow.size() * cases.size(), o.jobs, [&](size_t i) {
@@ -599,6 +603,7 @@ void choose_folders(const manifest::Problem& p, const std::vector<Case>& cases,
         for (size_t i = 0; i < cases.size(); ++i)
             if (cases[i].plan.group == group) order.push_back(i);
     RunLimits limits;
+    limits.sandbox = o.sandbox;
     limits.cpu_cap = std::ceil(f.judge.tle_bound) + 1;
     limits.memory_mib = sanitized_build() ? 0 : f.memory_mib;
     std::vector<Verdict> verdicts(two.size() * order.size());
@@ -678,7 +683,7 @@ std::string readme(const manifest::Problem& p, const Statement& st, Format forma
         " runs in all, at most one per core; built as judges build it, `g++ " + flags_text() +
         "`). A loaded machine may take up to " + fixed(kNoiseMargin, 2) +
         " x the largest run, a judge machine may be up to " + fixed(kFastJudge, 1) +
-        " x as fast as this one.";
+        " x as fast as this one. " + sandbox_note(f.sandboxed);
     if (format == Format::V2025_09) {
         r += "- Time: `time_limit` " + limit_text(j.limit) + "." + measured + " " +
              fixed(f.slowest, 3) + " s x " + fixed(kNoiseMargin, 2) + " x " +
@@ -1023,6 +1028,7 @@ Built build_one(const manifest::Problem& given, const ExportOptions& o) {
                std::to_string(invalid.size()) + " invalid inputs rejected");
     Figures f;
     f.repeated = repeated;
+    f.sandboxed = o.sandbox;
     run_accepted(p, cases, rule, f, o);
     say(o, p.name + ": " + std::to_string(f.accepted) + " accepted solvers agree; slowest " +
                f.slowest_solver + " on " + f.slowest_case + " (" + spread_text(f) + "), peak " +

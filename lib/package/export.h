@@ -23,6 +23,7 @@ struct ExportOptions {
     bool quick = false;           // each problem's tests.quick.plan in place of its tests.plan
     int jobs = 0;                 // 0: half the cores
     std::ostream* log = nullptr;  // progress lines; null: none
+    bool sandbox = true;          // the solvers measured as a judge host runs them
 };
 
 // The memory limit (MiB) from the largest peak of an accepted run: plus a

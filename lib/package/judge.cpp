@@ -29,10 +29,13 @@ namespace package {
 
 namespace {
 
-proc::Command case_command(const std::string& program, const RunLimits& limits) {
+proc::Command case_command(const std::string& program, bool files, const RunLimits& limits) {
     proc::Command command;
     command.program = program;
-    command.scratch = true;  // a working folder of this run alone, as a judge gives it
+    command.sandbox = limits.sandbox;
+    // A working folder of this run alone, as a judge gives it; the sandbox's
+    // own holds nothing writable unless the program works with files.
+    command.scratch = files || !limits.sandbox;
     command.cpu_limit = limits.cpu_cap;
     command.address_space_mib = limits.memory_mib;
     command.wall_limit = limits.wall_limit > 0 ? limits.wall_limit
@@ -56,28 +59,34 @@ CaseRun run_command(const proc::Command& command, bool files) {
 
 CaseRun run_case(const std::string& program, bool files, const std::string& input,
                  const RunLimits& limits) {
-    proc::Command command = case_command(program, limits);
+    proc::Command command = case_command(program, files, limits);
     manifest::stage_input(command, files, input);
     return run_command(command, files);
 }
 
 CaseRun run_case_file(const std::string& program, bool files, const std::string& input_path,
                       const RunLimits& limits) {
-    proc::Command command = case_command(program, limits);
+    proc::Command command = case_command(program, files, limits);
     manifest::stage_input_file(command, files, input_path);
     return run_command(command, files);
 }
 
 CaseRun run_case_streamed(const std::string& program, bool files, const std::string& input_path,
                           const RunLimits& limits) {
-    proc::Command command = case_command(program, limits);
+    proc::Command command = case_command(program, files, limits);
     command.scratch = false;
-    auto folder = std::make_shared<proc::Scratch>("setter-case");
+    auto folder = limits.sandbox && files ? std::make_shared<proc::Scratch>(
+                                                "setter-case", proc::sandbox_scratch_parent())
+                                          : std::make_shared<proc::Scratch>("setter-case");
     // The run's working folder, which a judge gives it, and its output beside it.
     std::string work = folder->path() + "/run", out = folder->path() + "/stdout";
     std::error_code ec;
-    if (!std::filesystem::create_directory(work, ec)) throw Error("cannot make " + work);
-    command.dir = work;
+    if (files || !limits.sandbox) {
+        if (!std::filesystem::create_directory(work, ec)) throw Error("cannot make " + work);
+        command.dir = work;
+        // The sandbox's user passes through to its working folder.
+        if (limits.sandbox) std::filesystem::permissions(folder->path(), fs::perms(0711), ec);
+    }
     if (files) {
         command.copies.push_back({manifest::kInputFile, input_path});
     } else {
@@ -94,6 +103,22 @@ CaseRun run_case_streamed(const std::string& program, bool files, const std::str
         run.output_path.clear();
     }
     return run;
+}
+
+std::string sandbox_refusal(const std::string& command) {
+    const std::string& why = proc::sandbox_unavailable();
+    if (why.empty()) return "";
+    return command + ": no submission can be run as a judge host runs it here (" + why +
+           "); install bubblewrap and allow user namespaces, or give --no-sandbox to run them "
+           "unconfined (the report then says so)";
+}
+
+std::string sandbox_note(bool sandboxed) {
+    return sandboxed ? "Every submission ran as a judge host runs it: in a sandbox that shows it "
+                       "the system's files alone, read-only, with no network, and its case on "
+                       "standard input."
+                     : "Run with --no-sandbox: the submissions ran unconfined, seeing the "
+                       "package's files and the network, which a judge host does not give them.";
 }
 
 namespace {

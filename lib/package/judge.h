@@ -30,10 +30,15 @@ struct RunLimits {
     double wall_limit =
         0;  // the run is killed after this many seconds of wall time; 0: 3 x cap + 10
     long output_mib = 256;  // RLIMIT_FSIZE, which bounds the output too; 0: none
+    // Run as a judge host runs a submission (proc::Command::sandbox): what
+    // every judged run of the tools does, unless they are told otherwise.
+    bool sandbox = true;
 };
 
 // `files`: the program reads roses.in and writes roses.out in a fresh working
-// folder of its own, which is what a judge's run wrapper gives it.
+// folder of its own, which is what a judge's run wrapper gives it. Otherwise
+// a sandboxed run has the sandbox's read-only / as its working folder, and
+// an unsandboxed one an empty folder of its own.
 CaseRun run_case(const std::string& program, bool files, const std::string& input,
                  const RunLimits& limits);
 // The same with the input streamed from the file at `input_path` (standard
@@ -44,6 +49,12 @@ CaseRun run_case_file(const std::string& program, bool files, const std::string&
 // neither the input nor the output is held, whatever their size.
 CaseRun run_case_streamed(const std::string& program, bool files, const std::string& input_path,
                           const RunLimits& limits);
+
+// Where judged runs cannot be sandboxed here: the line a tool stops with
+// (naming `command` and how to go on); empty where they can.
+std::string sandbox_refusal(const std::string& command);
+// The sentence a report gives on how its runs were made.
+std::string sandbox_note(bool sandboxed);
 
 struct Judged {
     Verdict verdict = Verdict::AC;

@@ -974,7 +974,8 @@ void check_classes(const Package& pkg, const Contents& c, Matrix& m, Faults& f) 
     }
 }
 
-Matrix judge_submissions(const Package& pkg, Contents& c, int jobs, Faults& f) {
+Matrix judge_submissions(const Package& pkg, Contents& c, const VerifyOptions& o, Faults& f) {
+    const int jobs = o.jobs;
     Matrix m;
     size_t ns = c.subs.size(), nc = c.cases.size();
     m.cells.resize(ns * nc);
@@ -992,6 +993,7 @@ Matrix judge_submissions(const Package& pkg, Contents& c, int jobs, Faults& f) {
     rl.cpu_cap = std::ceil(tle_threshold(pkg.format, pkg.yaml.limits, pkg.time_limit)) + 1;
     rl.memory_mib = pkg.yaml.limits.memory;
     rl.output_mib = pkg.yaml.limits.output;
+    rl.sandbox = o.sandbox;
     m.cpu_cap = rl.cpu_cap;
     // The wrong answers of accepted submissions, kept to compare them.
     TempDir kept(fs::temp_directory_path().string(), "setter-verify-outputs");
@@ -1174,6 +1176,7 @@ void report(const Package& pkg, const Contents& c, const Matrix& m,
         md += "\n";
         table += "\n";
     }
+    md += "\n" + sandbox_note(o.sandbox) + "\n";
     md += "\n## Submissions\n\n";
     std::string summary;
     for (size_t s = 0; s < ns; ++s) {
@@ -1204,6 +1207,7 @@ void report(const Package& pkg, const Contents& c, const Matrix& m,
            << limit_text(pkg.time_limit) << ", memory " << pkg.yaml.limits.memory << " MiB, output "
            << pkg.yaml.limits.output << " MiB\n"
            << table << summary << c.coverage.markdown;
+    if (!o.sandbox) *o.out << "note: " << sandbox_note(false) << "\n";
     for (const auto& n : m.notes) *o.out << "note: " << n << "\n";
     for (const auto& w : warnings) *o.out << "warning: " << w << "\n";
     for (const auto& e : errors) *o.out << "FAIL: " << e << "\n";
@@ -1243,7 +1247,7 @@ VerifyResult verify_folder(const fs::path& root, const VerifyOptions& o) {
     Contents c = check_structure(*pkg, f);
     check_validators(c, o.jobs, f);
     check_answer_sizes(*pkg, c, f);
-    Matrix m = judge_submissions(*pkg, c, o.jobs, f);
+    Matrix m = judge_submissions(*pkg, c, o, f);
     fs::path zip = root.parent_path() / (root.filename().string() + ".zip");
     if (root.filename().empty())
         zip = root.parent_path().parent_path() / (root.parent_path().filename().string() + ".zip");

@@ -266,8 +266,7 @@ bool become_sandbox_user() {
         if (p.fds[target] >= 0) ok = place(p.fds[target], target);
     ok = ok && (!p.dir || chdir(p.dir) == 0) && setrlimit(RLIMIT_CORE, &no_core) == 0 &&
          (!p.drop_override || drop_permission_override()) &&
-         (!p.drop_root || become_sandbox_user()) &&
-         sigprocmask(SIG_SETMASK, &p.mask, nullptr) == 0;
+         (!p.drop_root || become_sandbox_user()) && sigprocmask(SIG_SETMASK, &p.mask, nullptr) == 0;
     if (ok) execve(p.program, p.argv, p.envp);
     *p.exec_errno = errno ? errno : EINVAL;
     _exit(127);
@@ -333,11 +332,12 @@ double seconds(const timeval& t) {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
 }
 
-
 }  // namespace
 
-Scratch::Scratch(const std::string& prefix) {
-    std::string tmpl = (fs::temp_directory_path() / (prefix + ".XXXXXX")).string();
+Scratch::Scratch(const std::string& prefix) : Scratch(prefix, fs::temp_directory_path().string()) {}
+
+Scratch::Scratch(const std::string& prefix, const std::string& parent) {
+    std::string tmpl = (fs::path(parent) / (prefix + ".XXXXXX")).string();
     if (!mkdtemp(tmpl.data())) fail("cannot make a scratch directory " + tmpl);
     path_ = tmpl;
 }
@@ -376,18 +376,25 @@ namespace {
 // host runs a submission in (see Command::sandbox).
 std::vector<std::string> sandbox_words(const std::string& bwrap, const Command& command,
                                        const std::string& dir) {
-    std::vector<std::string> w = {bwrap, "--unshare-all", "--die-with-parent",
-                                  "--uid", std::to_string(kSandboxId), "--gid",
-                                  std::to_string(kSandboxId), "--clearenv",
-                                  "--setenv", "PATH", "/usr/bin:/bin"};
+    std::vector<std::string> w = {bwrap,
+                                  "--unshare-all",
+                                  "--die-with-parent",
+                                  "--uid",
+                                  std::to_string(kSandboxId),
+                                  "--gid",
+                                  std::to_string(kSandboxId),
+                                  "--clearenv",
+                                  "--setenv",
+                                  "PATH",
+                                  "/usr/bin:/bin"};
     for (const auto& [k, v] : command.env) w.insert(w.end(), {"--setenv", k, v});
     for (const char* d : {"/usr", "/lib", "/bin", "/etc"}) w.insert(w.end(), {"--ro-bind", d, d});
     w.insert(w.end(), {"--ro-bind-try", "/lib64", "/lib64", "--proc", "/proc"});
     for (const char* d : {"/dev/null", "/dev/random", "/dev/urandom"})
         w.insert(w.end(), {"--dev-bind", d, d});
-    w.insert(w.end(), {"--perms", "0555", "--ro-bind-data", std::to_string(kProgramFd),
-                       kSandboxProgram, "--perms", "0555", "--ro-bind-data",
-                       std::to_string(kLauncherFd), kSandboxLauncher});
+    w.insert(w.end(),
+             {"--perms", "0555", "--ro-bind-data", std::to_string(kProgramFd), kSandboxProgram,
+              "--perms", "0555", "--ro-bind-data", std::to_string(kLauncherFd), kSandboxLauncher});
     if (!dir.empty()) w.insert(w.end(), {"--bind", dir, kSandboxFiles});
     w.insert(w.end(), {"--remount-ro", "/", "--chdir", dir.empty() ? "/" : kSandboxFiles, "--"});
     return w;
@@ -397,7 +404,8 @@ std::vector<std::string> sandbox_words(const std::string& bwrap, const Command& 
 std::vector<std::string> launcher_options(const Command& command) {
     std::vector<std::string> w;
     if (command.cpu_limit > 0)
-        w.insert(w.end(), {"--cpu", std::to_string(static_cast<long>(std::ceil(command.cpu_limit)))});
+        w.insert(w.end(),
+                 {"--cpu", std::to_string(static_cast<long>(std::ceil(command.cpu_limit)))});
     if (command.address_space_mib > 0)
         w.insert(w.end(), {"--as", std::to_string(command.address_space_mib << 20)});
     if (command.output_limit_mib > 0)
@@ -407,6 +415,10 @@ std::vector<std::string> launcher_options(const Command& command) {
 }
 
 }  // namespace
+
+std::string sandbox_scratch_parent() {
+    return geteuid() == 0 ? "/tmp" : fs::temp_directory_path().string();
+}
 
 std::string find_program(const std::string& name) {
     const char* path = std::getenv("PATH");
@@ -439,7 +451,10 @@ Result run(const Command& command) {
     } else if (command.scratch || command.read_only_dir || !command.files.empty() ||
                !command.copies.empty() || !command.directories.empty() || !command.links.empty() ||
                !command.read_back.empty()) {
-        own.emplace();
+        if (command.sandbox)
+            own.emplace("setter-run", sandbox_scratch_parent());
+        else
+            own.emplace();
         dir = own->path();
     }
     for (const auto& [name, text] : command.files) write_file(dir + "/" + name, text);
@@ -619,8 +634,8 @@ Result run(const Command& command) {
     } else if (WIFSIGNALED(st)) {
         r.signal = WTERMSIG(st);
         const double cpu_cap = command.cpu_limit > 0 ? std::ceil(command.cpu_limit) : 0;
-        r.cpu_exceeded = r.signal == SIGXCPU ||
-                         (cpu_cap > 0 && r.signal == SIGKILL && r.cpu_seconds >= cpu_cap);
+        r.cpu_exceeded =
+            r.signal == SIGXCPU || (cpu_cap > 0 && r.signal == SIGKILL && r.cpu_seconds >= cpu_cap);
     }
     if (command.stdout_path.empty()) r.out = read_whole(out.fd).value_or("");
     r.err = read_whole(err.fd).value_or("");
@@ -658,7 +673,8 @@ std::string probe_read_only_dir() {
 const std::string& sandbox_unavailable() {
     static const std::string reason = []() -> std::string {
         if (find_program("bwrap").empty())
-            return "no bwrap on the PATH (Debian's package bubblewrap; tools/install-deps installs it)";
+            return "no bwrap on the PATH (Debian's package bubblewrap; tools/install-deps installs "
+                   "it)";
         // The launcher run as the sandboxed program, with no arguments: its
         // usage line and status 125 show that the sandbox started.
         Command probe;
@@ -668,7 +684,8 @@ const std::string& sandbox_unavailable() {
         try {
             Result r = run(probe);
             if (r.signal == 0 && r.status == 125) return "";
-            return "a sandboxed run ended with " + r.ending() + ": " + r.err.substr(0, r.err.find('\n'));
+            return "a sandboxed run ended with " + r.ending() + ": " +
+                   r.err.substr(0, r.err.find('\n'));
         } catch (const std::exception& e) {
             return e.what();
         }

@@ -99,6 +99,12 @@ const std::string& read_only_dir_unavailable();
 // namespaces); empty where one can. Tried once.
 const std::string& sandbox_unavailable();
 
+// Where a sandboxed run's working directory is made: the sandbox's user
+// must pass through every folder above it, and a TMPDIR of root's own may
+// be closed to it, so root's go in /tmp; anyone else's in the system's
+// temporary directory, which the sandbox's user (themselves) can reach.
+std::string sandbox_scratch_parent();
+
 // The program's path on the PATH (/usr/bin:/bin without one), or "".
 std::string find_program(const std::string& name);
 
@@ -116,6 +122,8 @@ std::vector<std::pair<std::string, std::string>> sanitizer_env();
 class Scratch {
   public:
     explicit Scratch(const std::string& prefix = "setter-run");
+    // Under `parent` in place of the system's temporary directory.
+    Scratch(const std::string& prefix, const std::string& parent);
     ~Scratch();
     Scratch(const Scratch&) = delete;
     Scratch& operator=(const Scratch&) = delete;

@@ -1358,7 +1358,8 @@ TEST(Package, VerifyRunsAnAcceptedRunPastTheLimitAgainAlone) {
     write(p / "submissions/time_limit_exceeded/spin.cpp",
           "#include <ctime>\nint main() {\n    while (std::clock() < 0.6 * CLOCKS_PER_SEC) {\n"
           "    }\n}\n");
-    auto v = setter({"verify", p.string()});
+    // The marker outlives a run, which no sandboxed run can leave behind.
+    auto v = setter({"verify", "--no-sandbox", p.string()});
     EXPECT_EQ(v.status, 0) << v.out << v.err;
     EXPECT_TRUE(fs::exists(setter.dir / "slow-once.marker"));
     EXPECT_TRUE(has(v.out, "slow_once (accepted): AC 2")) << v.out;
