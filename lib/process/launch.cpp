@@ -107,14 +107,15 @@ int main(int argc, char** argv) {
         at += 2;
     }
     if (argc - at < 3) {
-        say(2, "setter-launch: usage: setter-launch [OPTION...] REPORT-FD PROGRAM ARGV0 [ARG...]\n");
+        say(2,
+            "setter-launch: usage: setter-launch [OPTION...] REPORT-FD PROGRAM ARGV0 [ARG...]\n");
         return 125;
     }
     long report = 0;
     if (!number(argv[at], report) || report > 1 << 20 ||
         fcntl(static_cast<int>(report), F_SETFD, FD_CLOEXEC) != 0 ||
-        (control >= 0 && (control > 1 << 20 || fcntl(static_cast<int>(control), F_SETFD,
-                                                     FD_CLOEXEC) != 0))) {
+        (control >= 0 &&
+         (control > 1 << 20 || fcntl(static_cast<int>(control), F_SETFD, FD_CLOEXEC) != 0))) {
         say(2, "setter-launch: the report or control descriptor is not open\n");
         return 125;
     }
