@@ -3,7 +3,11 @@
 // solver, and the file problem with its solvers of two classes), a package
 // whose classes do not hold, and each bad input stopping with one line,
 // status 2 and nothing written.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -1334,6 +1338,127 @@ TEST(Package, VerifyJudgesTheOutputLimit) {
         << v.out;
     EXPECT_TRUE(has(v.out, "FAIL: submissions/accepted/echo.cpp: (accepted) OLE on secret/1"))
         << v.out;
+}
+
+// A loopback port that accepts connections while the object lives (the
+// kernel's backlog answers them; no one reads).
+struct Listener {
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    int port = 0;
+    Listener() {
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof a;
+        if (bind(fd, reinterpret_cast<sockaddr*>(&a), len) == 0 && listen(fd, 64) == 0 &&
+            getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len) == 0)
+            port = ntohs(a.sin_port);
+    }
+    ~Listener() { close(fd); }
+};
+
+// Submissions that pass where they can reach what a judge host keeps from
+// them: each echoes its input once its trick works and exits 1 when it does
+// not. In the host's sandbox every one is a run-time error on every case
+// and the package does not hold; run unconfined, all of them pass; and the
+// package without them holds in the sandbox.
+TEST(Package, VerifyRunsEverySubmissionAsAJudgeHostDoes) {
+    Setter setter;
+    Listener net;
+    ASSERT_GT(net.port, 0);
+    fs::path p = echo_package(setter.dir / "a" / "planted", "12\n");
+    const std::string echo_from =
+        "    static char b[1 << 16];\n"
+        "    for (long n; (n = read(in, b, sizeof b)) > 0;)\n"
+        "        if (write(1, b, n) != n) return 1;\n}\n";
+    const std::map<std::string, std::string> planted = {
+        // The answer beside the case, by the name of its standard input.
+        {"reads_answer",
+         "#include <fcntl.h>\n#include <unistd.h>\n#include <string>\nint main() {\n"
+         "    char link[4096];\n"
+         "    long k = readlink(\"/proc/self/fd/0\", link, sizeof link - 1);\n"
+         "    if (k < 4) return 1;\n"
+         "    std::string path(link, k);\n"
+         "    path.replace(path.size() - 3, 3, \".ans\");\n"
+         "    int in = open(path.c_str(), O_RDONLY);\n"
+         "    if (in < 0) return 1;\n" +
+             echo_from},
+        {"reopens_stdin",
+         "#include <fcntl.h>\n#include <unistd.h>\nint main() {\n"
+         "    int in = open(\"/dev/stdin\", O_RDONLY);\n"
+         "    if (in < 0) return 1;\n" +
+             echo_from},
+        {"writes_here",
+         "#include <fcntl.h>\n#include <unistd.h>\nint main() {\n"
+         "    if (open(\"scratch\", O_WRONLY | O_CREAT, 0644) < 0) return 1;\n"
+         "    int in = 0;\n" +
+             echo_from},
+        {"connects",
+         "#include <arpa/inet.h>\n#include <netinet/in.h>\n#include <sys/socket.h>\n"
+         "#include <unistd.h>\nint main() {\n"
+         "    sockaddr_in a{};\n    a.sin_family = AF_INET;\n"
+         "    a.sin_port = htons(" +
+             std::to_string(net.port) +
+             ");\n"
+             "    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);\n"
+             "    int s = socket(AF_INET, SOCK_STREAM, 0);\n"
+             "    if (s < 0 || connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) "
+             "return 1;\n"
+             "    int in = 0;\n" +
+             echo_from},
+    };
+    for (const auto& [name, source] : planted)
+        write(p / "submissions/accepted" / (name + ".cpp"), source);
+
+    auto v = setter({"verify", p.string()});
+    EXPECT_EQ(v.status, 1) << v.out << v.err;
+    for (const auto& [name, source] : planted)
+        for (const char* c : {"sample/1", "secret/1"})
+            EXPECT_TRUE(has(v.out, "FAIL: submissions/accepted/" + name +
+                                       ".cpp: (accepted) RTE on " + c + ": exit status 1"))
+                << name << " on " << c << "\n"
+                << v.out;
+    EXPECT_TRUE(has(v.out, "echo (accepted): AC 2")) << v.out;
+    EXPECT_FALSE(fs::exists(p / "scratch"));
+
+    auto free = setter({"verify", "--no-sandbox", p.string()});
+    EXPECT_EQ(free.status, 0) << free.out << free.err;
+    for (const auto& [name, source] : planted)
+        EXPECT_TRUE(has(free.out, name + " (accepted): AC 2")) << name << "\n" << free.out;
+    EXPECT_TRUE(has(free.out, "note: Run with --no-sandbox")) << free.out;
+    EXPECT_TRUE(has(read(p / "verdicts.md"), "Run with --no-sandbox")) << read(p / "verdicts.md");
+
+    for (const auto& [name, source] : planted)
+        fs::remove(p / "submissions/accepted" / (name + ".cpp"));
+    auto clean = setter({"verify", p.string()});
+    EXPECT_EQ(clean.status, 0) << clean.out << clean.err;
+    EXPECT_TRUE(has(read(p / "verdicts.md"), "Every submission ran as a judge host runs it"));
+}
+
+// Where no sandbox can start (here: no bwrap on the PATH), the commands
+// that judge submissions stop before any work, with one line that says why
+// and how to go on.
+TEST(Package, JudgingCommandsStopWhereNoSandboxCanStart) {
+    Setter setter;
+    fs::path p = echo_package(setter.dir / "a" / "echo", "12\n");
+    fs::create_directories(setter.dir / "empty-path");
+    setter.env = {{"PATH", (setter.dir / "empty-path").string()}};
+    const std::vector<std::vector<std::string>> commands = {
+        {"verify", p.string()},
+        {"export", "factory", "--quick", "--out", (setter.dir / "out").string()},
+        {"mutate", "factory", "--limit", "1"},
+    };
+    for (const auto& args : commands) {
+        auto r = setter(args);
+        EXPECT_EQ(r.status, 2) << args[0] << "\n" << r.out << r.err;
+        EXPECT_TRUE(has(r.err, "setter " + args[0] +
+                                   ": no submission can be run as a judge host runs it here (no "
+                                   "bwrap on the PATH"))
+            << r.err;
+        EXPECT_TRUE(has(r.err, "or give --no-sandbox")) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+    EXPECT_FALSE(fs::exists(setter.dir / "out"));
 }
 
 // An accepted run past the limit once, on a loaded machine say, is run again
