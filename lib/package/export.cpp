@@ -969,8 +969,9 @@ manifest::Problem built_as_judged(const manifest::Problem& given, const ExportOp
     const auto& compilers = judge_compilers(o.format);
     size_t nk = compilers.size();
     std::vector<std::pair<std::string, std::string>> built(files.size() * nk);
-    parallel_for(built.size(), o.jobs,
-                 [&](size_t i) { built[i] = compile_as_judged({files[i / nk]}, compilers[i % nk]); });
+    parallel_for(built.size(), o.jobs, [&](size_t i) {
+        built[i] = compile_as_judged({files[i / nk]}, compilers[i % nk]);
+    });
     for (size_t i = 0; i < built.size(); ++i) {
         const manifest::Solver& s = given.solvers[i / nk];
         const Compiler& k = compilers[i % nk];
@@ -1169,13 +1170,17 @@ std::string stdio_copy(const std::string& source, const std::string& file) {
                         std::to_string(at.size()) + " times, not once (" + form->name + ")");
         size_t first = at.front(), last = first + r.from.size();
         std::string indent = lines[first].substr(0, lines[first].find_first_not_of(" \t"));
-        // The comment right above the lines is theirs and goes with them; so
-        // does the blank line after lines that leave nothing.
-        while (first > 0 && trimmed(lines[first - 1]).rfind("//", 0) == 0) --first;
+        // The comment right above lines that open or check the files is
+        // theirs and goes with them; so does the blank line after lines that
+        // leave nothing.
+        bool names = false;
+        for (const auto& l : r.from) names |= l != with_names(l);
+        while (names && first > 0 && trimmed(lines[first - 1]).rfind("//", 0) == 0) --first;
         if (r.to.empty() && last < lines.size() && trimmed(lines[last]).empty()) ++last;
         std::vector<std::string> to;
         for (const auto& t : r.to) to.push_back(indent + t);
-        lines.erase(lines.begin() + static_cast<long>(first), lines.begin() + static_cast<long>(last));
+        lines.erase(lines.begin() + static_cast<long>(first),
+                    lines.begin() + static_cast<long>(last));
         lines.insert(lines.begin() + static_cast<long>(first), to.begin(), to.end());
     }
     std::string out;
@@ -1185,17 +1190,17 @@ std::string stdio_copy(const std::string& source, const std::string& file) {
         if (out.find("\"" + std::string(name) + "\"") != std::string::npos)
             throw Error(none + "\"" + name + "\" is still opened by name (" + form->name + ")");
     // What is left of the names is in messages and comments.
-    for (auto [name, stream] : {std::pair<std::string, std::string>{manifest::kInputFile,
-                                                                    "standard input"},
-                                {manifest::kOutputFile, "standard output"}})
+    for (auto [name, stream] :
+         {std::pair<std::string, std::string>{manifest::kInputFile, "standard input"},
+          {manifest::kOutputFile, "standard output"}})
         for (size_t at; (at = out.find(name)) != std::string::npos;)
             out.replace(at, name.size(), stream);
     for (const char* opens : {"/dev/", "fopen", "freopen", "fstream", "open("})
         if (out.find(opens) != std::string::npos)
             throw Error(none + "it still holds `" + opens + "` (" + form->name + ")");
     return "// " + file + ", made to read standard input and write standard output as the run " +
-           "finds them: it opens no file where the solver opens " + manifest::kInputFile +
-           " and " + manifest::kOutputFile + ".\n" + out;
+           "finds them: it opens no file where the solver opens " + manifest::kInputFile + " and " +
+           manifest::kOutputFile + ".\n" + out;
 }
 
 long memory_limit_for(long peak_kib) {

@@ -770,18 +770,18 @@ void check_probes(const Contents& c, int jobs, Faults& f) {
 // judge; the first command's binary, "" where that one fails.
 std::vector<std::string> compile_each(const std::vector<std::vector<std::string>>& sources,
                                       const std::vector<std::string>& files,
-                                      const std::vector<Compiler>& compilers, int jobs,
-                                      Faults& f) {
+                                      const std::vector<Compiler>& compilers, int jobs, Faults& f) {
     size_t nk = compilers.size();
     std::vector<std::pair<std::string, std::string>> built(sources.size() * nk);
-    parallel_for(built.size(), jobs,
-                 [&](size_t i) { built[i] = compile_as_judged(sources[i / nk], compilers[i % nk]); });
+    parallel_for(built.size(), jobs, [&](size_t i) {
+        built[i] = compile_as_judged(sources[i / nk], compilers[i % nk]);
+    });
     std::vector<std::string> binaries(sources.size());
     for (size_t i = 0; i < built.size(); ++i) {
         const Compiler& k = compilers[i % nk];
         if (built[i].first.empty())
-            f.add(files[i / nk], "does not compile as " + k.judge + " compiles it (" +
-                                     k.command() + "): " + built[i].second);
+            f.add(files[i / nk], "does not compile as " + k.judge + " compiles it (" + k.command() +
+                                     "): " + built[i].second);
         if (i % nk == 0) binaries[i / nk] = built[i].first;
     }
     return binaries;
@@ -1173,15 +1173,15 @@ std::string pad(const std::string& s, size_t w) {
 void report(const Package& pkg, const Contents& c, const Matrix& m,
             const std::vector<Fault>& faults, const VerifyOptions& o, double seconds) {
     size_t ns = c.subs.size(), nc = c.cases.size();
-    std::string md = "# Verdicts\n\n`setter verify` of this package (" + format_name(pkg.format) +
-                     "): time limit " + limit_text(pkg.time_limit) + " (runs stopped at " +
-                     fixed(m.cpu_cap, 0) + " s of CPU time), memory " +
-                     std::to_string(pkg.yaml.limits.memory) + " MiB as address space, output " +
-                     std::to_string(pkg.yaml.limits.output) +
-                     " MiB; each cell is the "
-                     "verdict, CPU time and peak resident set of the program (M: MiB). "
-                     "Submissions compiled as each judge of the format compiles them (" +
-                     compilers_text(pkg.format) + "); the cells are of the first one's binary.\n\n| case |";
+    std::string md =
+        "# Verdicts\n\n`setter verify` of this package (" + format_name(pkg.format) +
+        "): time limit " + limit_text(pkg.time_limit) + " (runs stopped at " + fixed(m.cpu_cap, 0) +
+        " s of CPU time), memory " + std::to_string(pkg.yaml.limits.memory) +
+        " MiB as address space, output " + std::to_string(pkg.yaml.limits.output) +
+        " MiB; each cell is the "
+        "verdict, CPU time and peak resident set of the program (M: MiB). "
+        "Submissions compiled as each judge of the format compiles them (" +
+        compilers_text(pkg.format) + "); the cells are of the first one's binary.\n\n| case |";
     for (const auto& s : c.subs) md += " " + s.name + " |";
     md += "\n|---|";
     for (size_t s = 0; s < ns; ++s) md += "---|";
