@@ -689,6 +689,10 @@ TEST(Package, BadInputStopsWithOneLineAndWritesNothing) {
         {"foreign_folder", kFactoryPlan, "foreign-folder", "is not a package written by setter"},
         {"foreign_zip", kFactoryPlan, "foreign-zip", "is not a package zip written by setter"},
         {"out_is_a_package", kFactoryPlan, "out-is-a-package", "is a package; --out names"},
+        // A legacy package goes to DOMjudge, which compiles with the compiler's default standard.
+        {"newer_than_cxx17", kFactoryPlan, "newer-keyword-legacy",
+         "factory_double.cpp does not compile as DOMjudge compiles it (g++ -x c++ -Wall -O2 "
+         "-static -pipe): "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -715,9 +719,24 @@ TEST(Package, BadInputStopsWithOneLineAndWritesNothing) {
             write(out / "factory.zip", "not a zip\n");
             problem = "factory";
         }
+        std::vector<std::string> args = {
+            "export", "factory", "--plan", setter.plan("f.plan", c.plan), "--out", out};
+        if (problem == "newer-keyword-legacy") {
+            auto m = nlohmann::json::parse(read(MANIFEST_PATH));
+            for (auto& p : m["problems"])
+                for (auto& s : p["solvers"])
+                    if (s["name"] == "factory_double") {
+                        fs::path source = setter.dir / "newer" / "factory_double.cpp";
+                        write(source, read(s["source"].get<std::string>()) +
+                                          "consteval int one() { return 1; }\n");
+                        s["source"] = source.string();
+                    }
+            manifest = (setter.dir / "solvers.json").string();
+            write(manifest, m.dump());
+            args.insert(args.end(), {"--format", "legacy"});
+        }
         auto before = tree(out);
-        auto r = setter({"export", problem, "--plan", setter.plan("f.plan", c.plan), "--out", out},
-                        manifest);
+        auto r = setter(args, manifest);
         EXPECT_EQ(r.status, 2) << r.err;
         EXPECT_EQ(r.out, "");
         std::string line = r.err.substr(r.err.find("setter: "));
@@ -779,6 +798,11 @@ TEST(Package, VerifyReportsEachFaultOfEachBrokenPackageAndGoesOn) {
     };
     auto edit = [](const char* rel, const char* from, const char* to) {
         return [rel, from, to](const fs::path& p) { replace_in(p / rel, from, to); };
+    };
+    // A keyword newer than C++17 in the accepted submission.
+    auto newer_keyword = [](const fs::path& p) {
+        fs::path f = p / "submissions/accepted/factory_int64.cpp";
+        write(f, read(f) + "consteval int one() { return 1; }\nstatic_assert(one() == 1);\n");
     };
     const std::vector<Broken> rows = {
         // The names, the groups of data/ and their answers.
@@ -1033,19 +1057,10 @@ TEST(Package, VerifyReportsEachFaultOfEachBrokenPackageAndGoesOn) {
         // compiler's default standard, refuses it; the judges of 2025-09 take it.
         {"newerkeywordlegacy",
          "legacy",
-         [](const fs::path& p) {
-             fs::path f = p / "submissions/accepted/factory_int64.cpp";
-             write(f, read(f) + "consteval int one() { return 1; }\nstatic_assert(one() == 1);\n");
-         },
+         newer_keyword,
          {"submissions/accepted/factory_int64.cpp: does not compile as DOMjudge compiles it (g++ "
           "-x c++ -Wall -O2 -static -pipe): "}},
-        {"newerkeyword",
-         "2025-09",
-         [](const fs::path& p) {
-             fs::path f = p / "submissions/accepted/factory_int64.cpp";
-             write(f, read(f) + "consteval int one() { return 1; }\nstatic_assert(one() == 1);\n");
-         },
-         {}},
+        {"newerkeyword", "2025-09", newer_keyword, {}},
         {"subbroken",
          "2025-09",
          [](const fs::path& p) {
