@@ -273,6 +273,16 @@ proc::Result mutate_factory(const std::string& work, const std::string& tmp,
                       "--strengthen", "--report", "strength.md"});
 }
 
+// A factory solver, and a plan too weak for its mutants (1 1 and 0 5).
+const char* const kTiny =
+    "#include <cstdio>\n"
+    "int main() {\n"
+    "    long long a, b;\n"
+    "    if (std::scanf(\"%lld %lld\", &a, &b) != 2) return 1;\n"
+    "    std::printf(\"%lld\\n\", a + b == 0 ? 0 : a * b / (a + b));\n"
+    "}\n";
+const char* const kWeakPlan = "sample one-one text \"1 1\\n\"\nsecret zero-five text \"0 5\\n\"\n";
+
 // A factory solver judged on a planted weak plan (1 1 and 0 5): of its four
 // arithmetic mutants two survive the plan, stress tells both apart from the
 // reference (a = b = 2, a division by b = 0), --strengthen adds the shrunk
@@ -280,14 +290,8 @@ proc::Result mutate_factory(const std::string& work, const std::string& tmp,
 TEST(Mutate, PlantedWeakDataIsFoundAndStrengthened) {
     Planted planted;
     const std::string &work = planted.work, &tmp = planted.tmp;
-    std::ofstream(work + "/tiny.cpp")
-        << "#include <cstdio>\n"
-           "int main() {\n"
-           "    long long a, b;\n"
-           "    if (std::scanf(\"%lld %lld\", &a, &b) != 2) return 1;\n"
-           "    std::printf(\"%lld\\n\", a + b == 0 ? 0 : a * b / (a + b));\n"
-           "}\n";
-    const std::string weak = "sample one-one text \"1 1\\n\"\nsecret zero-five text \"0 5\\n\"\n";
+    std::ofstream(work + "/tiny.cpp") << kTiny;
+    const std::string weak = kWeakPlan;
     std::ofstream(work + "/weak.plan") << weak;
     auto mutate = [&] { return mutate_factory(work, tmp, "arith", "5"); };
     auto r = mutate();
@@ -332,7 +336,7 @@ TEST(Mutate, AConditionalReplacedByABranchIsFoundAtTheLargestSizes) {
            "b);\n"
            "    std::printf(\"%lld\\n\", q);\n"
            "}\n";
-    const std::string weak = "sample one-one text \"1 1\\n\"\nsecret zero-five text \"0 5\\n\"\n";
+    const std::string weak = kWeakPlan;
     std::ofstream(work + "/weak.plan") << weak;
     auto r = mutate_factory(work, tmp, "ternary", "0");
     EXPECT_EQ(r.status, 1) << r.out << r.err;  // gaps found
@@ -365,16 +369,10 @@ TEST(Mutate, AConditionalReplacedByABranchIsFoundAtTheLargestSizes) {
 TEST(Mutate, BuiltAsTheFirstJudgeOfThePackagesFormatBuilds) {
     Planted planted;
     const std::string &work = planted.work, &tmp = planted.tmp;
-    std::ofstream(work + "/tiny.cpp")
-        << "#include <cstdio>\n"
-           "consteval long long none() { return 0; }\n"
-           "int main() {\n"
-           "    long long a, b;\n"
-           "    if (std::scanf(\"%lld %lld\", &a, &b) != 2) return 1;\n"
-           "    std::printf(\"%lld\\n\", a + b == none() ? 0 : a * b / (a + b));\n"
-           "}\n";
-    std::ofstream(work + "/weak.plan")
-        << "sample one-one text \"1 1\\n\"\nsecret zero-five text \"0 5\\n\"\n";
+    std::ofstream(work + "/tiny.cpp") << kTiny
+                                      << "consteval int one() { return 1; }\n"
+                                         "static_assert(one() == 1);\n";
+    std::ofstream(work + "/weak.plan") << kWeakPlan;
     for (std::string format : {"legacy", "2025-09"}) {
         SCOPED_TRACE(format);
         auto e = setter_in(
