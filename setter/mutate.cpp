@@ -78,9 +78,10 @@ std::string report_text(const std::string& problem, const MutateOptions& o,
     r << "# Data strength: " << problem << "\n\n";
     r << "Mutants of the accepted solvers (";
     for (size_t i = 0; i < solvers.size(); ++i) r << (i ? ", " : "") << "`" << solvers[i] << "`";
-    r << "), built with `g++ -O2 -std=gnu++23 -static` and judged on the package's "
-      << d.cases.size() << " cases (time limit " << d.time_limit << " s, memory " << d.memory_mib
-      << " MiB, compared by " << d.rule.describe()
+    const package::Compiler& built = package::judge_compilers(d.format).front();
+    r << "), built as " << built.judge << " builds a submission (`" << built.command()
+      << "`) and judged on the package's " << d.cases.size() << " cases (time limit "
+      << d.time_limit << " s, memory " << d.memory_mib << " MiB, compared by " << d.rule.describe()
       << "), each group stopped at its first failing case; survivors stressed against the "
          "reference for "
       << o.s.stress_seconds << " s each, then judged on " << out.largest_instances

@@ -9,7 +9,6 @@
 #include <mutex>
 #include <optional>
 #include <set>
-#include <sstream>
 
 #include "generators/shapes.h"
 #include "package/export.h"
@@ -37,20 +36,12 @@ std::string fault_of(const package::Parsed<T>& p) {
     return "";
 }
 
-// Builds a source as the judges build a submission; "" when it builds, else
-// the first error line.
-std::string build(const std::string& gxx, const std::string& source, const std::string& binary) {
-    proc::Command c;
-    c.program = gxx;
-    c.args = package::judge_compile_flags();
-    c.args.insert(c.args.end(), {"-o", binary, source});
-    c.wall_limit = 300;
-    proc::Result r = proc::run(c);
-    if (r.exited_zero()) return "";
-    std::istringstream err(r.err);
-    for (std::string line; std::getline(err, line);)
-        if (line.find("error") != std::string::npos) return line.substr(0, 200);
-    return r.ending();
+// Builds a source as the format's first judge builds a submission; "" when
+// it builds, else the first error line.
+std::string build(const std::string& gxx, const Data& d, const std::string& source,
+                  const std::string& binary) {
+    return package::compile_with(gxx, package::judge_compilers(d.format).front(), {source}, binary)
+        .substr(0, 200);
 }
 
 package::RunLimits limits_of(const Data& d) {
@@ -397,6 +388,7 @@ Data read_data(const fs::path& root) {
         throw package::Error(root.string() + ": " + fault);
     const package::ProblemYaml& py = y.value;
     d.memory_mib = py.limits.memory;
+    d.format = py.format;
     bool legacy = py.format == package::Format::Legacy;
     d.time_limit = py.limits.time_limit.value_or(0);
     if (legacy && fs::is_regular_file(root / ".timelimit", ec))
@@ -540,7 +532,7 @@ Outcome measure(const manifest::Manifest& m, const manifest::Problem& p, const S
         if (stopped()) return;
         fs::path base = fs::path(work.path()) / (e.solver + "-" + std::to_string(e.number));
         package::write_text(base.string() + ".cpp", e.m.source);
-        e.build_error = build(gxx, base.string() + ".cpp", base.string());
+        e.build_error = build(gxx, d, base.string() + ".cpp", base.string());
         e.built = e.build_error.empty();
         if (e.built) e.binary = base.string();
     });

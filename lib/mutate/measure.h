@@ -33,6 +33,7 @@ struct Data {
         std::string label() const { return group + "/" + base; }
     };
     std::vector<Case> cases;  // sample, then secret, each in the judges' order
+    package::Format format = package::Format::V2025_09;  // its first judge builds the mutants
     double time_limit = 0;
     long memory_mib = 0;
     cmp::Rule rule;       // the secret group's: for the generated instances

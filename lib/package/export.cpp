@@ -112,12 +112,6 @@ std::string mib_of_bytes(unsigned long long bytes) {
     return kib < 1024 ? fixed(kib, 1) + " KiB" : fixed(kib / 1024.0, 2) + " MiB";
 }
 
-std::string flags_text() {
-    std::string t;
-    for (const auto& a : judge_compile_flags()) t += (t.empty() ? "" : " ") + a;
-    return t;
-}
-
 // "0.612 s (5 runs: 0.580 to 0.612 s)"
 std::string spread_text(const Figures& f) {
     std::string t = fixed(f.slowest, 3) + " s";
@@ -680,7 +674,8 @@ std::string readme(const manifest::Problem& p, const Statement& st, Format forma
         "`: " + spread_text(f) +
         " of CPU time (user + system; every case run once, each accepted solver's " +
         std::to_string(kSlowCases) + " slowest again, " + std::to_string(kRepeats) +
-        " runs in all, at most one per core; built as judges build it, `g++ " + flags_text() +
+        " runs in all, at most one per core; built as " + judge_compilers(format).front().judge +
+        " builds it, `" + judge_compilers(format).front().command() +
         "`). A loaded machine may take up to " + fixed(kNoiseMargin, 2) +
         " x the largest run, a judge machine may be up to " + fixed(kFastJudge, 1) +
         " x as fast as this one. " + sandbox_note(f.sandboxed);
@@ -762,12 +757,16 @@ std::string readme(const manifest::Problem& p, const Statement& st, Format forma
                  : "Legacy packages have no key for that: its source starts with a DOMjudge "
                    "`@EXPECTED_RESULTS@` line naming both.\n";
     }
+    r += "\nEvery submission compiles as each judge that reads this format compiles it: " +
+         compilers_text(format) + ". The figures of this package are of the first one's binary.\n";
     if (p.files())
         r += "\nThe solvers of this problem read `roses.in` and write `roses.out`; each file of "
              "`submissions/` is a solver's copy that reads standard input and writes standard "
-             "output instead, as every submission does: the two file names of its open calls "
-             "are `/dev/stdin` and `/dev/stdout` (a comment line at its top says so), the rest is "
-             "the solver's source as it is.\n";
+             "output instead, as every submission does. It opens no file and reopens no stream: "
+             "where the solver opens its files it reads file descriptor 0 and writes 1 as it "
+             "finds them, which is all a judge's run has (a DOMjudge host has no `/dev/stdin` "
+             "or `/dev/stdout`), and its messages speak of standard input and standard output. A "
+             "comment line at its top says so; the rest is the solver's source as it is.\n";
     r += "\n## Importing\n\nDOMjudge: import the zip of the legacy export (`setter export "
          "--format legacy`), `" +
          slug(p.name) + ".zip`.";
@@ -804,7 +803,8 @@ std::vector<std::pair<std::string, Expectation>> submission_rules(const manifest
     return out;
 }
 
-void write_package(const std::string& root, const manifest::Problem& p, Format format,
+void write_package(const std::string& root, const manifest::Problem& p,
+                   const std::map<std::string, std::string>& sources, Format format,
                    const std::vector<Case>& cases, const std::vector<InvalidCase>& invalid,
                    const std::vector<std::string>& skipped, const Figures& f,
                    const cmp::Rule& rule) {
@@ -854,8 +854,7 @@ void write_package(const std::string& root, const manifest::Problem& p, Format f
     for (const auto& s : p.solvers) {
         if (!claimed(s, f)) continue;
         auto cls = classes_of(s);
-        std::string source = read_text(s.source);
-        if (p.files()) source = stdio_copy(source, fs::path(s.source).filename().string());
+        std::string source = sources.at(s.name);
         if (format == Format::Legacy && cls.size() > 1) {
             std::string line = "// @EXPECTED_RESULTS@: ";
             for (size_t i = 0; i < cls.size(); ++i)
@@ -950,18 +949,43 @@ void zip_with_sizes(const fs::path& dir, const fs::path& zip) {
     zip_folder(dir.string(), zip.string());
 }
 
-// The solvers built as judges build them from their sources, in place of the
-// manifest's builds: every figure of the package is measured on these.
-manifest::Problem built_as_judged(const manifest::Problem& given, const ExportOptions& o) {
+// The solvers built as the judges build the package's submissions, in place
+// of the manifest's builds: each submission's source (a file program's copy
+// on standard input and output, stdio_copy) compiled with every command of
+// the format's judges, and every figure of the package measured on the first
+// one's binary, run as a submission is run. `sources` gets each solver's text
+// in the package.
+manifest::Problem built_as_judged(const manifest::Problem& given, const ExportOptions& o,
+                                  std::map<std::string, std::string>& sources) {
     manifest::Problem p = given;
-    parallel_for(p.solvers.size(), o.jobs, [&](size_t i) {
-        auto& s = p.solvers[i];
-        auto [binary, err] = compile_as_judged({s.source});
-        if (binary.empty())
-            throw Error(p.name + ": " + s.source + " does not compile as judges compile it (g++ " +
-                        flags_text() + "): " + err);
-        s.binary = binary;
+    TempDir copies(fs::temp_directory_path().string(), "setter-export-copies");
+    std::vector<std::string> files;
+    for (auto& s : p.solvers) {
+        std::string text = read_text(s.source);
+        files.push_back(s.source);
+        if (s.files()) {
+            text = stdio_copy(text, fs::path(s.source).filename().string());
+            files.back() = copies.path() + "/" + s.name + ".cpp";
+            write_text(files.back(), text);
+            s.input = "stdin";
+        }
+        sources[s.name] = text;
+    }
+    const auto& compilers = judge_compilers(o.format);
+    size_t nk = compilers.size();
+    std::vector<std::pair<std::string, std::string>> built(files.size() * nk);
+    parallel_for(built.size(), o.jobs, [&](size_t i) {
+        built[i] = compile_as_judged({files[i / nk]}, compilers[i % nk]);
     });
+    for (size_t i = 0; i < built.size(); ++i) {
+        const manifest::Solver& s = given.solvers[i / nk];
+        const Compiler& k = compilers[i % nk];
+        if (built[i].first.empty())
+            throw Error(p.name + ": " + (s.files() ? "the package's copy of " : "") + s.source +
+                        " does not compile as " + k.judge + " compiles it (" + k.command() +
+                        "): " + built[i].second);
+        if (i % nk == 0) p.solvers[i / nk].binary = built[i].first;
+    }
     return p;
 }
 
@@ -1010,7 +1034,8 @@ Built build_one(const manifest::Problem& given, const ExportOptions& o) {
     for (const auto& s : given.solvers)
         if (classes_of(s).empty())
             throw Error(given.name + ": the solver " + s.name + " has no class the packages know");
-    manifest::Problem p = built_as_judged(given, o);
+    std::map<std::string, std::string> sources;  // solver -> its text in the package
+    manifest::Problem p = built_as_judged(given, o, sources);
 
     cmp::Rule rule = package_rule(p.compare);
     // The package's folder first: the inputs and answers go there as they are made.
@@ -1045,7 +1070,7 @@ Built build_one(const manifest::Problem& given, const ExportOptions& o) {
     choose_folders(p, cases, rule, f, o);
     for (const auto& [s, at] : f.first_failure) say(o, p.name + ": " + s + " fails first on " + at);
 
-    write_package(b.dir->path(), p, o.format, cases, invalid, skipped, f, rule);
+    write_package(b.dir->path(), given, sources, o.format, cases, invalid, skipped, f, rule);
     b.zip_dir = std::make_unique<TempDir>(o.out, b.slug + ".zip.new");
     zip_with_sizes(b.dir->path(), fs::path(b.zip_dir->path()) / (b.slug + ".zip"));
     b.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -1055,21 +1080,133 @@ Built build_one(const manifest::Problem& given, const ExportOptions& o) {
 
 }  // namespace
 
-std::string stdio_copy(const std::string& source, const std::string& file) {
-    std::string out = source;
-    for (auto [from, to] : {std::pair<std::string, std::string>{manifest::kInputFile, "/dev/stdin"},
-                            {manifest::kOutputFile, "/dev/stdout"}}) {
-        std::string quoted = "\"" + from + "\"";
-        size_t at = out.find(quoted);
-        if (at == std::string::npos || out.find(quoted, at + 1) != std::string::npos)
-            throw Error(file + ": " + quoted +
-                        " is not named exactly once: no copy on standard input and output");
-        out.replace(at, quoted.size(), "\"" + to + "\"");
+namespace {
+
+// A run of consecutive lines of a file program (compared without their
+// indentation) and what its package copy holds in their place, indented as
+// the first of them. {in} and {out} stand for the two file names.
+struct Rewrite {
+    std::vector<std::string> from, to;
+};
+
+// A way the file programs open their two files, as the rewrites that make a
+// copy of one on the run's own standard input and output: the first rewrite
+// finds the form, and each must be found exactly once.
+struct OpeningForm {
+    const char* name;
+    std::vector<Rewrite> rewrites;
+};
+
+const std::vector<OpeningForm>& opening_forms() {
+    static const std::vector<OpeningForm> forms = {
+        {"the standard streams reopened on the files",
+         {{{"const bool in_opened = std::freopen(\"{in}\", \"r\", stdin) != nullptr;",
+            "const int in_error = errno;",
+            "const bool out_opened = std::freopen(\"{out}\", \"w\", stdout) != nullptr;",
+            "const int out_error = errno;",
+            "if (!in_opened) fail(\"cannot open {in}: %s\", std::strerror(in_error));",
+            "if (!out_opened) fail(\"cannot create {out}: %s\", std::strerror(out_error));"},
+           {"// Standard input and output as the run finds them: nothing is opened."}}}},
+        {"file streams on the files",
+         {{{"std::ifstream in(\"{in}\");", "int in_error = errno;", "std::ofstream out(\"{out}\");",
+            "int out_error = errno;"},
+           // Unsynchronised, the standard streams read through buffers of their
+           // own, as the file streams do: the copy reads as fast as the solver.
+           {"// Standard input and output as the run finds them, read and written through the",
+            "// streams' own buffers as the file streams were: nothing is opened.",
+            "const bool unsynced = (std::ios::sync_with_stdio(false), true);",
+            "std::istream& in = std::cin;", "std::ostream& out = std::cout;"}},
+          {{"if (!in.is_open()) fail(\"cannot open {in}: %s\", std::strerror(in_error));",
+            "if (!out.is_open()) fail(\"cannot create {out}: %s\", std::strerror(out_error));"},
+           {}},
+          {{"#include <fstream>"}, {"#include <iostream>"}},
+          {{"out.close();"}, {"out.flush();"}}}},
+    };
+    return forms;
+}
+
+std::string with_names(std::string line) {
+    for (auto [mark, name] : {std::pair<std::string, std::string>{"{in}", manifest::kInputFile},
+                              {"{out}", manifest::kOutputFile}})
+        for (size_t at; (at = line.find(mark)) != std::string::npos;)
+            line.replace(at, mark.size(), name);
+    return line;
+}
+
+std::string trimmed(const std::string& line) {
+    size_t at = line.find_first_not_of(" \t");
+    return at == std::string::npos ? "" : line.substr(at);
+}
+
+// Where the rewrite's lines stand in `lines`.
+std::vector<size_t> places(const std::vector<std::string>& lines, const Rewrite& r) {
+    std::vector<size_t> at;
+    for (size_t i = 0; i + r.from.size() <= lines.size(); ++i) {
+        size_t k = 0;
+        while (k < r.from.size() && trimmed(lines[i + k]) == with_names(r.from[k])) ++k;
+        if (k == r.from.size()) at.push_back(i);
     }
-    return "// " + file + " with \"" + manifest::kInputFile + "\" and \"" + manifest::kOutputFile +
-           "\" replaced by \"/dev/stdin\" and \"/dev/stdout\": it reads standard input and "
-           "writes standard output.\n" +
-           out;
+    return at;
+}
+
+}  // namespace
+
+std::string stdio_copy(const std::string& source, const std::string& file) {
+    const std::string none = file + ": no copy on standard input and output: ";
+    std::vector<std::string> lines;
+    for (size_t start = 0; start < source.size();) {
+        size_t nl = source.find('\n', start);
+        if (nl == std::string::npos) nl = source.size();
+        lines.push_back(source.substr(start, nl - start));
+        start = nl + 1;
+    }
+    const OpeningForm* form = nullptr;
+    std::string known;
+    for (const auto& f : opening_forms()) {
+        if (!form && !places(lines, f.rewrites.front()).empty()) form = &f;
+        known += std::string(known.empty() ? "" : ", ") + f.name;
+    }
+    if (!form)
+        throw Error(none + "it opens " + manifest::kInputFile + " and " + manifest::kOutputFile +
+                    " in none of the forms known (" + known + ")");
+    for (const auto& r : form->rewrites) {
+        auto at = places(lines, r);
+        if (at.size() != 1)
+            throw Error(none + "`" + with_names(r.from.front()) + "` is found " +
+                        std::to_string(at.size()) + " times, not once (" + form->name + ")");
+        size_t first = at.front(), last = first + r.from.size();
+        std::string indent = lines[first].substr(0, lines[first].find_first_not_of(" \t"));
+        // The comment right above lines that open or check the files is
+        // theirs and goes with them; so does the blank line after lines that
+        // leave nothing.
+        bool names = false;
+        for (const auto& l : r.from) names |= l != with_names(l);
+        while (names && first > 0 && trimmed(lines[first - 1]).rfind("//", 0) == 0) --first;
+        if (r.to.empty() && last < lines.size() && trimmed(lines[last]).empty()) ++last;
+        std::vector<std::string> to;
+        for (const auto& t : r.to) to.push_back(indent + t);
+        lines.erase(lines.begin() + static_cast<long>(first),
+                    lines.begin() + static_cast<long>(last));
+        lines.insert(lines.begin() + static_cast<long>(first), to.begin(), to.end());
+    }
+    std::string out;
+    for (const auto& l : lines) out += l + "\n";
+    if (!source.empty() && source.back() != '\n') out.pop_back();
+    for (const char* name : {manifest::kInputFile, manifest::kOutputFile})
+        if (out.find("\"" + std::string(name) + "\"") != std::string::npos)
+            throw Error(none + "\"" + name + "\" is still opened by name (" + form->name + ")");
+    // What is left of the names is in messages and comments.
+    for (auto [name, stream] :
+         {std::pair<std::string, std::string>{manifest::kInputFile, "standard input"},
+          {manifest::kOutputFile, "standard output"}})
+        for (size_t at; (at = out.find(name)) != std::string::npos;)
+            out.replace(at, name.size(), stream);
+    for (const char* opens : {"/dev/", "fopen", "freopen", "fstream", "open("})
+        if (out.find(opens) != std::string::npos)
+            throw Error(none + "it still holds `" + opens + "` (" + form->name + ")");
+    return "// " + file + ", made to read standard input and write standard output as the run " +
+           "finds them: it opens no file where the solver opens " + manifest::kInputFile + " and " +
+           manifest::kOutputFile + ".\n" + out;
 }
 
 long memory_limit_for(long peak_kib) {

@@ -169,19 +169,60 @@ Judged judge_file(const CaseRun& run, double time_limit, const std::string& answ
     }
 }
 
-std::vector<std::string> judge_compile_flags() {
-    return {"-O2", "-std=gnu++23", "-static"};
+std::string Compiler::command() const {
+    std::string t = "g++";
+    for (const auto& a : flags) t += " " + a;
+    return t;
+}
+
+const std::vector<Compiler>& judge_compilers(Format format) {
+    // DOMjudge's default C++ language names no -std=: the compiler's default
+    // (gnu++17 from GCC 11 to 15) applies. DOMjudge runs no input validator.
+    static const std::vector<Compiler> legacy = {
+        {"DOMjudge", {"-x", "c++", "-Wall", "-O2", "-static", "-pipe"}, false},
+        {"Kattis problemtools", {"-O2", "-std=gnu++23", "-static"}, true},
+    };
+    static const std::vector<Compiler> v2025 = {
+        {"BAPCtools", {"-O2", "-std=gnu++23", "-static"}, true},
+    };
+    return format == Format::Legacy ? legacy : v2025;
+}
+
+std::string compilers_text(Format format) {
+    std::string t;
+    for (const auto& k : judge_compilers(format))
+        t += (t.empty() ? "" : "; ") + k.judge + " `" + k.command() + "`";
+    return t;
 }
 
 std::string find_program(const std::string& name) {
     return proc::find_program(name);
 }
 
-std::pair<std::string, std::string> compile_as_judged(const std::vector<std::string>& sources) {
+std::string compile_with(const std::string& gxx, const Compiler& compiler,
+                         const std::vector<std::string>& sources, const std::string& binary) {
+    proc::Command command;
+    command.program = gxx;
+    command.args = compiler.flags;
+    command.args.insert(command.args.end(), {"-o", binary});
+    command.args.insert(command.args.end(), sources.begin(), sources.end());
+    command.wall_limit = 300;
+    proc::Result r = proc::run(command);
+    if (r.exited_zero()) return "";
+    std::istringstream err(r.err);
+    for (std::string line; std::getline(err, line);)
+        if (line.find("error") != std::string::npos) return line;
+    return r.ending();
+}
+
+std::pair<std::string, std::string> compile_as_judged(const std::vector<std::string>& sources,
+                                                      const Compiler& compiler) {
     static std::mutex m;
     static std::map<std::string, std::pair<std::string, std::string>> done;
     static std::unique_ptr<TempDir> bins;
     std::string key;
+    for (const auto& a : compiler.flags) key += a + '\0';
+    key += '\0';
     for (const auto& s : sources) {
         std::string text;
         try {
@@ -223,25 +264,9 @@ std::pair<std::string, std::string> compile_as_judged(const std::vector<std::str
     if (gpp.empty()) {
         result = {"", "no g++ on the PATH"};
     } else {
-        proc::Command command;
-        command.program = gpp;
-        command.args = judge_compile_flags();
-        command.args.insert(command.args.end(), {"-o", binary});
-        command.args.insert(command.args.end(), sources.begin(), sources.end());
-        command.wall_limit = 300;
-        proc::Result r = proc::run(command);
-        if (r.exited_zero()) {
-            result = {binary, ""};
-        } else {
-            std::string msg;
-            std::istringstream err(r.err);
-            for (std::string line; std::getline(err, line);)
-                if (line.find("error") != std::string::npos) {
-                    msg = line;
-                    break;
-                }
-            result = {"", msg.empty() ? r.ending() : msg};
-        }
+        std::string err = compile_with(gpp, compiler, sources, binary);
+        result = err.empty() ? std::pair<std::string, std::string>{binary, ""}
+                             : std::pair<std::string, std::string>{"", err};
     }
     std::lock_guard<std::mutex> lock(m);
     done[key] = result;

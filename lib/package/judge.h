@@ -82,13 +82,36 @@ int default_jobs();
 // never more than one per core.
 int measuring_jobs(int asked);
 
-// The flags the judges compile a C++ submission with, and the compilation:
-// the binary, or "" and the first error line. The same sources (and the
-// headers beside them) are compiled once per run of the tool.
-std::vector<std::string> judge_compile_flags();
+// How a judge compiles a C++ submission: g++ with `flags`, then "-o binary"
+// and the sources.
+struct Compiler {
+    std::string judge;               // "DOMjudge"
+    std::vector<std::string> flags;  // the arguments before -o
+    bool validators = false;         // the judge also builds and runs the input validators
+    std::string command() const;     // "g++ -x c++ -Wall -O2 -static -pipe"
+};
+
+// The commands the judges that read a package of the format compile its
+// submissions with, one per judge. The first one's binary is the one export
+// measures and verify judges: legacy, DOMjudge's (the judge legacy packages are
+// imported into); 2025-09, BAPCtools'.
+const std::vector<Compiler>& judge_compilers(Format format);
+// "DOMjudge `g++ -x c++ -Wall -O2 -static -pipe`; Kattis problemtools `g++ ...`"
+std::string compilers_text(Format format);
+
 // The program's path on PATH (/usr/bin:/bin without one), or "".
 std::string find_program(const std::string& name);
-std::pair<std::string, std::string> compile_as_judged(const std::vector<std::string>& sources);
+
+// Compiles the sources into `binary` with the judge's command, by the g++ at
+// `gxx`: "" when it compiles, else the first error line of the compiler.
+std::string compile_with(const std::string& gxx, const Compiler& compiler,
+                         const std::vector<std::string>& sources, const std::string& binary);
+
+// The same into a binary of this run's own: the binary, or "" and the first
+// error line. The same sources (and the headers beside them) are compiled
+// once per command per run of the tool.
+std::pair<std::string, std::string> compile_as_judged(const std::vector<std::string>& sources,
+                                                      const Compiler& compiler);
 
 // Whether the solvers were built with sanitizers (their address space cannot be limited).
 bool sanitized_build();

@@ -765,14 +765,41 @@ void check_probes(const Contents& c, int jobs, Faults& f) {
     }
 }
 
-void check_validators(Contents& c, int jobs, Faults& f) {
-    size_t nv = c.validators.size();
-    parallel_for(nv, jobs, [&](size_t i) {
-        Validator& v = c.validators[i];
-        auto [binary, err] = compile_as_judged(v.sources);
-        if (binary.empty()) f.add("input_validators/" + v.name, "does not compile: " + err);
-        v.binary = binary;
+// Each program (its sources, and its file in the package) compiled with each
+// of the commands: a fault of its file for each command it fails, naming the
+// judge; the first command's binary, "" where that one fails.
+std::vector<std::string> compile_each(const std::vector<std::vector<std::string>>& sources,
+                                      const std::vector<std::string>& files,
+                                      const std::vector<Compiler>& compilers, int jobs, Faults& f) {
+    size_t nk = compilers.size();
+    std::vector<std::pair<std::string, std::string>> built(sources.size() * nk);
+    parallel_for(built.size(), jobs, [&](size_t i) {
+        built[i] = compile_as_judged(sources[i / nk], compilers[i % nk]);
     });
+    std::vector<std::string> binaries(sources.size());
+    for (size_t i = 0; i < built.size(); ++i) {
+        const Compiler& k = compilers[i % nk];
+        if (built[i].first.empty())
+            f.add(files[i / nk], "does not compile as " + k.judge + " compiles it (" + k.command() +
+                                     "): " + built[i].second);
+        if (i % nk == 0) binaries[i / nk] = built[i].first;
+    }
+    return binaries;
+}
+
+void check_validators(const Package& pkg, Contents& c, int jobs, Faults& f) {
+    size_t nv = c.validators.size();
+    std::vector<Compiler> compilers;
+    for (const auto& k : judge_compilers(pkg.format))
+        if (k.validators) compilers.push_back(k);
+    std::vector<std::vector<std::string>> sources;
+    std::vector<std::string> files;
+    for (const auto& v : c.validators) {
+        sources.push_back(v.sources);
+        files.push_back("input_validators/" + v.name);
+    }
+    auto binaries = compile_each(sources, files, compilers, jobs, f);
+    for (size_t i = 0; i < nv; ++i) c.validators[i].binary = binaries[i];
     size_t nc = c.cases.size(), ni = c.invalid.size();
     c.bounds.assign(nc, {});
     parallel_for(nv * (nc + ni), jobs, [&](size_t i) {
@@ -979,12 +1006,15 @@ Matrix judge_submissions(const Package& pkg, Contents& c, const VerifyOptions& o
     Matrix m;
     size_t ns = c.subs.size(), nc = c.cases.size();
     m.cells.resize(ns * nc);
-    parallel_for(ns, jobs, [&](size_t i) {
-        Submission& s = c.subs[i];
-        auto [binary, err] = compile_as_judged({(pkg.root / "submissions" / s.rel).string()});
-        if (binary.empty()) f.add(s.file(), "does not compile: " + err);
-        s.binary = binary;
-    });
+    std::vector<std::vector<std::string>> sources;
+    std::vector<std::string> files;
+    for (const auto& s : c.subs) {
+        sources.push_back({(pkg.root / "submissions" / s.rel).string()});
+        files.push_back(s.file());
+    }
+    // Judged as the format's first judge builds it.
+    auto binaries = compile_each(sources, files, judge_compilers(pkg.format), jobs, f);
+    for (size_t i = 0; i < ns; ++i) c.subs[i].binary = binaries[i];
     if (pkg.time_limit <= 0) {
         for (auto& s : c.subs) s.binary.clear();  // nothing to judge by: the fault says why
         return m;
@@ -1145,15 +1175,15 @@ std::string pad(const std::string& s, size_t w) {
 void report(const Package& pkg, const Contents& c, const Matrix& m,
             const std::vector<Fault>& faults, const VerifyOptions& o, double seconds) {
     size_t ns = c.subs.size(), nc = c.cases.size();
-    std::string md = "# Verdicts\n\n`setter verify` of this package (" + format_name(pkg.format) +
-                     "): time limit " + limit_text(pkg.time_limit) + " (runs stopped at " +
-                     fixed(m.cpu_cap, 0) + " s of CPU time), memory " +
-                     std::to_string(pkg.yaml.limits.memory) + " MiB as address space, output " +
-                     std::to_string(pkg.yaml.limits.output) +
-                     " MiB; each cell is the "
-                     "verdict, CPU time and peak resident set of the program (M: MiB). "
-                     "Submissions compiled with g++ -O2 "
-                     "-std=gnu++23 -static.\n\n| case |";
+    std::string md =
+        "# Verdicts\n\n`setter verify` of this package (" + format_name(pkg.format) +
+        "): time limit " + limit_text(pkg.time_limit) + " (runs stopped at " + fixed(m.cpu_cap, 0) +
+        " s of CPU time), memory " + std::to_string(pkg.yaml.limits.memory) +
+        " MiB as address space, output " + std::to_string(pkg.yaml.limits.output) +
+        " MiB; each cell is the "
+        "verdict, CPU time and peak resident set of the program (M: MiB). "
+        "Submissions compiled as each judge of the format compiles them (" +
+        compilers_text(pkg.format) + "); the cells are of the first one's binary.\n\n| case |";
     for (const auto& s : c.subs) md += " " + s.name + " |";
     md += "\n|---|";
     for (size_t s = 0; s < ns; ++s) md += "---|";
@@ -1245,7 +1275,7 @@ VerifyResult verify_folder(const fs::path& root, const VerifyOptions& o) {
         return res;
     }
     Contents c = check_structure(*pkg, f);
-    check_validators(c, o.jobs, f);
+    check_validators(*pkg, c, o.jobs, f);
     check_answer_sizes(*pkg, c, f);
     Matrix m = judge_submissions(*pkg, c, o, f);
     fs::path zip = root.parent_path() / (root.filename().string() + ".zip");

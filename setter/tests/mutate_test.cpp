@@ -250,37 +250,38 @@ struct Planted {
     }
 };
 
-// `setter mutate factory` on a source of `work` and its plan there, with
-// these operators and seconds of stress, strengthening the plan.
-proc::Result mutate_factory(const std::string& work, const std::string& tmp,
-                            const std::string& operators, const std::string& stress_seconds) {
+// setter run in `work` with these arguments (and the build's manifest), TMPDIR `tmp`.
+proc::Result setter_in(const std::string& work, const std::string& tmp,
+                       std::vector<std::string> args) {
     proc::Command c;
     c.program = "/bin/sh";
-    c.args = {"-c",
-              "cd \"$0\" && exec \"$@\"",
-              work,
-              SETTER_PATH,
-              "mutate",
-              "factory",
-              "--source",
-              "tiny.cpp",
-              "--plan",
-              "weak.plan",
-              "--operators",
-              operators,
-              "--stress-seconds",
-              stress_seconds,
-              "-j",
-              "4",
-              "--strengthen",
-              "--report",
-              "strength.md",
-              "--manifest",
-              MANIFEST_PATH};
+    c.args = {"-c", "cd \"$0\" && exec \"$@\"", work, SETTER_PATH};
+    c.args.insert(c.args.end(), args.begin(), args.end());
+    c.args.insert(c.args.end(), {"--manifest", MANIFEST_PATH});
     c.env = {{"TMPDIR", tmp}};
     c.wall_limit = 600;
     return proc::run(c);
 }
+
+// `setter mutate factory` on a source of `work` and its plan there, with
+// these operators and seconds of stress, strengthening the plan.
+proc::Result mutate_factory(const std::string& work, const std::string& tmp,
+                            const std::string& operators, const std::string& stress_seconds) {
+    return setter_in(work, tmp,
+                     {"mutate", "factory", "--source", "tiny.cpp", "--plan", "weak.plan",
+                      "--operators", operators, "--stress-seconds", stress_seconds, "-j", "4",
+                      "--strengthen", "--report", "strength.md"});
+}
+
+// A factory solver, and a plan too weak for its mutants (1 1 and 0 5).
+const char* const kTiny =
+    "#include <cstdio>\n"
+    "int main() {\n"
+    "    long long a, b;\n"
+    "    if (std::scanf(\"%lld %lld\", &a, &b) != 2) return 1;\n"
+    "    std::printf(\"%lld\\n\", a + b == 0 ? 0 : a * b / (a + b));\n"
+    "}\n";
+const char* const kWeakPlan = "sample one-one text \"1 1\\n\"\nsecret zero-five text \"0 5\\n\"\n";
 
 // A factory solver judged on a planted weak plan (1 1 and 0 5): of its four
 // arithmetic mutants two survive the plan, stress tells both apart from the
@@ -289,14 +290,8 @@ proc::Result mutate_factory(const std::string& work, const std::string& tmp,
 TEST(Mutate, PlantedWeakDataIsFoundAndStrengthened) {
     Planted planted;
     const std::string &work = planted.work, &tmp = planted.tmp;
-    std::ofstream(work + "/tiny.cpp")
-        << "#include <cstdio>\n"
-           "int main() {\n"
-           "    long long a, b;\n"
-           "    if (std::scanf(\"%lld %lld\", &a, &b) != 2) return 1;\n"
-           "    std::printf(\"%lld\\n\", a + b == 0 ? 0 : a * b / (a + b));\n"
-           "}\n";
-    const std::string weak = "sample one-one text \"1 1\\n\"\nsecret zero-five text \"0 5\\n\"\n";
+    std::ofstream(work + "/tiny.cpp") << kTiny;
+    const std::string weak = kWeakPlan;
     std::ofstream(work + "/weak.plan") << weak;
     auto mutate = [&] { return mutate_factory(work, tmp, "arith", "5"); };
     auto r = mutate();
@@ -341,7 +336,7 @@ TEST(Mutate, AConditionalReplacedByABranchIsFoundAtTheLargestSizes) {
            "b);\n"
            "    std::printf(\"%lld\\n\", q);\n"
            "}\n";
-    const std::string weak = "sample one-one text \"1 1\\n\"\nsecret zero-five text \"0 5\\n\"\n";
+    const std::string weak = kWeakPlan;
     std::ofstream(work + "/weak.plan") << weak;
     auto r = mutate_factory(work, tmp, "ternary", "0");
     EXPECT_EQ(r.status, 1) << r.out << r.err;  // gaps found
@@ -364,6 +359,43 @@ TEST(Mutate, AConditionalReplacedByABranchIsFoundAtTheLargestSizes) {
     EXPECT_NE(again.out.find("| 4 | 4 | 0 | 2 | 2 | 2 | 0 | 50.0% | 100.0% |"), std::string::npos)
         << again.out;
     EXPECT_EQ(read(work + "/weak.plan"), plan);
+    EXPECT_TRUE(std::filesystem::is_empty(tmp));
+}
+
+// Mutants are built as the first judge of the package's format builds a
+// submission: for a legacy package DOMjudge, with the compiler's default
+// standard, where a keyword newer than C++17 does not build; for 2025-09
+// BAPCtools, where it does.
+TEST(Mutate, BuiltAsTheFirstJudgeOfThePackagesFormatBuilds) {
+    Planted planted;
+    const std::string &work = planted.work, &tmp = planted.tmp;
+    std::ofstream(work + "/tiny.cpp") << kTiny
+                                      << "consteval int one() { return 1; }\n"
+                                         "static_assert(one() == 1);\n";
+    std::ofstream(work + "/weak.plan") << kWeakPlan;
+    for (std::string format : {"legacy", "2025-09"}) {
+        SCOPED_TRACE(format);
+        auto e = setter_in(
+            work, tmp,
+            {"export", "factory", "--plan", "weak.plan", "--out", format, "--format", format});
+        ASSERT_EQ(e.status, 0) << e.err;
+        auto r = setter_in(
+            work, tmp,
+            {"mutate", "factory", "--source", "tiny.cpp", "--package", format + "/factory",
+             "--operators", "arith", "--stress-seconds", "0", "-j", "4"});
+        if (format == "legacy") {
+            EXPECT_EQ(r.status, 2) << r.out << r.err;
+            EXPECT_NE(r.err.find("tiny does not build as a submission: "), std::string::npos)
+                << r.err;
+            EXPECT_NE(r.err.find("consteval"), std::string::npos) << r.err;
+        } else {
+            EXPECT_NE(r.status, 2) << r.out << r.err;
+            EXPECT_NE(r.out.find("built as BAPCtools builds a submission (`g++ -O2 -std=gnu++23 "
+                                 "-static`)"),
+                      std::string::npos)
+                << r.out;
+        }
+    }
     EXPECT_TRUE(std::filesystem::is_empty(tmp));
 }
 

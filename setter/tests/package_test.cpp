@@ -23,6 +23,7 @@
 #include "manifest/manifest.h"
 #include "package/export.h"
 #include "package/files.h"
+#include "package/judge.h"
 #include "process/process.h"
 
 namespace fs = std::filesystem;
@@ -112,6 +113,13 @@ const char* kSubsequencePlan =
     "secret empty text \"0\\n\"\n"
     "secret zeros text \"4\\n0 1 0 1\\n\"\n"
     "secret distinct-27 gen distinct 27 1\n";
+
+// The first line of a file solver's copy in a package.
+std::string copy_first_line(const std::string& solver) {
+    return "// " + solver +
+           ".cpp, made to read standard input and write standard output as the run finds them: it "
+           "opens no file where the solver opens roses.in and roses.out.";
+}
 
 // factory's validator as strict as verify wants it: "a b" and a line end,
 // one space between, nothing else. The fault table's good packages carry it.
@@ -374,7 +382,7 @@ TEST(Package, FileProblemAndSolversOfTwoClasses) {
         // Posed on standard input and output like every other problem: no
         // wrapper, no language of its own, no file writing.
         std::string readme = read(pkg / "README.md");
-        EXPECT_TRUE(has(readme, "`/dev/stdin` and `/dev/stdout`")) << readme;
+        EXPECT_TRUE(has(readme, "It opens no file and reopens no stream")) << readme;
         EXPECT_FALSE(has(readme, "wrapper")) << readme;
         EXPECT_FALSE(has(readme, "language entry")) << readme;
         EXPECT_FALSE(has(readme, "roses-run")) << readme;
@@ -384,10 +392,7 @@ TEST(Package, FileProblemAndSolversOfTwoClasses) {
         EXPECT_FALSE(has(read(pkg / "problem.yaml"), "allow_file_writing"));
         EXPECT_FALSE(has(read(pkg / "setter-package.yaml"), "input:"));
         std::string quadratic = read(pkg / "submissions/wrong_answer/subseq_quadratic.cpp");
-        std::string copy_line =
-            "// subseq_quadratic.cpp with \"roses.in\" and \"roses.out\" replaced by "
-            "\"/dev/stdin\" and \"/dev/stdout\": it reads standard input and writes standard "
-            "output.\n";
+        std::string copy_line = copy_first_line("subseq_quadratic");
         if (format == "legacy") {
             EXPECT_EQ(quadratic.substr(0, quadratic.find('\n')),
                       "// @EXPECTED_RESULTS@: WRONG-ANSWER, TIMELIMIT");
@@ -408,22 +413,25 @@ TEST(Package, FileProblemAndSolversOfTwoClasses) {
     }
 }
 
-// The source with each of `from` replaced by `to`, once each.
-std::string replaced(std::string text, const std::vector<std::pair<std::string, std::string>>& r) {
-    for (const auto& [from, to] : r) {
-        size_t at = text.find(from);
-        if (at != std::string::npos) text.replace(at, from.size(), to);
-    }
+// The file problem's messages as its copies on standard input and output give them.
+std::string on_stdio(std::string text) {
+    for (auto [name, stream] : {std::pair<std::string, std::string>{"roses.in", "standard input"},
+                                {"roses.out", "standard output"}})
+        for (size_t at; (at = text.find(name)) != std::string::npos;)
+            text.replace(at, name.size(), stream);
     return text;
 }
 
 // Every submission of the file problem's package is its solver's copy on
-// standard input and output: the solver's source with the two names of its
-// open calls replaced and a first comment line, and on every input of the
-// package (the cases and the invalid inputs) it prints exactly what the
-// solver writes to roses.out, with the same standard error and exit status.
-// So do they where the input cannot be read (a folder), where the output
-// cannot be written (the full device) and on pipes.
+// standard input and output: a first comment line, then the solver's source
+// with the lines that open its files replaced by ones that open nothing (no
+// device, no open call is left) and the names in its messages made "standard
+// input" and "standard output". It compiles as every judge compiles it, and
+// on every input of the package (the cases and the invalid inputs) it prints
+// exactly what the solver writes to roses.out, with the same exit status and
+// the same standard error but for the names. So does it where the input
+// cannot be read (a folder), where the output cannot be written (the full
+// device) and on pipes.
 TEST(Package, FileProblemCopiesPrintWhatTheirSolversWrite) {
     Setter setter;
     fs::path out = setter.dir / "out";
@@ -444,15 +452,20 @@ TEST(Package, FileProblemCopiesPrintWhatTheirSolversWrite) {
         if (entry.path().extension() == ".cpp") copies.insert(entry.path().string());
     ASSERT_EQ(copies.size(), p->solvers.size());
     proc::Scratch bins("copies");
-    auto same = [](const proc::Result& solver, const proc::Result& copy, const std::string& what) {
+    size_t diagnostics = 0;  // messages of the copies that name standard input
+    auto same = [&](const proc::Result& solver, const proc::Result& copy, const std::string& what) {
         EXPECT_EQ(copy.signal, solver.signal) << what;
         EXPECT_EQ(copy.cpu_exceeded, solver.cpu_exceeded) << what;
         if (solver.cpu_exceeded) return;  // stopped alike: nothing written to compare
         EXPECT_EQ(copy.status, solver.status) << what;
         EXPECT_EQ(copy.out, solver.files.at("roses.out").value_or("(no roses.out)")) << what;
-        EXPECT_EQ(copy.err, solver.err) << what;
+        EXPECT_EQ(copy.err, on_stdio(solver.err)) << what;
+        EXPECT_FALSE(has(copy.err, "roses.")) << what << ": " << copy.err;
+        diagnostics += has(copy.err, "standard input");
         EXPECT_EQ(solver.out, "") << what;
     };
+    std::vector<package::Compiler> commands = package::judge_compilers(package::Format::Legacy);
+    for (const auto& k : package::judge_compilers(package::Format::V2025_09)) commands.push_back(k);
     for (const auto& s : p->solvers) {
         SCOPED_TRACE(s.name);
         ASSERT_TRUE(s.files());
@@ -461,18 +474,34 @@ TEST(Package, FileProblemCopiesPrintWhatTheirSolversWrite) {
             if (fs::path(c).filename() == s.name + ".cpp") file = c;
         ASSERT_FALSE(file.empty());
         std::string copy = read(file), source = read(s.source);
-        EXPECT_EQ(copy, "// " + s.name +
-                            ".cpp with \"roses.in\" and \"roses.out\" replaced by \"/dev/stdin\" "
-                            "and \"/dev/stdout\": it reads standard input and writes standard "
-                            "output.\n" +
-                            replaced(source, {{"\"roses.in\"", "\"/dev/stdin\""},
-                                              {"\"roses.out\"", "\"/dev/stdout\""}}));
-        proc::Command build;
-        build.program = "/usr/bin/g++";
-        std::string binary = bins.path() + "/" + s.name;
-        build.args = {"-O2", "-std=gnu++23", "-static", "-o", binary, file};
-        auto b = proc::run(build);
-        ASSERT_TRUE(b.exited_zero()) << b.err;
+        if (copy.rfind("// @EXPECTED_RESULTS@: ", 0) == 0) copy = copy.substr(copy.find('\n') + 1);
+        std::string first = copy.substr(0, copy.find('\n') + 1), body = copy.substr(first.size());
+        EXPECT_EQ(first, copy_first_line(s.name) + "\n");
+        // Nothing a DOMjudge host lacks, nothing opened by name: it runs there.
+        for (const char* opens : {"/dev/", "fopen", "freopen", "fstream", "open(", "roses."})
+            EXPECT_FALSE(has(body, opens)) << opens;
+        // Every other line is the solver's, its names made the streams'.
+        std::set<std::string> own;
+        std::istringstream solver_lines(on_stdio(source)), copy_lines(body);
+        for (std::string line; std::getline(solver_lines, line);) own.insert(line);
+        for (std::string line; std::getline(copy_lines, line);) {
+            if (own.count(line)) continue;
+            std::string t = line.substr(std::min(line.size(), line.find_first_not_of(' ')));
+            bool rewritten = false;
+            for (const char* made :
+                 {"// Standard input and output as the run finds them", "// streams' own buffers",
+                  "const bool unsynced = ", "std::istream& in = std::cin;",
+                  "std::ostream& out = std::cout;", "#include <iostream>", "out.flush();"})
+                rewritten |= t.rfind(made, 0) == 0;
+            EXPECT_TRUE(rewritten) << "not the solver's: " << line;
+        }
+        std::string binary;
+        for (const auto& k : commands) {
+            std::string built =
+                bins.path() + "/" + s.name + "-" + std::to_string(&k - &commands[0]);
+            EXPECT_EQ(package::compile_with("/usr/bin/g++", k, {file}, built), "") << k.command();
+            if (binary.empty()) binary = built;
+        }
         auto solver_run = [&](proc::Command c) {
             c.program = s.binary;
             c.cpu_limit = 10;
@@ -514,32 +543,88 @@ TEST(Package, FileProblemCopiesPrintWhatTheirSolversWrite) {
         EXPECT_EQ(piped.status, 0) << piped.err;
         EXPECT_EQ(piped.out, direct.files.at("roses.out").value_or("(no roses.out)"));
     }
+    EXPECT_GT(diagnostics, 0u);
 }
 
-// A source whose copy cannot be made by replacing the two names once each
-// stops the export with the name at fault.
-TEST(Package, StdioCopyWantsEachFileNameOnce) {
-    const std::string in = "std::freopen(\"roses.in\", \"r\", stdin);\n",
-                      out = "std::ofstream o(\"roses.out\");\n";
-    EXPECT_EQ(package::stdio_copy(in + out, "x.cpp"),
-              "// x.cpp with \"roses.in\" and \"roses.out\" replaced by \"/dev/stdin\" and "
-              "\"/dev/stdout\": it reads standard input and writes standard output.\n"
-              "std::freopen(\"/dev/stdin\", \"r\", stdin);\nstd::ofstream o(\"/dev/stdout\");\n");
+// The copy is made by rewriting the lines that open the files, in one of the
+// two forms the file programs open them in; a source in neither form, one
+// where a rewrite is not found exactly once, and one whose copy would still
+// open a file or name a device stop the export with the reason.
+TEST(Package, StdioCopyRewritesAKnownOpeningOrStops) {
+    const std::string reopened =
+        "int main() {\n"
+        "    // roses.in, then roses.out: opened first.\n"
+        "    const bool in_opened = std::freopen(\"roses.in\", \"r\", stdin) != nullptr;\n"
+        "    const int in_error = errno;\n"
+        "    const bool out_opened = std::freopen(\"roses.out\", \"w\", stdout) != nullptr;\n"
+        "    const int out_error = errno;\n"
+        "    if (!in_opened) fail(\"cannot open roses.in: %s\", std::strerror(in_error));\n"
+        "    if (!out_opened) fail(\"cannot create roses.out: %s\", std::strerror(out_error));\n"
+        "\n"
+        "    if (!(std::cin >> n)) fail(\"roses.in holds no length\");\n"
+        "}\n";
+    const std::string streams =
+        "#include <fstream>\n\n"
+        "// Opened at start-up.\n"
+        "std::ifstream in(\"roses.in\");\n"
+        "int in_error = errno;\n"
+        "std::ofstream out(\"roses.out\");\n"
+        "int out_error = errno;\n\n"
+        "int main() {\n"
+        "    if (!in.is_open()) fail(\"cannot open roses.in: %s\", std::strerror(in_error));\n"
+        "    if (!out.is_open()) fail(\"cannot create roses.out: %s\", std::strerror(out_error));\n"
+        "\n"
+        "    in >> n;\n"
+        "    // The answer must reach roses.out.\n"
+        "    out.close();\n"
+        "}\n";
+    const std::string first = copy_first_line("x") + "\n";
+    EXPECT_EQ(package::stdio_copy(reopened, "x.cpp"),
+              first +
+                  "int main() {\n"
+                  "    // Standard input and output as the run finds them: nothing is opened.\n"
+                  "\n"
+                  "    if (!(std::cin >> n)) fail(\"standard input holds no length\");\n"
+                  "}\n");
+    EXPECT_EQ(package::stdio_copy(streams, "x.cpp"),
+              first +
+                  "#include <iostream>\n\n"
+                  "// Standard input and output as the run finds them, read and written through "
+                  "the\n"
+                  "// streams' own buffers as the file streams were: nothing is opened.\n"
+                  "const bool unsynced = (std::ios::sync_with_stdio(false), true);\n"
+                  "std::istream& in = std::cin;\n"
+                  "std::ostream& out = std::cout;\n\n"
+                  "int main() {\n"
+                  "    in >> n;\n"
+                  "    // The answer must reach standard output.\n"
+                  "    out.flush();\n"
+                  "}\n");
+    auto without = [](std::string text, const std::string& line) {
+        return text.erase(text.find(line), line.size());
+    };
     const struct {
         std::string source, message;
     } bad[] = {
-        {out, "x.cpp: \"roses.in\" is not named exactly once"},
-        {in, "x.cpp: \"roses.out\" is not named exactly once"},
-        {in + in + out, "x.cpp: \"roses.in\" is not named exactly once"},
-        {in + out + out, "x.cpp: \"roses.out\" is not named exactly once"},
-        {"// reads roses.in, writes roses.out\n", "x.cpp: \"roses.in\" is not named exactly once"},
+        {"int main() { std::freopen(\"roses.in\", \"r\", stdin); }\n",
+         "it opens roses.in and roses.out in none of the forms known"},
+        {"// reads roses.in, writes roses.out\n",
+         "it opens roses.in and roses.out in none of the forms known"},
+        {reopened + reopened,
+         "`const bool in_opened = std::freopen(\"roses.in\", \"r\", stdin) != nullptr;` is found "
+         "2 times, not once"},
+        {without(streams, "    out.close();\n"), "`out.close();` is found 0 times, not once"},
+        {reopened + "std::ofstream log(\"roses.out\");\n", "\"roses.out\" is still opened by name"},
+        {reopened + "FILE* f = std::fopen(\"/dev/stdin\", \"r\");\n", "it still holds `/dev/`"},
+        {reopened + "std::ifstream again(name);\n", "it still holds `fstream`"},
     };
     for (const auto& b : bad) {
         try {
             package::stdio_copy(b.source, "x.cpp");
             ADD_FAILURE() << "no error for " << b.source;
         } catch (const package::Error& e) {
-            EXPECT_TRUE(has(e.what(), b.message)) << e.what();
+            EXPECT_TRUE(has(e.what(), "x.cpp: no copy on standard input and output: " + b.message))
+                << e.what();
         }
     }
 }
@@ -608,6 +693,10 @@ TEST(Package, BadInputStopsWithOneLineAndWritesNothing) {
         {"foreign_folder", kFactoryPlan, "foreign-folder", "is not a package written by setter"},
         {"foreign_zip", kFactoryPlan, "foreign-zip", "is not a package zip written by setter"},
         {"out_is_a_package", kFactoryPlan, "out-is-a-package", "is a package; --out names"},
+        // A legacy package goes to DOMjudge, which compiles with the compiler's default standard.
+        {"newer_than_cxx17", kFactoryPlan, "newer-keyword-legacy",
+         "factory_double.cpp does not compile as DOMjudge compiles it (g++ -x c++ -Wall -O2 "
+         "-static -pipe): "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -634,9 +723,24 @@ TEST(Package, BadInputStopsWithOneLineAndWritesNothing) {
             write(out / "factory.zip", "not a zip\n");
             problem = "factory";
         }
+        std::vector<std::string> args = {
+            "export", "factory", "--plan", setter.plan("f.plan", c.plan), "--out", out};
+        if (problem == "newer-keyword-legacy") {
+            auto m = nlohmann::json::parse(read(MANIFEST_PATH));
+            for (auto& p : m["problems"])
+                for (auto& s : p["solvers"])
+                    if (s["name"] == "factory_double") {
+                        fs::path source = setter.dir / "newer" / "factory_double.cpp";
+                        write(source, read(s["source"].get<std::string>()) +
+                                          "consteval int one() { return 1; }\n");
+                        s["source"] = source.string();
+                    }
+            manifest = (setter.dir / "solvers.json").string();
+            write(manifest, m.dump());
+            args.insert(args.end(), {"--format", "legacy"});
+        }
         auto before = tree(out);
-        auto r = setter({"export", problem, "--plan", setter.plan("f.plan", c.plan), "--out", out},
-                        manifest);
+        auto r = setter(args, manifest);
         EXPECT_EQ(r.status, 2) << r.err;
         EXPECT_EQ(r.out, "");
         std::string line = r.err.substr(r.err.find("setter: "));
@@ -647,7 +751,8 @@ TEST(Package, BadInputStopsWithOneLineAndWritesNothing) {
 }
 
 // One broken package: a good one with one change, and every fault verify
-// must report for it (a part of each FAIL line), no other.
+// must report for it (a part of each FAIL line), no other; none: the change
+// is one the package holds with.
 struct Broken {
     const char* name;    // the row's folder, lowercase letters and digits
     const char* format;  // the good package it is made from
@@ -697,6 +802,11 @@ TEST(Package, VerifyReportsEachFaultOfEachBrokenPackageAndGoesOn) {
     };
     auto edit = [](const char* rel, const char* from, const char* to) {
         return [rel, from, to](const fs::path& p) { replace_in(p / rel, from, to); };
+    };
+    // A keyword newer than C++17 in the accepted submission.
+    auto newer_keyword = [](const fs::path& p) {
+        fs::path f = p / "submissions/accepted/factory_int64.cpp";
+        write(f, read(f) + "consteval int one() { return 1; }\nstatic_assert(one() == 1);\n");
     };
     const std::vector<Broken> rows = {
         // The names, the groups of data/ and their answers.
@@ -947,6 +1057,14 @@ TEST(Package, VerifyReportsEachFaultOfEachBrokenPackageAndGoesOn) {
          {"data/secret/01-zero.ans: the one accepted submission's answer differs from it: the "
           ".ans may be wrong",
           "submissions/accepted/factory_int64.cpp: (accepted) WA on secret/01-zero"}},
+        // A keyword newer than C++17: DOMjudge, which compiles with the
+        // compiler's default standard, refuses it; the judges of 2025-09 take it.
+        {"newerkeywordlegacy",
+         "legacy",
+         newer_keyword,
+         {"submissions/accepted/factory_int64.cpp: does not compile as DOMjudge compiles it (g++ "
+          "-x c++ -Wall -O2 -static -pipe): "}},
+        {"newerkeyword", "2025-09", newer_keyword, {}},
         {"subbroken",
          "2025-09",
          [](const fs::path& p) {
@@ -1091,8 +1209,10 @@ TEST(Package, VerifyReportsEachFaultOfEachBrokenPackageAndGoesOn) {
     args.push_back(good["2025-09"].string());
     auto v = setter(args);
     EXPECT_EQ(v.status, 1) << v.out << v.err;
-    EXPECT_TRUE(
-        has(v.out, std::to_string(3) + " of " + std::to_string(rows.size() + 5) + " packages hold"))
+    size_t holding = 0;  // rows with no fault
+    for (const auto& row : rows) holding += row.faults.empty();
+    EXPECT_TRUE(has(v.out, std::to_string(3 + holding) + " of " + std::to_string(rows.size() + 5) +
+                               " packages hold"))
         << v.out;
     std::string junk_text = section(v.out, junk.string());
     EXPECT_EQ(fail_lines(junk_text).size(), 1u) << junk_text;
@@ -1120,7 +1240,7 @@ TEST(Package, VerifyReportsEachFaultOfEachBrokenPackageAndGoesOn) {
             for (const auto& line : lines) found |= has(line, f);
             EXPECT_TRUE(found) << f << "\n" << text;
         }
-        EXPECT_TRUE(has(v.out, "  FAIL  " + path + ": ")) << v.out;
+        EXPECT_TRUE(has(v.out, (row.faults.empty() ? "  pass  " : "  FAIL  ") + path)) << v.out;
     }
     // The zip of a legacy package verified beside its folder: compared with
     // it, and walked as DOMjudge imports it.
