@@ -46,6 +46,8 @@ bool has(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
+std::vector<std::string> fail_lines(const std::string& text);  // the FAIL lines of a report
+
 // Every name under `dir`, hidden ones included, relative to it.
 std::set<std::string> tree(const fs::path& dir) {
     std::set<std::string> names;
@@ -101,13 +103,15 @@ const char* kFactoryPlan =
     "secret double-rounds-up text \"1 9007199333218503\\n\"\n";
 
 // The file problem: subseq_quadratic (wrong_answer and time_limit_exceeded)
-// misses the subsequences that begin with 0; subseq_exhaustive
+// misses the subsequences that begin with 0 and takes its n^2 steps, about
+// 0.6 s at 20000 values against a limit of 0.1 s; subseq_exhaustive
 // (time_limit_exceeded and run_time_error) refuses 27 values.
 const char* kSubsequencePlan =
     "sample one-two-one text \"3\\n1 2 1\\n\"\n"
     "secret empty text \"0\\n\"\n"
     "secret zeros text \"4\\n0 1 0 1\\n\"\n"
-    "secret distinct-27 gen distinct 27 1\n";
+    "secret distinct-27 gen distinct 27 1\n"
+    "secret random-20000 gen random 20000 1\n";
 
 // factory's validator as strict as verify wants it: "a b" and a line end,
 // one space between, nothing else. The fault table's good packages carry it.
@@ -357,10 +361,17 @@ TEST(Package, EveryProblemWithItsQuickPlan) {
     EXPECT_TRUE(has(v.out, "18 of 18 packages hold")) << v.out;
 }
 
+// subseq_quadratic shows WA (zeros) and TLE (random-20000). Legacy judges
+// stop at its first failing case, a WA: it lies in wrong_answer/ with an
+// @EXPECTED_RESULTS@ line of both. In 2025-09 every glob it matches holds,
+// its folder's default too: it lies in rejected/, an entry and a glob more
+// requiring each verdict; the old layout, wrong_answer/ with an entry that
+// permits TLE, is refused. subseq_exhaustive shows RTE alone: run_time_error/.
 TEST(Package, FileProblemAndSolversOfTwoClasses) {
     Setter setter;
     std::string plan = setter.plan("subsequence.plan", kSubsequencePlan);
     for (std::string format : {"legacy", "2025-09"}) {
+        SCOPED_TRACE(format);
         fs::path out = setter.dir / format;
         auto e = setter(
             {"export", "subsequence-counting", "--plan", plan, "--out", out, "--format", format});
@@ -379,7 +390,9 @@ TEST(Package, FileProblemAndSolversOfTwoClasses) {
         EXPECT_FALSE(has(statement, "wrapper")) << statement;
         EXPECT_FALSE(has(read(pkg / "problem.yaml"), "allow_file_writing"));
         EXPECT_FALSE(has(read(pkg / "setter-package.yaml"), "input:"));
-        std::string quadratic = read(pkg / "submissions/wrong_answer/subseq_quadratic.cpp");
+        const std::string folder = format == "legacy" ? "wrong_answer" : "rejected";
+        std::string quadratic = read(pkg / "submissions" / folder / "subseq_quadratic.cpp");
+        EXPECT_TRUE(fs::is_regular_file(pkg / "submissions/run_time_error/subseq_exhaustive.cpp"));
         std::string copy_line =
             "// subseq_quadratic.cpp with \"roses.in\" and \"roses.out\" replaced by "
             "\"/dev/stdin\" and \"/dev/stdout\": it reads standard input and writes standard "
@@ -388,19 +401,63 @@ TEST(Package, FileProblemAndSolversOfTwoClasses) {
             EXPECT_EQ(quadratic.substr(0, quadratic.find('\n')),
                       "// @EXPECTED_RESULTS@: WRONG-ANSWER, TIMELIMIT");
             EXPECT_EQ(quadratic.substr(quadratic.find('\n') + 1, copy_line.size()), copy_line);
+            EXPECT_TRUE(has(readme, "`subseq_quadratic` on secret/02-zeros (WA)")) << readme;
         } else {
             EXPECT_EQ(quadratic.substr(0, copy_line.size()), copy_line);
-            EXPECT_TRUE(has(read(pkg / "submissions/submissions.yaml"),
-                            "wrong_answer/subseq_quadratic.cpp:\n  permitted: [AC, WA, TLE]\n"
-                            "  required: [WA, TLE]"));
+            std::string yaml = read(pkg / "submissions/submissions.yaml");
+            EXPECT_TRUE(has(yaml,
+                            "rejected/subseq_quadratic.cpp:\n  permitted: [AC, WA, TLE]\n"
+                            "  required: [WA]\n# subseq_quadratic shows TLE too: every glob a "
+                            "submission matches holds, and a list of required asks for one of "
+                            "its verdicts\n\"*/subseq_quadratic.cpp\":\n  required: [TLE]\n"
+                            "run_time_error/subseq_exhaustive.cpp:\n  permitted: [AC, RTE]\n"
+                            "  required: [RTE]\n"))
+                << yaml;
+            EXPECT_TRUE(has(readme,
+                            "`subseq_exhaustive` shows RTE; `subseq_quadratic` shows "
+                            "WA, TLE."))
+                << readme;
+            EXPECT_TRUE(has(readme,
+                            "| `rejected/subseq_quadratic.cpp` | wrong_answer, "
+                            "time_limit_exceeded |"))
+                << readme;
         }
         auto v = setter({"verify", pkg});
         EXPECT_EQ(v.status, 0) << v.out << v.err;
-        EXPECT_TRUE(has(v.out, "subseq_quadratic (wrong_answer, time_limit_exceeded): AC 3 WA 1"))
+        // Legacy's limit is a whole second, which a sanitized build's quadratic may pass.
+        EXPECT_TRUE(has(v.out, "subseq_quadratic (wrong_answer, time_limit_exceeded): " +
+                                   std::string(format == "legacy" ? "AC " : "AC 3 WA 1 TLE 1")))
             << v.out;
         EXPECT_TRUE(
-            has(v.out, "subseq_exhaustive (time_limit_exceeded, run_time_error): AC 3 RTE 1"))
+            has(v.out, "subseq_exhaustive (time_limit_exceeded, run_time_error): AC 3 RTE 2"))
             << v.out;
+        if (format == "legacy") continue;
+        // The old layout: in wrong_answer/, its entry permitting TLE.
+        fs::path old = setter.dir / "old" / "subsequencecounting";
+        fs::create_directories(old.parent_path());
+        fs::copy(pkg, old, fs::copy_options::recursive);
+        fs::create_directories(old / "submissions/wrong_answer");
+        fs::rename(old / "submissions/rejected/subseq_quadratic.cpp",
+                   old / "submissions/wrong_answer/subseq_quadratic.cpp");
+        fs::remove(old / "submissions/rejected");
+        replace_in(old / "setter-package.yaml", "rejected/subseq_quadratic",
+                   "wrong_answer/subseq_quadratic");
+        std::string yaml = read(old / "submissions/submissions.yaml");
+        size_t from = yaml.find("rejected/subseq_quadratic.cpp:");
+        size_t to = yaml.find("run_time_error/");
+        ASSERT_LT(from, to) << yaml;
+        write(old / "submissions/submissions.yaml",
+              yaml.replace(from, to - from,
+                           "wrong_answer/subseq_quadratic.cpp:\n  permitted: [AC, WA, TLE]\n"
+                           "  required: [WA, TLE]\n"));
+        auto o = setter({"verify", old});
+        EXPECT_EQ(o.status, 1) << o.out << o.err;
+        auto lines = fail_lines(o.out);
+        ASSERT_EQ(lines.size(), 1u) << o.out;
+        EXPECT_TRUE(has(lines[0],
+                        "FAIL: submissions/wrong_answer/subseq_quadratic.cpp: (wrong_answer, "
+                        "time_limit_exceeded) TLE on secret/04-random-20000: "))
+            << o.out;
     }
 }
 
@@ -539,8 +596,6 @@ TEST(Package, StdioCopyWantsEachFileNameOnce) {
         }
     }
 }
-
-std::vector<std::string> fail_lines(const std::string& text);  // the FAIL lines of a report
 
 // A time_limit_exceeded solver that no case shows too slow under the
 // format's rule: the package does not claim it. It is left out, the log and
