@@ -793,8 +793,8 @@ std::string readme(const manifest::Problem& p, const Statement& st, Format forma
     r += "\n## Importing\n\nDOMjudge: import the zip of the legacy export (`setter export "
          "--format legacy`), `" +
          slug(p.name) + ".zip`.";
-    r += " DOMjudge reads the default output validator's flags from `validator_flags` in "
-         "`problem.yaml` and `output_validator_flags` in `testdata.yaml`, not from 2025-09's "
+    r += " DOMjudge (9.x) reads the default output validator's flags from `validator_flags` in "
+         "`problem.yaml` alone: it reads no test-group file, and so none of 2025-09's "
          "`output_validator_args`";
     std::string flags;
     for (const auto& x : rule.validator_flags()) flags += (flags.empty() ? "" : " ") + x;
@@ -946,6 +946,25 @@ Sizes sizes_of(const fs::path& dir) {
     return z;
 }
 
+// The largest row of DOMjudge's database, a case's input and answer, and
+// the largest file of a case.
+struct Row {
+    const Case* c = nullptr;
+    unsigned long long in = 0, ans = 0, largest_file = 0;
+};
+
+Row largest_row(const std::vector<Case>& cases) {
+    Row row;
+    for (const auto& c : cases) {
+        std::error_code ec;
+        unsigned long long in = fs::file_size(c.input(), ec), ans = fs::file_size(c.answer(), ec);
+        if (ec) continue;
+        row.largest_file = std::max({row.largest_file, in, ans});
+        if (!row.c || in + ans > row.in + row.ans) row = {&c, in, ans, row.largest_file};
+    }
+    return row;
+}
+
 // Rounded up to a tenth of a kB or MB (1000 and 1000000 bytes): what a
 // server must take is never understated.
 std::string megabytes(unsigned long long bytes) {
@@ -958,8 +977,8 @@ std::string megabytes(unsigned long long bytes) {
 // The README's last section. The zip holds the README, so the zip's size is
 // given rounded up to whole kB (1000 bytes), as measured after the zip that
 // holds this very text was written; `at_most` false when no pass settled.
-std::string sizes_section(const Sizes& z, const std::string& zip, unsigned long long zip_kb,
-                          bool at_most) {
+std::string sizes_section(const Sizes& z, const Row& row, const std::string& zip,
+                          unsigned long long zip_kb, bool at_most) {
     std::string r = "\n## Sizes\n\n";
     r += "- Largest file: `" + z.largest + "`, " + std::to_string(z.largest_bytes) + " bytes (" +
          megabytes(z.largest_bytes) + ").";
@@ -972,12 +991,35 @@ std::string sizes_section(const Sizes& z, const std::string& zip, unsigned long 
          std::to_string(zip_kb) + " kB" +
          (zip_kb >= 1000 ? " (" + megabytes(zip_kb * 1000) + ")" : std::string()) +
          "; it holds this README, so its size is given rounded up to whole kB.\n";
-    r += "\nA DOMjudge server keeps every test file in its database: the database's packet limit "
-         "(MariaDB's and MySQL's `max_allowed_packet`; a stock MariaDB has 16 MB) must be at "
-         "least twice the largest file, " +
-         megabytes(2 * z.largest_bytes) +
-         " here, as DOMjudge's own configuration check asks. Its upload limit must take the zip: "
-         "PHP's `upload_max_filesize` and `post_max_size` at least " +
+    r += "\nDOMjudge keeps each case in one row of its database, its input and answer together, "
+         "sent to the database in one packet. ";
+    if (row.c) {
+        r += "The largest row is `" + case_label(*row.c) +
+             "`'s: " + std::to_string(row.in + row.ans) + " bytes (" +
+             mib_of_bytes(row.in + row.ans) + "; the input " + std::to_string(row.in) +
+             ", the answer " + std::to_string(row.ans) + "). ";
+        std::string stock = "the " + std::to_string(kStockPacketBytes >> 20) +
+                            " MiB packet limit of a stock MariaDB (`max_allowed_packet`, as "
+                            "MySQL's)";
+        if (row.in + row.ans <= kStockPacketBytes) {
+            r += "It fits " + stock + ". ";
+        } else {
+            std::string why = row.c->plan.description;
+            std::replace(why.begin(), why.end(), '\n', ' ');
+            r += "That is over " + stock + ", and `setter verify` warns of it; " +
+                 (why.empty() ? std::string("the plan gives no reason for the case. ")
+                              : "the plan says why the case is so large: " + why + " ");
+        }
+    }
+    r += "DOMjudge's own configuration check asks for more: it reports an error below 2 x "
+         "max(the largest case file, 1024 x `output_storage_limit` KiB), which with its default "
+         "`output_storage_limit` of " +
+         std::to_string(kOutputStorageKib) + " KiB and this package's largest case file, " +
+         std::to_string(row.largest_file) + " bytes, is " +
+         std::to_string(domjudge_packet_wanted(row.largest_file)) + " bytes (" +
+         mib_of_bytes(domjudge_packet_wanted(row.largest_file)) +
+         "). Its upload limit must take the zip: PHP's `upload_max_filesize` and "
+         "`post_max_size` at least " +
          megabytes(zip_kb * 1000) + ".\n";
     return r;
 }
@@ -985,20 +1027,21 @@ std::string sizes_section(const Sizes& z, const std::string& zip, unsigned long 
 // Writes the zip of the package folder, with the README's sizes section
 // stating the size of that same zip: written, zipped, measured, and again
 // while the size the README states is not the zip's own.
-void zip_with_sizes(const fs::path& dir, const fs::path& zip) {
+void zip_with_sizes(const fs::path& dir, const fs::path& zip, const std::vector<Case>& cases) {
+    const Row row = largest_row(cases);
     fs::path readme_path = dir / "README.md";
     std::string base = read_text(readme_path.string());
     unsigned long long stated = 0;
     for (int pass = 0; pass < 4; ++pass) {
         write_text(readme_path.string(),
-                   base + sizes_section(sizes_of(dir), zip.filename().string(), stated, true));
+                   base + sizes_section(sizes_of(dir), row, zip.filename().string(), stated, true));
         zip_folder(dir.string(), zip.string());
         unsigned long long kb = (fs::file_size(zip) + 999) / 1000;
         if (kb == stated) return;
         stated = kb;
     }
     write_text(readme_path.string(),
-               base + sizes_section(sizes_of(dir), zip.filename().string(), stated, false));
+               base + sizes_section(sizes_of(dir), row, zip.filename().string(), stated, false));
     zip_folder(dir.string(), zip.string());
 }
 
@@ -1098,7 +1141,7 @@ Built build_one(const manifest::Problem& given, const ExportOptions& o) {
 
     write_package(b.dir->path(), p, o.format, cases, invalid, skipped, f, rule);
     b.zip_dir = std::make_unique<TempDir>(o.out, b.slug + ".zip.new");
-    zip_with_sizes(b.dir->path(), fs::path(b.zip_dir->path()) / (b.slug + ".zip"));
+    zip_with_sizes(b.dir->path(), fs::path(b.zip_dir->path()) / (b.slug + ".zip"), cases);
     b.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     say(o, p.name + ": package written in " + fixed(b.seconds, 1) + " s");
     return b;

@@ -689,13 +689,19 @@ std::vector<Expected> expectations_for(const std::string& rel, const Submissions
         const Expectation& d = class_info(*c).expected;
         out.push_back({"", "", d.permitted, d.required});
     }
+    // One the same as an earlier one (an entry that restates the folder's
+    // default) asks nothing more: its faults would be that one's again.
+    auto add = [&](Expected e) {
+        for (const auto& x : out)
+            if (x.cases == e.cases && x.permitted == e.permitted && x.required == e.required)
+                return;
+        out.push_back(std::move(e));
+    };
     for (const auto& [glob, rule] : yaml) {
         if (!glob_matches(glob, rel)) continue;
         std::string source = file + ":" + std::to_string(rule.line) + ": " + glob;
-        if (rule.permitted || rule.required)
-            out.push_back({source, "", rule.permitted, rule.required});
-        for (const auto& [cases, l] : rule.cases)
-            out.push_back({source, cases, l.permitted, l.required});
+        if (rule.permitted || rule.required) add({source, "", rule.permitted, rule.required});
+        for (const auto& [cases, l] : rule.cases) add({source, cases, l.permitted, l.required});
     }
     return out;
 }

@@ -146,7 +146,8 @@ struct Expected {
 // submissions/): all at once, its folder's default first, then each entry
 // of `yaml` whose glob matches it (in the order of their globs) with each
 // test-case glob of the entry. A glob adds to the folder's default, never
-// replaces it. `file` names the yaml in each source.
+// replaces it; one that asks the same as an earlier one is left out. `file`
+// names the yaml in each source.
 std::vector<Expected> expectations_for(const std::string& rel, const SubmissionsYaml& yaml,
                                        const std::string& file = "submissions.yaml");
 

@@ -836,6 +836,23 @@ void check_answer_sizes(const Package& pkg, const Contents& c, Faults& f) {
     }
 }
 
+// DOMjudge sends a case's input and answer to its database in one packet:
+// a row over a stock MariaDB's packet limit does not import there.
+void check_rows(const Contents& c, Faults& f) {
+    for (const auto& tc : c.cases) {
+        std::error_code ec;
+        auto in = fs::file_size(tc.input_path, ec), ans = fs::file_size(tc.answer_path, ec);
+        if (ec || in + ans <= kStockPacketBytes) continue;
+        f.add(tc.in_file(),
+              "with its answer " + std::to_string(in + ans) + " bytes (" +
+                  fixed(static_cast<double>(in + ans) / (1 << 20), 2) +
+                  " MiB), one row of DOMjudge's database: over the " +
+                  std::to_string(kStockPacketBytes >> 20) +
+                  " MiB packet limit of a stock MariaDB (max_allowed_packet)",
+              true);
+    }
+}
+
 // When every accepted submission gives a wrong answer on a case and they all
 // give the same one, the fault is the case's .ans.
 void diagnose_answers(const Contents& c, const Matrix& m, Faults& f) {
@@ -1261,6 +1278,7 @@ VerifyResult verify_folder(const fs::path& root, const VerifyOptions& o) {
     Contents c = check_structure(*pkg, f);
     check_validators(c, o.jobs, f);
     check_answer_sizes(*pkg, c, f);
+    check_rows(c, f);
     Matrix m = judge_submissions(*pkg, c, o.jobs, f);
     fs::path zip = root.parent_path() / (root.filename().string() + ".zip");
     if (root.filename().empty())

@@ -220,7 +220,14 @@ TEST(Package, ExportedInBothFormatsAndVerified) {
         auto zip_size = fs::file_size(out / "factory.zip");
         EXPECT_LE(zip_size, std::stoull(kb) * 1000) << readme;
         EXPECT_GT(zip_size, (std::stoull(kb) - 1) * 1000) << readme;
-        EXPECT_TRUE(has(readme, "`max_allowed_packet`")) << readme;
+        // The largest row DOMjudge stores (input and answer of a case) fits a
+        // stock MariaDB; its configuration check asks for more, the figure of
+        // its defaults: 2 x 1024 x 50000 KiB.
+        EXPECT_TRUE(has(readme,
+                        "It fits the 16 MiB packet limit of a stock MariaDB "
+                        "(`max_allowed_packet`, as MySQL's)."))
+            << readme;
+        EXPECT_TRUE(has(readme, " bytes, is 102400000 bytes (97.66 MiB).")) << readme;
         auto v = setter({"verify", pkg, (out / "factory.zip").string()});
         EXPECT_EQ(v.status, 0) << v.out << v.err;
         EXPECT_TRUE(has(v.out, "factory_double (wrong_answer): AC 3 WA 1")) << v.out;
@@ -1205,8 +1212,13 @@ TEST(Package, WordAnswersComparedAsTheStatementFixesTheirCase) {
                 EXPECT_EQ(read(pkg / "data" / group / "test_group.yaml"),
                           "output_validator_args: [case_sensitive]\n");
         }
-        EXPECT_TRUE(has(read(pkg / "README.md"), "`output_validator_flags`"))
-            << read(pkg / "README.md");
+        // DOMjudge 9 reads its flags from problem.yaml alone, no test-group file.
+        std::string readme = read(pkg / "README.md");
+        EXPECT_TRUE(has(readme,
+                        "`validator_flags` in `problem.yaml` alone: it reads no "
+                        "test-group file"))
+            << readme;
+        EXPECT_FALSE(has(readme, "testdata.yaml")) << readme;
         fs::remove(out / "nimodd.zip");  // the folder gains a submission
         fs::path lower = pkg / "submissions/wrong_answer/nim_lower.cpp";
         write(lower, read(pkg / "submissions/accepted/nim_parity.cpp"));
@@ -1315,6 +1327,62 @@ TEST(Package, VerifyHoldsNoCaseInMemory) {
             << "small " << peak[0][j] << " KiB, large " << peak[1][j] << " KiB";
         EXPECT_LT(peak[1][j], static_cast<long>(size / 1024));  // it held the input twice over
     }
+}
+
+// DOMjudge stores a case's input and answer in one row, sent in one packet:
+// over a stock MariaDB's 16 MiB verify warns, and the package holds.
+TEST(Package, VerifyWarnsOfARowOverAStockDatabasePacket) {
+    Setter setter;
+    std::string line = "1234567\n", half;  // the echo's answer is its input
+    while (half.size() < (8 << 20)) half += line;
+    for (bool over : {false, true}) {
+        SCOPED_TRACE(over);
+        fs::path p =
+            echo_package(setter.dir / (over ? "over" : "at") / "echo", half + (over ? line : ""),
+                         "  time_limit: 5.0\n  memory: 256\n  output: 64\n");
+        auto v = setter({"verify", p.string()});
+        EXPECT_EQ(v.status, 0) << v.out << v.err;
+        EXPECT_EQ(has(v.out,
+                      "warning: data/secret/1.in: with its answer 16777232 bytes (16.00 "
+                      "MiB), one row of DOMjudge's database: over the 16 MiB packet limit "
+                      "of a stock MariaDB (max_allowed_packet)"),
+                  over)
+            << v.out;
+        EXPECT_EQ(has(v.out, "one row of DOMjudge's database"), over) << v.out;
+    }
+}
+
+// The export's README names the largest row and, when it is over a stock
+// MariaDB's packet, the plan's reason for the case: its description.
+TEST(Package, ReadmeSaysWhyTheLargestRowIsOverAStockDatabasePacket) {
+    Setter setter;
+    std::string plan = setter.plan("p.plan",
+                                   "sample worked text \"3\\n1 2\\n2 3\\n3 1\\n1\\n1 2 1 1\\n\"\n"
+                                   "# As large as the bounds allow, and so over 16 MiB.\n"
+                                   "secret cycle-largest gen cycle 500000 2\n");
+    fs::path out = setter.dir / "out";
+    auto e = setter({"export", "professor-for-zaoch", "--plan", plan, "--out", out});
+    ASSERT_EQ(e.status, 0) << e.err;
+    fs::path pkg = out / "professorforzaoch";
+    auto in = fs::file_size(pkg / "data/secret/01-cycle-largest.in");
+    auto ans = fs::file_size(pkg / "data/secret/01-cycle-largest.ans");
+    ASSERT_GT(in + ans, 16u << 20);
+    std::string readme = read(pkg / "README.md");
+    EXPECT_TRUE(
+        has(readme, "The largest row is `secret/01-cycle-largest`'s: " + std::to_string(in + ans) +
+                        " bytes (") &&
+        has(readme, "; the input " + std::to_string(in) + ", the answer " + std::to_string(ans) +
+                        "). That is over the 16 MiB packet limit of a stock MariaDB "
+                        "(`max_allowed_packet`, as MySQL's), and `setter verify` warns "
+                        "of it; the plan says why the case is so large: As large as the "
+                        "bounds allow, and so over 16 MiB. DOMjudge's own configuration "
+                        "check asks for more"))
+        << readme;
+    auto v = setter({"verify", pkg});
+    EXPECT_EQ(v.status, 0) << v.out << v.err;
+    EXPECT_TRUE(has(v.out, "warning: data/secret/01-cycle-largest.in: with its answer " +
+                               std::to_string(in + ans) + " bytes ("))
+        << v.out;
 }
 
 // A file over the size limit (lowered here to a million bytes) is a fault
