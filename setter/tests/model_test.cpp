@@ -403,7 +403,7 @@ TEST(Model, EveryGlobASubmissionMatchesMustHold) {
          "time_limit_exceeded/t.cpp",
          {{s1, AC}, {c2, TLE}},
          {}},
-        // ... and a glob that narrows the default holds beside it.
+        // ... and a glob that narrows it holds as well: here every case WA.
         {"narrowed",
          "wrong_answer/:\n  permitted: [WA]\n",
          "wrong_answer/w.cpp",

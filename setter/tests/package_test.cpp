@@ -372,8 +372,7 @@ TEST(Package, EveryProblemWithItsQuickPlan) {
 // stop at its first failing case, a WA: it lies in wrong_answer/ with an
 // @EXPECTED_RESULTS@ line of both. In 2025-09 every glob it matches holds,
 // its folder's default too: it lies in rejected/, an entry and a glob more
-// requiring each verdict; the old layout, wrong_answer/ with an entry that
-// permits TLE, is refused. subseq_exhaustive shows RTE alone: run_time_error/.
+// requiring each verdict. subseq_exhaustive shows RTE alone: run_time_error/.
 TEST(Package, FileProblemAndSolversOfTwoClasses) {
     Setter setter;
     std::string plan = setter.plan("subsequence.plan", kSubsequencePlan);
@@ -438,33 +437,43 @@ TEST(Package, FileProblemAndSolversOfTwoClasses) {
         EXPECT_TRUE(
             has(v.out, "subseq_exhaustive (time_limit_exceeded, run_time_error): AC 3 RTE 2"))
             << v.out;
-        if (format == "legacy") continue;
-        // The old layout: in wrong_answer/, its entry permitting TLE.
-        fs::path old = setter.dir / "old" / "subsequencecounting";
-        fs::create_directories(old.parent_path());
-        fs::copy(pkg, old, fs::copy_options::recursive);
-        fs::create_directories(old / "submissions/wrong_answer");
-        fs::rename(old / "submissions/rejected/subseq_quadratic.cpp",
-                   old / "submissions/wrong_answer/subseq_quadratic.cpp");
-        fs::remove(old / "submissions/rejected");
-        replace_in(old / "setter-package.yaml", "rejected/subseq_quadratic",
-                   "wrong_answer/subseq_quadratic");
-        std::string yaml = read(old / "submissions/submissions.yaml");
-        size_t from = yaml.find("rejected/subseq_quadratic.cpp:");
-        size_t to = yaml.find("run_time_error/");
-        ASSERT_LT(from, to) << yaml;
-        write(old / "submissions/submissions.yaml",
-              yaml.replace(from, to - from,
-                           "wrong_answer/subseq_quadratic.cpp:\n  permitted: [AC, WA, TLE]\n"
-                           "  required: [WA, TLE]\n"));
-        auto o = setter({"verify", old});
+        // Each solver of two classes moved into the folder of its other class:
+        // refused. Legacy: subseq_exhaustive's first failure is an RTE, which
+        // is not time_limit_exceeded/'s verdict. 2025-09: the old layout,
+        // subseq_quadratic in wrong_answer/ with an entry that permits TLE.
+        const std::string name = format == "legacy" ? "subseq_exhaustive" : "subseq_quadratic";
+        const std::string from = format == "legacy" ? "run_time_error" : "rejected";
+        const std::string to = format == "legacy" ? "time_limit_exceeded" : "wrong_answer";
+        fs::path moved = setter.dir / ("moved-" + format) / "subsequencecounting";
+        fs::create_directories(moved.parent_path());
+        fs::copy(pkg, moved, fs::copy_options::recursive);
+        fs::create_directories(moved / "submissions" / to);
+        fs::rename(moved / "submissions" / from / (name + ".cpp"),
+                   moved / "submissions" / to / (name + ".cpp"));
+        fs::remove(moved / "submissions" / from);
+        replace_in(moved / "setter-package.yaml", from + "/" + name, to + "/" + name);
+        std::string fault =
+            "FAIL: submissions/" + to + "/" + name +
+            (format == "legacy"
+                 ? ".cpp: (time_limit_exceeded, run_time_error) the first failing case, "
+                   "secret/03-distinct-27, gives RTE, which legacy judges take as the verdict, not "
+                   "the time_limit_exceeded folder's"
+                 : ".cpp: (wrong_answer, time_limit_exceeded) TLE on secret/04-random-20000: ");
+        if (format == "2025-09") {
+            std::string yaml = read(moved / "submissions/submissions.yaml");
+            size_t at = yaml.find("rejected/subseq_quadratic.cpp:");
+            size_t end = yaml.find("run_time_error/");
+            ASSERT_LT(at, end) << yaml;
+            write(moved / "submissions/submissions.yaml",
+                  yaml.replace(at, end - at,
+                               "wrong_answer/subseq_quadratic.cpp:\n  permitted: [AC, WA, TLE]\n"
+                               "  required: [WA, TLE]\n"));
+        }
+        auto o = setter({"verify", moved});
         EXPECT_EQ(o.status, 1) << o.out << o.err;
         auto lines = fail_lines(o.out);
         ASSERT_EQ(lines.size(), 1u) << o.out;
-        EXPECT_TRUE(has(lines[0],
-                        "FAIL: submissions/wrong_answer/subseq_quadratic.cpp: (wrong_answer, "
-                        "time_limit_exceeded) TLE on secret/04-random-20000: "))
-            << o.out;
+        EXPECT_TRUE(has(lines[0], fault)) << o.out;
     }
 }
 
