@@ -620,14 +620,13 @@ void choose_folders(const manifest::Problem& p, const std::vector<Case>& cases,
         for (size_t k = 0; k < order.size(); ++k) {
             Verdict v = verdicts[s * order.size() + k];
             if (v == Verdict::AC) continue;
+            auto c = class_of_verdict(v);
+            bool claims = c && in_class(*two[s], *c);
             if (!f.first_failure.count(name)) {
                 f.first_failure[name] = case_label(cases[order[k]]) + " (" + verdict_name(v) + ")";
-                auto c = class_of_verdict(v);
-                if (o.format == Format::Legacy && c && in_class(*two[s], *c)) f.folder[name] = *c;
+                if (o.format == Format::Legacy && claims) f.folder[name] = *c;
             }
-            // A verdict it does not claim stays out: verify names it.
-            auto c = class_of_verdict(v);
-            if (!c || !in_class(*two[s], *c)) continue;
+            if (!claims) continue;  // a verdict it does not claim stays out: verify names it
             f.shown[name].insert(v);
             if (v != Verdict::TLE || f.tle_shown.count(name)) f.sure[name].insert(v);
         }
