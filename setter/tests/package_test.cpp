@@ -672,6 +672,9 @@ TEST(Package, BadInputStopsWithOneLineAndWritesNothing) {
          "f.plan:2: case one-number is rejected by the validator"},
         {"accepted_disagree", kFactoryPlan, "factory-double-accepted",
          "case double-rounds-up: the accepted solvers disagree: factory_double"},
+        // A folder of several verdicts is no class a solver claims.
+        {"claims_rejected", kFactoryPlan, "factory-double-rejected",
+         "(factory_double): unknown verdict class \"rejected\""},
         {"foreign_folder", kFactoryPlan, "foreign-folder", "is not a package written by setter"},
         {"foreign_zip", kFactoryPlan, "foreign-zip", "is not a package zip written by setter"},
         {"out_is_a_package", kFactoryPlan, "out-is-a-package", "is a package; --out names"},
@@ -683,11 +686,13 @@ TEST(Package, BadInputStopsWithOneLineAndWritesNothing) {
         std::string manifest = MANIFEST_PATH;
         fs::path out = setter.dir / "out";
         fs::create_directories(out);
-        if (problem == "factory-double-accepted") {
+        if (problem.rfind("factory-double-", 0) == 0) {  // factory_double in the class named
             auto m = nlohmann::json::parse(read(MANIFEST_PATH));
             for (auto& p : m["problems"])
                 for (auto& s : p["solvers"])
-                    if (s["name"] == "factory_double") s["classes"] = {{"accepted", "wrongly"}};
+                    if (s["name"] == "factory_double")
+                        s["classes"] = {
+                            {problem.substr(std::string("factory-double-").size()), "wrongly"}};
             manifest = (setter.dir / "solvers.json").string();
             write(manifest, m.dump());
             problem = "factory";
