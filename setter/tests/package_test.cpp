@@ -933,6 +933,25 @@ TEST(Package, VerifyReportsEachFaultOfEachBrokenPackageAndGoesOn) {
          edit("submissions/submissions.yaml", "permitted: [AC]", "permitted: [AC, OK]"),
          {"submissions/submissions.yaml:2: accepted/factory_int64.cpp.permitted: \"OK\" is "
           "not a verdict"}},
+        // A glob of submissions.yaml adds to the folder's default: one over
+        // a test case that factory_double gets wrong, one over no submission,
+        // one over no case (a warning).
+        {"caseglob",
+         "2025-09",
+         [](const fs::path& p) {
+             fs::path y = p / "submissions/submissions.yaml";
+             write(y, read(y) +
+                          "wrong_answer/*:\n  secret/*double*:\n    permitted: [AC]\n"
+                          "  sample/*:\n    required: [AC]\n"
+                          "accepted/none*.cpp:\n  required: [AC]\n"
+                          "\"*/factory_double.cpp\":\n  secret/*triple*:\n    required: [WA]\n");
+         },
+         {"submissions/wrong_answer/factory_double.cpp: (wrong_answer) WA on "
+          "secret/03-double-rounds-up: token 1: \"0\" expected, \"1\" given (submissions.yaml:7: "
+          "wrong_answer/*, secret/*double* permits AC)",
+          "submissions/submissions.yaml:12: accepted/none*.cpp: names no submission",
+          "submissions/wrong_answer/factory_double.cpp: (wrong_answer) no case of secret/*triple* "
+          "gives WA (required by submissions.yaml:14: */factory_double.cpp)"}},
         // The validator.
         {"validatorheader",
          "2025-09",  // the same validator.cpp as the good package's
@@ -1194,6 +1213,10 @@ TEST(Package, VerifyReportsEachFaultOfEachBrokenPackageAndGoesOn) {
         }
         EXPECT_TRUE(has(v.out, "  FAIL  " + path + ": ")) << v.out;
     }
+    EXPECT_TRUE(has(section(v.out, (setter.dir / "rows" / "caseglob").string()),
+                    "warning: submissions/submissions.yaml:15: "
+                    "*/factory_double.cpp.secret/*triple*: matches no test case"))
+        << v.out;
     // The zip of a legacy package verified beside its folder: compared with
     // it, and walked as DOMjudge imports it.
     fs::path zip = setter.dir / "rows" / "noshownstatementzip.zip";
