@@ -65,7 +65,7 @@ class Reader {
         s.classes = texts(v, at, "classes");
         if (s.classes.empty()) fail(at, "no verdict class");
         for (const auto& [c, why] : s.classes)
-            if (!package::parse_class(c)) fail(at, "unknown verdict class \"" + c + "\"");
+            if (!package::parse_solver_class(c)) fail(at, "unknown verdict class \"" + c + "\"");
         s.method = text(v, at, "method");
         s.cost = text(v, at, "cost");
         s.memory = text(v, at, "memory");

@@ -67,9 +67,12 @@ struct Figures {
     std::map<std::string, std::string> tle_shown;    // solver -> "case at N s"
     std::map<std::string, std::string> not_claimed;  // solver -> why the package leaves it out
     std::vector<std::string> repeated;               // plan cases left out: an earlier one's input
-    // A solver of two classes: the folder of the one its first failing case
-    // shows, the verdict that legacy judges take, and that case.
+    // A solver of two classes: its folder; the failing verdicts of its
+    // classes that it gives on these cases, and those past doubt (a TLE only
+    // where it is too slow with the margin a claim takes); its first failing
+    // case, whose verdict legacy judges take.
     std::map<std::string, VerdictClass> folder;
+    std::map<std::string, std::set<Verdict>> shown, sure;
     std::map<std::string, std::string> first_failure;
     double spread_abs = 0, spread_rel = 0;  // float answers: accepted vs the reference
     size_t accepted = 0;
@@ -584,8 +587,13 @@ void run_too_slow(const manifest::Problem& p, const std::vector<Case>& cases, Fi
     }
 }
 
-// A solver of two classes goes into the folder of the class that its first
-// failing case shows, in the order judges run the cases (samples first).
+// A solver of two classes goes, in legacy, into the folder of the class
+// that its first failing case shows, in the order judges run the cases
+// (samples first): they stop there and take that verdict. In 2025-09, whose
+// judges run every case and hold each glob a submission matches, its folder's
+// default among them, it goes into the folder that permits every verdict it
+// shows with the fewest others: one verdict's own folder, rejected/ for WA and
+// TLE.
 void choose_folders(const manifest::Problem& p, const std::vector<Case>& cases,
                     const cmp::Rule& rule, Figures& f, const ExportOptions& o) {
     std::vector<const manifest::Solver*> two;
@@ -606,16 +614,24 @@ void choose_folders(const manifest::Problem& p, const std::vector<Case>& cases,
         CaseRun r = run_case_file(two[i / order.size()]->binary, p.files(), c.input(), limits);
         verdicts[i] = judge_file(r, f.time_limit, c.answer(), rule).verdict;
     });
-    for (size_t s = 0; s < two.size(); ++s)
+    for (size_t s = 0; s < two.size(); ++s) {
+        const std::string& name = two[s]->name;
         for (size_t k = 0; k < order.size(); ++k) {
             Verdict v = verdicts[s * order.size() + k];
             if (v == Verdict::AC) continue;
             auto c = class_of_verdict(v);
-            if (c && in_class(*two[s], *c)) f.folder[two[s]->name] = *c;
-            f.first_failure[two[s]->name] =
-                case_label(cases[order[k]]) + " (" + verdict_name(v) + ")";
-            break;
+            bool claims = c && in_class(*two[s], *c);
+            if (!f.first_failure.count(name)) {
+                f.first_failure[name] = case_label(cases[order[k]]) + " (" + verdict_name(v) + ")";
+                if (o.format == Format::Legacy && claims) f.folder[name] = *c;
+            }
+            if (!claims) continue;  // a verdict it does not claim stays out: verify names it
+            f.shown[name].insert(v);
+            if (v != Verdict::TLE || f.tle_shown.count(name)) f.sure[name].insert(v);
         }
+        if (o.format == Format::V2025_09 && f.shown.count(name))
+            if (auto c = folder_for(f.shown[name], o.format)) f.folder[name] = *c;
+    }
 }
 
 // The contestant's statement, beside the problem's README.
@@ -704,13 +720,13 @@ std::string readme(const manifest::Problem& p, const Statement& st, Format forma
              fixed(j.limits.time_safety_margin, 1) + ", " + limit_text(j.tle_bound) +
              ", on the judge, so " + fixed(j.needed_here, 2) + " s here.";
     }
-    r += "\n- Too slow: every `time_limit_exceeded` solver of this package takes at least " +
+    const std::string too_slow = class_name(VerdictClass::TimeLimitExceeded);
+    r += "\n- Too slow: every `" + too_slow + "` solver of this package takes at least " +
          fixed(j.needed_here, 2) + " s on some case:";
     if (f.tle_shown.empty()) r += " none in this package.";
     for (const auto& [s, at] : f.tle_shown) r += " `" + s + "` on " + at + ";";
     for (const auto& [s, why] : f.not_claimed)
-        r += "\n- Not claimed: `" + s +
-             "` (time_limit_exceeded) is left out of this package: " + why +
+        r += "\n- Not claimed: `" + s + "` (" + too_slow + ") is left out of this package: " + why +
              ". This judge would not show it too slow.";
     r += "\n- Output: `limits.output` " + std::to_string(f.output_mib) +
          " MiB. The largest answer is `" + f.largest_answer_case + "`, " +
@@ -746,16 +762,26 @@ std::string readme(const manifest::Problem& p, const Statement& st, Format forma
     }
     bool several = false;
     for (const auto& s : p.solvers) several |= classes_of(s).size() > 1;
-    if (several) {
+    if (several && format == Format::Legacy) {
         r += "\nA solver in two classes may show either verdict. It lies in the folder of the "
              "class that its first failing case shows (judges that stop at the first failing "
              "case take that verdict):";
         for (const auto& [name, at] : f.first_failure) r += " `" + name + "` on " + at + ";";
-        r += " ";
-        r += format == Format::V2025_09
-                 ? "`submissions/submissions.yaml` permits both.\n"
-                 : "Legacy packages have no key for that: its source starts with a DOMjudge "
-                   "`@EXPECTED_RESULTS@` line naming both.\n";
+        r += " legacy packages have no key for the other: its source starts with a DOMjudge "
+             "`@EXPECTED_RESULTS@` line naming both.\n";
+    } else if (several) {
+        r += "\nA solver in two classes lies in the folder whose default permits every verdict "
+             "it shows here with the fewest others, and `submissions/submissions.yaml` requires "
+             "each it shows: every glob a submission matches holds, its folder's default too, "
+             "and a list of `required` asks for one of its verdicts, so a glob more that matches "
+             "its file alone asks for each further one.";
+        std::string each;
+        for (const auto& [name, vs] : f.shown) {
+            std::string t;
+            for (Verdict v : vs) t += (t.empty() ? "" : ", ") + verdict_name(v);
+            each += (each.empty() ? " " : "; ") + ("`" + name + "` shows " + t);
+        }
+        r += each + ".\n";
     }
     r += "\nEvery submission compiles as each judge that reads this format compiles it: " +
          compilers_text(format) + ". The figures of this package are of the first one's binary.\n";
@@ -770,8 +796,8 @@ std::string readme(const manifest::Problem& p, const Statement& st, Format forma
     r += "\n## Importing\n\nDOMjudge: import the zip of the legacy export (`setter export "
          "--format legacy`), `" +
          slug(p.name) + ".zip`.";
-    r += " DOMjudge reads the default output validator's flags from `validator_flags` in "
-         "`problem.yaml` and `output_validator_flags` in `testdata.yaml`, not from 2025-09's "
+    r += " DOMjudge (9.x) reads the default output validator's flags from `validator_flags` in "
+         "`problem.yaml` alone: it reads no test-group file, and so none of 2025-09's "
          "`output_validator_args`";
     std::string flags;
     for (const auto& x : rule.validator_flags()) flags += (flags.empty() ? "" : " ") + x;
@@ -793,13 +819,43 @@ Marker marker(const manifest::Problem& p, Format format, const Figures& f) {
     return m;
 }
 
-std::vector<std::pair<std::string, Expectation>> submission_rules(const manifest::Problem& p,
-                                                                  const Figures& f) {
-    std::vector<std::pair<std::string, Expectation>> out;
-    for (const auto& s : p.solvers)
-        if (claimed(s, f))
-            out.emplace_back(folder_of(s, f) + "/" + s.name + ".cpp",
-                             expectation_of(classes_of(s)));
+// Each submission's entry: its folder's default, or for a solver in a folder
+// of several verdicts, what it shows. One list of `required` asks for one of
+// its verdicts, and every glob a submission matches must hold: so its own
+// entry permits AC and what it shows and requires the first verdict it shows
+// past doubt, and a glob more per further verdict, each matching that file
+// alone, requires that one too. Together they state that it shows each.
+std::vector<SubmissionEntry> submission_rules(const manifest::Problem& p, const Figures& f) {
+    std::vector<SubmissionEntry> out;
+    for (const auto& s : p.solvers) {
+        if (!claimed(s, f)) continue;
+        std::string folder = folder_of(s, f);
+        const ClassInfo& info = class_info(*parse_class(folder));
+        SubmissionEntry own{folder + "/" + s.name + ".cpp", {}, ""};
+        if (info.verdict || !f.shown.count(s.name)) {
+            own.rule.permitted = info.expected.permitted;
+            own.rule.required = info.expected.required;
+            out.push_back(own);
+            continue;
+        }
+        own.rule.permitted = f.shown.at(s.name);
+        own.rule.permitted->insert(Verdict::AC);
+        std::set<Verdict> sure;
+        if (f.sure.count(s.name)) sure = f.sure.at(s.name);
+        if (!sure.empty()) own.rule.required = std::set<Verdict>{*sure.begin()};
+        out.push_back(own);
+        const std::vector<std::string> more = {"*/" + s.name + ".cpp", "*/" + s.name + ".*"};
+        size_t k = 0;
+        for (auto v = sure.begin(); v != sure.end() && k < more.size(); ++v) {
+            if (v == sure.begin()) continue;
+            SubmissionEntry also{more[k++], {}, ""};
+            also.rule.required = std::set<Verdict>{*v};
+            also.comment = s.name + " shows " + verdict_name(*v) +
+                           " too: every glob a submission matches holds, and a list of "
+                           "required asks for one of its verdicts";
+            out.push_back(also);
+        }
+    }
     return out;
 }
 
@@ -893,6 +949,25 @@ Sizes sizes_of(const fs::path& dir) {
     return z;
 }
 
+// The largest row of DOMjudge's database, a case's input and answer, and
+// the largest file of a case.
+struct Row {
+    const Case* c = nullptr;
+    unsigned long long in = 0, ans = 0, largest_file = 0;
+};
+
+Row largest_row(const std::vector<Case>& cases) {
+    Row row;
+    for (const auto& c : cases) {
+        std::error_code ec;
+        unsigned long long in = fs::file_size(c.input(), ec), ans = fs::file_size(c.answer(), ec);
+        if (ec) continue;
+        row.largest_file = std::max({row.largest_file, in, ans});
+        if (!row.c || in + ans > row.in + row.ans) row = {&c, in, ans, row.largest_file};
+    }
+    return row;
+}
+
 // Rounded up to a tenth of a kB or MB (1000 and 1000000 bytes): what a
 // server must take is never understated.
 std::string megabytes(unsigned long long bytes) {
@@ -905,8 +980,8 @@ std::string megabytes(unsigned long long bytes) {
 // The README's last section. The zip holds the README, so the zip's size is
 // given rounded up to whole kB (1000 bytes), as measured after the zip that
 // holds this very text was written; `at_most` false when no pass settled.
-std::string sizes_section(const Sizes& z, const std::string& zip, unsigned long long zip_kb,
-                          bool at_most) {
+std::string sizes_section(const Sizes& z, const Row& row, const std::string& zip,
+                          unsigned long long zip_kb, bool at_most) {
     std::string r = "\n## Sizes\n\n";
     r += "- Largest file: `" + z.largest + "`, " + std::to_string(z.largest_bytes) + " bytes (" +
          megabytes(z.largest_bytes) + ").";
@@ -919,12 +994,35 @@ std::string sizes_section(const Sizes& z, const std::string& zip, unsigned long 
          std::to_string(zip_kb) + " kB" +
          (zip_kb >= 1000 ? " (" + megabytes(zip_kb * 1000) + ")" : std::string()) +
          "; it holds this README, so its size is given rounded up to whole kB.\n";
-    r += "\nA DOMjudge server keeps every test file in its database: the database's packet limit "
-         "(MariaDB's and MySQL's `max_allowed_packet`; a stock MariaDB has 16 MB) must be at "
-         "least twice the largest file, " +
-         megabytes(2 * z.largest_bytes) +
-         " here, as DOMjudge's own configuration check asks. Its upload limit must take the zip: "
-         "PHP's `upload_max_filesize` and `post_max_size` at least " +
+    r += "\nDOMjudge keeps each case in one row of its database, its input and answer together, "
+         "sent to the database in one packet. ";
+    if (row.c) {
+        r += "The largest row is `" + case_label(*row.c) +
+             "`'s: " + std::to_string(row.in + row.ans) + " bytes (" +
+             mib_of_bytes(row.in + row.ans) + "; the input " + std::to_string(row.in) +
+             ", the answer " + std::to_string(row.ans) + "). ";
+        std::string stock = "the " + std::to_string(kStockPacketBytes >> 20) +
+                            " MiB packet limit of a stock MariaDB (`max_allowed_packet`, as "
+                            "MySQL's)";
+        if (row.in + row.ans <= kStockPacketBytes) {
+            r += "It fits " + stock + ". ";
+        } else {
+            std::string why = row.c->plan.description;
+            std::replace(why.begin(), why.end(), '\n', ' ');
+            r += "That is over " + stock + ", and `setter verify` warns of it; " +
+                 (why.empty() ? std::string("the plan gives no reason for the case. ")
+                              : "the plan says why the case is so large: " + why + " ");
+        }
+    }
+    r += "DOMjudge's own configuration check asks for more: it reports an error below 2 x "
+         "max(the largest case file, 1024 x `output_storage_limit` KiB), which with its default "
+         "`output_storage_limit` of " +
+         std::to_string(kOutputStorageKib) + " KiB and this package's largest case file, " +
+         std::to_string(row.largest_file) + " bytes, is " +
+         std::to_string(domjudge_packet_wanted(row.largest_file)) + " bytes (" +
+         mib_of_bytes(domjudge_packet_wanted(row.largest_file)) +
+         "). Its upload limit must take the zip: PHP's `upload_max_filesize` and "
+         "`post_max_size` at least " +
          megabytes(zip_kb * 1000) + ".\n";
     return r;
 }
@@ -932,20 +1030,21 @@ std::string sizes_section(const Sizes& z, const std::string& zip, unsigned long 
 // Writes the zip of the package folder, with the README's sizes section
 // stating the size of that same zip: written, zipped, measured, and again
 // while the size the README states is not the zip's own.
-void zip_with_sizes(const fs::path& dir, const fs::path& zip) {
+void zip_with_sizes(const fs::path& dir, const fs::path& zip, const std::vector<Case>& cases) {
+    const Row row = largest_row(cases);
     fs::path readme_path = dir / "README.md";
     std::string base = read_text(readme_path.string());
     unsigned long long stated = 0;
     for (int pass = 0; pass < 4; ++pass) {
         write_text(readme_path.string(),
-                   base + sizes_section(sizes_of(dir), zip.filename().string(), stated, true));
+                   base + sizes_section(sizes_of(dir), row, zip.filename().string(), stated, true));
         zip_folder(dir.string(), zip.string());
         unsigned long long kb = (fs::file_size(zip) + 999) / 1000;
         if (kb == stated) return;
         stated = kb;
     }
     write_text(readme_path.string(),
-               base + sizes_section(sizes_of(dir), zip.filename().string(), stated, false));
+               base + sizes_section(sizes_of(dir), row, zip.filename().string(), stated, false));
     zip_folder(dir.string(), zip.string());
 }
 
@@ -1064,15 +1163,15 @@ Built build_one(const manifest::Problem& given, const ExportOptions& o) {
     run_too_slow(p, cases, f, o);
     for (const auto& [s, at] : f.tle_shown) say(o, p.name + ": " + s + " too slow on " + at);
     for (const auto& [s, why] : f.not_claimed)
-        say(o, p.name + ": " + s +
-                   " (time_limit_exceeded) not claimed, left out of the package: " + why);
+        say(o, p.name + ": " + s + " (" + class_name(VerdictClass::TimeLimitExceeded) +
+                   ") not claimed, left out of the package: " + why);
     b.summary = summary_row(p, o.format, f);
     choose_folders(p, cases, rule, f, o);
     for (const auto& [s, at] : f.first_failure) say(o, p.name + ": " + s + " fails first on " + at);
 
     write_package(b.dir->path(), given, sources, o.format, cases, invalid, skipped, f, rule);
     b.zip_dir = std::make_unique<TempDir>(o.out, b.slug + ".zip.new");
-    zip_with_sizes(b.dir->path(), fs::path(b.zip_dir->path()) / (b.slug + ".zip"));
+    zip_with_sizes(b.dir->path(), fs::path(b.zip_dir->path()) / (b.slug + ".zip"), cases);
     b.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     say(o, p.name + ": package written in " + fixed(b.seconds, 1) + " s");
     return b;

@@ -85,10 +85,11 @@ struct Validator {
 };
 
 struct Submission {
-    std::string rel;   // "accepted/rooms_bsearch.cpp"
-    std::string name;  // "rooms_bsearch"
-    Expectation want;
-    std::string want_text;  // "accepted" or "wrong_answer, time_limit_exceeded"
+    std::string rel;             // "accepted/rooms_bsearch.cpp"
+    std::string name;            // "rooms_bsearch"
+    std::vector<Expected> want;  // each must hold
+    std::string want_text;       // "accepted" or "wrong_answer, time_limit_exceeded"
+    VerdictClass folder = VerdictClass::Accepted;
     bool accepted = false;  // accepted and nothing else: every case AC
     std::string binary;     // "" when it did not compile
     std::string file() const { return "submissions/" + rel; }
@@ -480,7 +481,12 @@ std::vector<Validator> read_validators(const Package& pkg, Faults& f) {
     return out;
 }
 
-std::vector<Submission> read_submissions(const Package& pkg, Faults& f) {
+// Each submission and what it must show: in 2025-09 its folder's default and
+// every glob of submissions.yaml that matches it, all at once; in legacy its
+// classes (the bookkeeping file's, else its folder's), any of which it may
+// show.
+std::vector<Submission> read_submissions(const Package& pkg, const std::vector<TestCase>& cases,
+                                         Faults& f) {
     std::vector<Submission> subs;
     fs::path dir = pkg.root / "submissions";
     std::error_code ec;
@@ -488,7 +494,7 @@ std::vector<Submission> read_submissions(const Package& pkg, Faults& f) {
         f.add("submissions", "missing");
         return subs;
     }
-    std::optional<SubmissionsYaml> listed;
+    SubmissionsYaml listed;
     const std::string yaml_rel = "submissions/submissions.yaml";
     if (fs::is_regular_file(dir / "submissions.yaml", ec)) {
         if (pkg.format == Format::Legacy) {
@@ -500,10 +506,6 @@ std::vector<Submission> read_submissions(const Package& pkg, Faults& f) {
             listed = parsed.value;
         }
     }
-    std::string known;
-    for (const auto& c : class_table())
-        if (c.formats.count(pkg.format))
-            known += (known.empty() ? "" : ", ") + std::string(c.folder);
     std::set<std::string> seen;
     for (const auto& rel : files_under(dir.string())) {
         if (rel == "submissions.yaml") continue;
@@ -511,8 +513,8 @@ std::vector<Submission> read_submissions(const Package& pkg, Faults& f) {
         std::string top = p.begin()->string();
         auto cls = parse_class(top);
         if (!cls || !class_info(*cls).formats.count(pkg.format)) {
-            f.add("submissions/" + rel,
-                  top + " is not a submission folder this tool checks (" + known + ")");
+            f.add("submissions/" + rel, top + " is not a submission folder this tool checks (" +
+                                            folders_text(pkg.format) + ")");
             continue;
         }
         if (p.extension() != ".cpp") {
@@ -523,24 +525,33 @@ std::vector<Submission> read_submissions(const Package& pkg, Faults& f) {
         Submission s;
         s.rel = rel;
         s.name = p.stem().string();
+        s.folder = *cls;
         std::vector<VerdictClass> classes = {*cls};
         for (const auto& [path, listed_classes] : pkg.marker.submissions)
             if (path == rel && !listed_classes.empty()) classes = listed_classes;
-        s.want = expectation_of(classes);
         s.accepted = classes == std::vector<VerdictClass>{VerdictClass::Accepted};
         for (VerdictClass c : classes)
             s.want_text += (s.want_text.empty() ? "" : ", ") + class_name(c);
-        if (listed && listed->count(rel)) {
-            const SubmissionRule& r = listed->at(rel);
-            if (r.permitted) s.want.permitted = *r.permitted;
-            if (r.required) s.want.required = *r.required;
-            seen.insert(rel);
+        if (pkg.format == Format::Legacy) {
+            Expectation e = expectation_of(classes);
+            s.want = {{"", "", e.permitted, e.required}};
+        } else {
+            s.want = expectations_for(rel, listed);
+            for (const auto& [glob, r] : listed)
+                if (glob_matches(glob, rel)) seen.insert(glob);
         }
         subs.push_back(std::move(s));
     }
-    if (listed)
-        for (const auto& [path, r] : *listed)
-            if (!seen.count(path)) f.add(Fault{yaml_rel, r.line, path, "names no submission"});
+    for (const auto& [glob, r] : listed) {
+        if (!seen.count(glob)) f.add(Fault{yaml_rel, r.line, glob, "names no submission"});
+        for (const auto& [case_glob, l] : r.cases) {
+            bool any = false;
+            for (const auto& tc : cases) any |= glob_matches(case_glob, tc.label());
+            if (!any)
+                f.add(
+                    Fault{yaml_rel, l.line, glob + "." + case_glob, "matches no test case", true});
+        }
+    }
     bool accepted = false;
     for (const auto& s : subs) accepted |= s.accepted;
     if (!accepted)
@@ -567,7 +578,7 @@ Contents check_structure(const Package& pkg, Faults& f) {
     check_identical_inputs(c, f);
     check_statement(pkg, f);
     c.validators = read_validators(pkg, f);
-    c.subs = read_submissions(pkg, f);
+    c.subs = read_submissions(pkg, c.cases, f);
     return c;
 }
 
@@ -852,6 +863,23 @@ void check_answer_sizes(const Package& pkg, const Contents& c, Faults& f) {
     }
 }
 
+// DOMjudge sends a case's input and answer to its database in one packet:
+// a row over a stock MariaDB's packet limit does not import there.
+void check_rows(const Contents& c, Faults& f) {
+    for (const auto& tc : c.cases) {
+        std::error_code ec;
+        auto in = fs::file_size(tc.input_path, ec), ans = fs::file_size(tc.answer_path, ec);
+        if (ec || in + ans <= kStockPacketBytes) continue;
+        f.add(tc.in_file(),
+              "with its answer " + std::to_string(in + ans) + " bytes (" +
+                  fixed(static_cast<double>(in + ans) / (1 << 20), 2) +
+                  " MiB), one row of DOMjudge's database: over the " +
+                  std::to_string(kStockPacketBytes >> 20) +
+                  " MiB packet limit of a stock MariaDB (max_allowed_packet)",
+              true);
+    }
+}
+
 // When every accepted submission gives a wrong answer on a case and they all
 // give the same one, the fault is the case's .ans.
 void diagnose_answers(const Contents& c, const Matrix& m, Faults& f) {
@@ -903,7 +931,10 @@ void check_classes(const Package& pkg, const Contents& c, Matrix& m, Faults& f) 
         const Submission& sub = c.subs[s];
         if (sub.binary.empty()) continue;
         std::string who = "(" + sub.want_text + ") ";
-        std::set<Verdict> got;
+        std::set<Verdict> got, asked;  // asked: the verdicts some expectation requires
+        for (const auto& e : sub.want)
+            if (e.required) asked.insert(e.required->begin(), e.required->end());
+        std::vector<CaseVerdict> verdicts;
         std::optional<size_t> first_failure;
         double slowest = 0;
         size_t slowest_at = 0;
@@ -911,6 +942,7 @@ void check_classes(const Package& pkg, const Contents& c, Matrix& m, Faults& f) 
         for (size_t k = 0; k < nc; ++k) {
             const Cell& cell = m.cells[s * nc + k];
             got.insert(cell.verdict);
+            verdicts.push_back({c.cases[k].label(), cell.verdict});
             if (cell.cpu > slowest) {
                 slowest = cell.cpu;
                 slowest_at = k;
@@ -923,19 +955,14 @@ void check_classes(const Package& pkg, const Contents& c, Matrix& m, Faults& f) 
                           " limit, then " + seconds_text(cell.cpu) + " run again alone",
                       true);
             if (cell.verdict != Verdict::AC && !first_failure) first_failure = k;
-            if (!sub.want.permitted.count(cell.verdict))
-                f.add(sub.file(), who + verdict_name(cell.verdict) + " on " + c.cases[k].label() +
-                                      ": " + cell.reason);
         }
-        bool required = false;
-        for (Verdict v : got) required |= sub.want.required.count(v) > 0;
-        if (!required) {
-            std::string want;
-            for (Verdict v : sub.want.required)
-                want += (want.empty() ? "" : " or ") + verdict_name(v);
-            f.add(sub.file(), who + "no case gives " + want);
+        bool required = true;  // every expectation's required verdicts shown
+        for (const Unmet& u : unmet_expectations(sub.want, verdicts)) {
+            required = required && u.at;
+            f.add(sub.file(), who + unmet_text(sub.want, u, verdicts,
+                                               u.at ? m.cells[s * nc + *u.at].reason : ""));
         }
-        if (sub.want.required.count(Verdict::AC)) {
+        if (asked.count(Verdict::AC)) {
             if (sub.accepted && slowest > ac_bound && slowest <= pkg.time_limit)
                 f.add(sub.file(),
                       who + "sensitive to the time limit: " + seconds_text(slowest) + " on " +
@@ -951,7 +978,7 @@ void check_classes(const Package& pkg, const Contents& c, Matrix& m, Faults& f) 
         }
         // Shown only by TLE: it must be well past the limit somewhere.
         bool other = false;
-        for (Verdict v : got) other |= v != Verdict::TLE && sub.want.required.count(v);
+        for (Verdict v : got) other |= v != Verdict::TLE && asked.count(v);
         if (required && !other && got.count(Verdict::TLE)) too_slow.emplace_back(s, slowest);
         if (required && !other && got.count(Verdict::TLE) && !past_margin)
             f.add(sub.file(),
@@ -960,14 +987,17 @@ void check_classes(const Package& pkg, const Contents& c, Matrix& m, Faults& f) 
                       ", past the " + limit_text(pkg.time_limit) + " limit and under the " +
                       limit_text(tle) + " a too-slow run must take",
                   true);
-        // Legacy judges stop at the first failing case and take its verdict.
+        // Legacy judges stop at the first failing case and take its verdict:
+        // the folder's.
+        const auto& folder = class_info(sub.folder);
         if (pkg.format == Format::Legacy && first_failure) {
             Verdict v = m.cells[s * nc + *first_failure].verdict;
-            if (!sub.want.required.count(v))
+            if (folder.verdict != v)
                 f.add(sub.file(), who + "the first failing case, " +
                                       c.cases[*first_failure].label() + ", gives " +
                                       verdict_name(v) +
-                                      ", which legacy judges take as the verdict");
+                                      ", which legacy judges take as the verdict, not the " +
+                                      folder.folder + " folder's");
         }
     }
     if (pkg.format == Format::Legacy) {
@@ -1124,8 +1154,13 @@ void check_domjudge_import(const std::vector<std::string>& names, const std::str
             f.add(zip, rel + ": " + what);
     };
     static const std::set<std::string> shown = {"problem.pdf", "problem.html", "problem.txt"};
-    static const std::set<std::string> mapped = {"accepted", "wrong_answer", "time_limit_exceeded",
-                                                 "run_time_error"};
+    std::set<std::string> mapped;
+    std::string mapped_text;
+    for (const auto& c : class_table())
+        if (c.domjudge) {
+            mapped.insert(c.folder);
+            mapped_text += (mapped_text.empty() ? "" : ", ") + std::string(c.folder);
+        }
     bool statement = false;
     std::set<std::string> folders;  // each fault of a folder once
     for (const auto& name : names) {
@@ -1139,8 +1174,8 @@ void check_domjudge_import(const std::vector<std::string>& names, const std::str
         if (!mapped.count(parts[1])) {
             if (folders.insert(folder).second)
                 add(folder,
-                    "DOMjudge maps no verdict to this folder and imports none of it (it "
-                    "maps accepted, wrong_answer, time_limit_exceeded, run_time_error)");
+                    "DOMjudge maps no verdict to this folder and imports none of it (it maps " +
+                        mapped_text + ")");
         } else if (parts.size() > 3) {
             folder += "/" + parts[2];
             if (folders.insert(folder).second)
@@ -1277,6 +1312,7 @@ VerifyResult verify_folder(const fs::path& root, const VerifyOptions& o) {
     Contents c = check_structure(*pkg, f);
     check_validators(*pkg, c, o.jobs, f);
     check_answer_sizes(*pkg, c, f);
+    check_rows(c, f);
     Matrix m = judge_submissions(*pkg, c, o, f);
     fs::path zip = root.parent_path() / (root.filename().string() + ".zip");
     if (root.filename().empty())

@@ -51,6 +51,8 @@ bool has(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
+std::vector<std::string> fail_lines(const std::string& text);  // the FAIL lines of a report
+
 // Every name under `dir`, hidden ones included, relative to it.
 std::set<std::string> tree(const fs::path& dir) {
     std::set<std::string> names;
@@ -106,13 +108,15 @@ const char* kFactoryPlan =
     "secret double-rounds-up text \"1 9007199333218503\\n\"\n";
 
 // The file problem: subseq_quadratic (wrong_answer and time_limit_exceeded)
-// misses the subsequences that begin with 0; subseq_exhaustive
+// misses the subsequences that begin with 0 and takes its n^2 steps, about
+// 0.6 s at 20000 values against a limit of 0.1 s; subseq_exhaustive
 // (time_limit_exceeded and run_time_error) refuses 27 values.
 const char* kSubsequencePlan =
     "sample one-two-one text \"3\\n1 2 1\\n\"\n"
     "secret empty text \"0\\n\"\n"
     "secret zeros text \"4\\n0 1 0 1\\n\"\n"
-    "secret distinct-27 gen distinct 27 1\n";
+    "secret distinct-27 gen distinct 27 1\n"
+    "secret random-20000 gen random 20000 1\n";
 
 // The first line of a file solver's copy in a package.
 std::string copy_first_line(const std::string& solver) {
@@ -228,7 +232,14 @@ TEST(Package, ExportedInBothFormatsAndVerified) {
         auto zip_size = fs::file_size(out / "factory.zip");
         EXPECT_LE(zip_size, std::stoull(kb) * 1000) << readme;
         EXPECT_GT(zip_size, (std::stoull(kb) - 1) * 1000) << readme;
-        EXPECT_TRUE(has(readme, "`max_allowed_packet`")) << readme;
+        // The largest row DOMjudge stores (input and answer of a case) fits a
+        // stock MariaDB; its configuration check asks for more, the figure of
+        // its defaults: 2 x 1024 x 50000 KiB.
+        EXPECT_TRUE(has(readme,
+                        "It fits the 16 MiB packet limit of a stock MariaDB "
+                        "(`max_allowed_packet`, as MySQL's)."))
+            << readme;
+        EXPECT_TRUE(has(readme, " bytes, is 102400000 bytes (97.66 MiB).")) << readme;
         auto v = setter({"verify", pkg, (out / "factory.zip").string()});
         EXPECT_EQ(v.status, 0) << v.out << v.err;
         EXPECT_TRUE(has(v.out, "factory_double (wrong_answer): AC 3 WA 1")) << v.out;
@@ -369,10 +380,16 @@ TEST(Package, EveryProblemWithItsQuickPlan) {
     EXPECT_TRUE(has(v.out, "18 of 18 packages hold")) << v.out;
 }
 
+// subseq_quadratic shows WA (zeros) and TLE (random-20000). Legacy judges
+// stop at its first failing case, a WA: it lies in wrong_answer/ with an
+// @EXPECTED_RESULTS@ line of both. In 2025-09 every glob it matches holds,
+// its folder's default too: it lies in rejected/, an entry and a glob more
+// requiring each verdict. subseq_exhaustive shows RTE alone: run_time_error/.
 TEST(Package, FileProblemAndSolversOfTwoClasses) {
     Setter setter;
     std::string plan = setter.plan("subsequence.plan", kSubsequencePlan);
     for (std::string format : {"legacy", "2025-09"}) {
+        SCOPED_TRACE(format);
         fs::path out = setter.dir / format;
         auto e = setter(
             {"export", "subsequence-counting", "--plan", plan, "--out", out, "--format", format});
@@ -391,25 +408,81 @@ TEST(Package, FileProblemAndSolversOfTwoClasses) {
         EXPECT_FALSE(has(statement, "wrapper")) << statement;
         EXPECT_FALSE(has(read(pkg / "problem.yaml"), "allow_file_writing"));
         EXPECT_FALSE(has(read(pkg / "setter-package.yaml"), "input:"));
-        std::string quadratic = read(pkg / "submissions/wrong_answer/subseq_quadratic.cpp");
+        const std::string folder = format == "legacy" ? "wrong_answer" : "rejected";
+        std::string quadratic = read(pkg / "submissions" / folder / "subseq_quadratic.cpp");
+        EXPECT_TRUE(fs::is_regular_file(pkg / "submissions/run_time_error/subseq_exhaustive.cpp"));
         std::string copy_line = copy_first_line("subseq_quadratic");
         if (format == "legacy") {
             EXPECT_EQ(quadratic.substr(0, quadratic.find('\n')),
                       "// @EXPECTED_RESULTS@: WRONG-ANSWER, TIMELIMIT");
             EXPECT_EQ(quadratic.substr(quadratic.find('\n') + 1, copy_line.size()), copy_line);
+            EXPECT_TRUE(has(readme, "`subseq_quadratic` on secret/02-zeros (WA)")) << readme;
         } else {
             EXPECT_EQ(quadratic.substr(0, copy_line.size()), copy_line);
-            EXPECT_TRUE(has(read(pkg / "submissions/submissions.yaml"),
-                            "wrong_answer/subseq_quadratic.cpp:\n  permitted: [AC, WA, TLE]\n"
-                            "  required: [WA, TLE]"));
+            std::string yaml = read(pkg / "submissions/submissions.yaml");
+            EXPECT_TRUE(has(yaml,
+                            "rejected/subseq_quadratic.cpp:\n  permitted: [AC, WA, TLE]\n"
+                            "  required: [WA]\n# subseq_quadratic shows TLE too: every glob a "
+                            "submission matches holds, and a list of required asks for one of "
+                            "its verdicts\n\"*/subseq_quadratic.cpp\":\n  required: [TLE]\n"
+                            "run_time_error/subseq_exhaustive.cpp:\n  permitted: [AC, RTE]\n"
+                            "  required: [RTE]\n"))
+                << yaml;
+            EXPECT_TRUE(has(readme,
+                            "`subseq_exhaustive` shows RTE; `subseq_quadratic` shows "
+                            "WA, TLE."))
+                << readme;
+            EXPECT_TRUE(has(readme,
+                            "| `rejected/subseq_quadratic.cpp` | wrong_answer, "
+                            "time_limit_exceeded |"))
+                << readme;
         }
         auto v = setter({"verify", pkg});
         EXPECT_EQ(v.status, 0) << v.out << v.err;
-        EXPECT_TRUE(has(v.out, "subseq_quadratic (wrong_answer, time_limit_exceeded): AC 3 WA 1"))
+        // Legacy's limit is a whole second, which a sanitized build's quadratic may pass.
+        EXPECT_TRUE(has(v.out, "subseq_quadratic (wrong_answer, time_limit_exceeded): " +
+                                   std::string(format == "legacy" ? "AC " : "AC 3 WA 1 TLE 1")))
             << v.out;
         EXPECT_TRUE(
-            has(v.out, "subseq_exhaustive (time_limit_exceeded, run_time_error): AC 3 RTE 1"))
+            has(v.out, "subseq_exhaustive (time_limit_exceeded, run_time_error): AC 3 RTE 2"))
             << v.out;
+        // Each solver of two classes moved into the folder of its other class:
+        // refused. Legacy: subseq_exhaustive's first failure is an RTE, which
+        // is not time_limit_exceeded/'s verdict. 2025-09: the old layout,
+        // subseq_quadratic in wrong_answer/ with an entry that permits TLE.
+        const std::string name = format == "legacy" ? "subseq_exhaustive" : "subseq_quadratic";
+        const std::string from = format == "legacy" ? "run_time_error" : "rejected";
+        const std::string to = format == "legacy" ? "time_limit_exceeded" : "wrong_answer";
+        fs::path moved = setter.dir / ("moved-" + format) / "subsequencecounting";
+        fs::create_directories(moved.parent_path());
+        fs::copy(pkg, moved, fs::copy_options::recursive);
+        fs::create_directories(moved / "submissions" / to);
+        fs::rename(moved / "submissions" / from / (name + ".cpp"),
+                   moved / "submissions" / to / (name + ".cpp"));
+        fs::remove(moved / "submissions" / from);
+        replace_in(moved / "setter-package.yaml", from + "/" + name, to + "/" + name);
+        std::string fault =
+            "FAIL: submissions/" + to + "/" + name +
+            (format == "legacy"
+                 ? ".cpp: (time_limit_exceeded, run_time_error) the first failing case, "
+                   "secret/03-distinct-27, gives RTE, which legacy judges take as the verdict, not "
+                   "the time_limit_exceeded folder's"
+                 : ".cpp: (wrong_answer, time_limit_exceeded) TLE on secret/04-random-20000: ");
+        if (format == "2025-09") {
+            std::string yaml = read(moved / "submissions/submissions.yaml");
+            size_t at = yaml.find("rejected/subseq_quadratic.cpp:");
+            size_t end = yaml.find("run_time_error/");
+            ASSERT_LT(at, end) << yaml;
+            write(moved / "submissions/submissions.yaml",
+                  yaml.replace(at, end - at,
+                               "wrong_answer/subseq_quadratic.cpp:\n  permitted: [AC, WA, TLE]\n"
+                               "  required: [WA, TLE]\n"));
+        }
+        auto o = setter({"verify", moved});
+        EXPECT_EQ(o.status, 1) << o.out << o.err;
+        auto lines = fail_lines(o.out);
+        ASSERT_EQ(lines.size(), 1u) << o.out;
+        EXPECT_TRUE(has(lines[0], fault)) << o.out;
     }
 }
 
@@ -629,8 +702,6 @@ TEST(Package, StdioCopyRewritesAKnownOpeningOrStops) {
     }
 }
 
-std::vector<std::string> fail_lines(const std::string& text);  // the FAIL lines of a report
-
 // A time_limit_exceeded solver that no case shows too slow under the
 // format's rule: the package does not claim it. It is left out, the log and
 // the README say why with its time, and verify knows nothing of it.
@@ -690,6 +761,9 @@ TEST(Package, BadInputStopsWithOneLineAndWritesNothing) {
          "f.plan:2: case one-number is rejected by the validator"},
         {"accepted_disagree", kFactoryPlan, "factory-double-accepted",
          "case double-rounds-up: the accepted solvers disagree: factory_double"},
+        // A folder of several verdicts is no class a solver claims.
+        {"claims_rejected", kFactoryPlan, "factory-double-rejected",
+         "(factory_double): unknown verdict class \"rejected\""},
         {"foreign_folder", kFactoryPlan, "foreign-folder", "is not a package written by setter"},
         {"foreign_zip", kFactoryPlan, "foreign-zip", "is not a package zip written by setter"},
         {"out_is_a_package", kFactoryPlan, "out-is-a-package", "is a package; --out names"},
@@ -705,11 +779,13 @@ TEST(Package, BadInputStopsWithOneLineAndWritesNothing) {
         std::string manifest = MANIFEST_PATH;
         fs::path out = setter.dir / "out";
         fs::create_directories(out);
-        if (problem == "factory-double-accepted") {
+        if (problem.rfind("factory-double-", 0) == 0) {  // factory_double in the class named
             auto m = nlohmann::json::parse(read(MANIFEST_PATH));
             for (auto& p : m["problems"])
                 for (auto& s : p["solvers"])
-                    if (s["name"] == "factory_double") s["classes"] = {{"accepted", "wrongly"}};
+                    if (s["name"] == "factory_double")
+                        s["classes"] = {
+                            {problem.substr(std::string("factory-double-").size()), "wrongly"}};
             manifest = (setter.dir / "solvers.json").string();
             write(manifest, m.dump());
             problem = "factory";
@@ -971,6 +1047,25 @@ TEST(Package, VerifyReportsEachFaultOfEachBrokenPackageAndGoesOn) {
          edit("submissions/submissions.yaml", "permitted: [AC]", "permitted: [AC, OK]"),
          {"submissions/submissions.yaml:2: accepted/factory_int64.cpp.permitted: \"OK\" is "
           "not a verdict"}},
+        // A glob of submissions.yaml adds to the folder's default: one over
+        // a test case that factory_double gets wrong, one over no submission,
+        // one over no case (a warning).
+        {"caseglob",
+         "2025-09",
+         [](const fs::path& p) {
+             fs::path y = p / "submissions/submissions.yaml";
+             write(y, read(y) +
+                          "wrong_answer/*:\n  secret/*double*:\n    permitted: [AC]\n"
+                          "  sample/*:\n    required: [AC]\n"
+                          "accepted/none*.cpp:\n  required: [AC]\n"
+                          "\"*/factory_double.cpp\":\n  secret/*triple*:\n    required: [WA]\n");
+         },
+         {"submissions/wrong_answer/factory_double.cpp: (wrong_answer) WA on "
+          "secret/03-double-rounds-up: token 1: \"0\" expected, \"1\" given (submissions.yaml:7: "
+          "wrong_answer/*, secret/*double* permits AC)",
+          "submissions/submissions.yaml:12: accepted/none*.cpp: names no submission",
+          "submissions/wrong_answer/factory_double.cpp: (wrong_answer) no case of secret/*triple* "
+          "gives WA (required by submissions.yaml:14: */factory_double.cpp)"}},
         // The validator.
         {"validatorheader",
          "2025-09",  // the same validator.cpp as the good package's
@@ -1242,6 +1337,10 @@ TEST(Package, VerifyReportsEachFaultOfEachBrokenPackageAndGoesOn) {
         }
         EXPECT_TRUE(has(v.out, (row.faults.empty() ? "  pass  " : "  FAIL  ") + path)) << v.out;
     }
+    EXPECT_TRUE(has(section(v.out, (setter.dir / "rows" / "caseglob").string()),
+                    "warning: submissions/submissions.yaml:15: "
+                    "*/factory_double.cpp.secret/*triple*: matches no test case"))
+        << v.out;
     // The zip of a legacy package verified beside its folder: compared with
     // it, and walked as DOMjudge imports it.
     fs::path zip = setter.dir / "rows" / "noshownstatementzip.zip";
@@ -1274,8 +1373,13 @@ TEST(Package, WordAnswersComparedAsTheStatementFixesTheirCase) {
                 EXPECT_EQ(read(pkg / "data" / group / "test_group.yaml"),
                           "output_validator_args: [case_sensitive]\n");
         }
-        EXPECT_TRUE(has(read(pkg / "README.md"), "`output_validator_flags`"))
-            << read(pkg / "README.md");
+        // DOMjudge 9 reads its flags from problem.yaml alone, no test-group file.
+        std::string readme = read(pkg / "README.md");
+        EXPECT_TRUE(has(readme,
+                        "`validator_flags` in `problem.yaml` alone: it reads no "
+                        "test-group file"))
+            << readme;
+        EXPECT_FALSE(has(readme, "testdata.yaml")) << readme;
         fs::remove(out / "nimodd.zip");  // the folder gains a submission
         fs::path lower = pkg / "submissions/wrong_answer/nim_lower.cpp";
         write(lower, read(pkg / "submissions/accepted/nim_parity.cpp"));
@@ -1384,6 +1488,62 @@ TEST(Package, VerifyHoldsNoCaseInMemory) {
             << "small " << peak[0][j] << " KiB, large " << peak[1][j] << " KiB";
         EXPECT_LT(peak[1][j], static_cast<long>(size / 1024));  // it held the input twice over
     }
+}
+
+// DOMjudge stores a case's input and answer in one row, sent in one packet:
+// over a stock MariaDB's 16 MiB verify warns, and the package holds.
+TEST(Package, VerifyWarnsOfARowOverAStockDatabasePacket) {
+    Setter setter;
+    std::string line = "1234567\n", half;  // the echo's answer is its input
+    while (half.size() < (8 << 20)) half += line;
+    for (bool over : {false, true}) {
+        SCOPED_TRACE(over);
+        fs::path p =
+            echo_package(setter.dir / (over ? "over" : "at") / "echo", half + (over ? line : ""),
+                         "  time_limit: 5.0\n  memory: 256\n  output: 64\n");
+        auto v = setter({"verify", p.string()});
+        EXPECT_EQ(v.status, 0) << v.out << v.err;
+        EXPECT_EQ(has(v.out,
+                      "warning: data/secret/1.in: with its answer 16777232 bytes (16.00 "
+                      "MiB), one row of DOMjudge's database: over the 16 MiB packet limit "
+                      "of a stock MariaDB (max_allowed_packet)"),
+                  over)
+            << v.out;
+        EXPECT_EQ(has(v.out, "one row of DOMjudge's database"), over) << v.out;
+    }
+}
+
+// The export's README names the largest row and, when it is over a stock
+// MariaDB's packet, the plan's reason for the case: its description.
+TEST(Package, ReadmeSaysWhyTheLargestRowIsOverAStockDatabasePacket) {
+    Setter setter;
+    std::string plan = setter.plan("p.plan",
+                                   "sample worked text \"3\\n1 2\\n2 3\\n3 1\\n1\\n1 2 1 1\\n\"\n"
+                                   "# As large as the bounds allow, and so over 16 MiB.\n"
+                                   "secret cycle-largest gen cycle 500000 2\n");
+    fs::path out = setter.dir / "out";
+    auto e = setter({"export", "professor-for-zaoch", "--plan", plan, "--out", out});
+    ASSERT_EQ(e.status, 0) << e.err;
+    fs::path pkg = out / "professorforzaoch";
+    auto in = fs::file_size(pkg / "data/secret/01-cycle-largest.in");
+    auto ans = fs::file_size(pkg / "data/secret/01-cycle-largest.ans");
+    ASSERT_GT(in + ans, 16u << 20);
+    std::string readme = read(pkg / "README.md");
+    EXPECT_TRUE(
+        has(readme, "The largest row is `secret/01-cycle-largest`'s: " + std::to_string(in + ans) +
+                        " bytes (") &&
+        has(readme, "; the input " + std::to_string(in) + ", the answer " + std::to_string(ans) +
+                        "). That is over the 16 MiB packet limit of a stock MariaDB "
+                        "(`max_allowed_packet`, as MySQL's), and `setter verify` warns "
+                        "of it; the plan says why the case is so large: As large as the "
+                        "bounds allow, and so over 16 MiB. DOMjudge's own configuration "
+                        "check asks for more"))
+        << readme;
+    auto v = setter({"verify", pkg});
+    EXPECT_EQ(v.status, 0) << v.out << v.err;
+    EXPECT_TRUE(has(v.out, "warning: data/secret/01-cycle-largest.in: with its answer " +
+                               std::to_string(in + ans) + " bytes ("))
+        << v.out;
 }
 
 // A file over the size limit (lowered here to a million bytes) is a fault
