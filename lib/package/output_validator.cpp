@@ -1,0 +1,102 @@
+#include "output_validator.h"
+
+#include <filesystem>
+
+#include "files.h"
+#include "process/process.h"
+
+namespace fs = std::filesystem;
+
+namespace package {
+
+namespace {
+
+// The first line of a text, cut for a message.
+std::string first_line_of(const std::string& text) {
+    std::string line = text.substr(0, text.find('\n'));
+    return line.size() > 300 ? line.substr(0, 300) + "..." : line;
+}
+
+// The path of a source: its own file, or its text written into `dir`.
+std::string path_of(const cmp::Source& s, const std::string& dir, const char* name) {
+    if (s.is_file()) return s.path();
+    std::string path = dir + "/" + name;
+    write_text(path, std::string(s.text()));
+    return path;
+}
+
+}  // namespace
+
+Validated run_output_validator(const OutputValidator& v, const cmp::Source& input,
+                               const cmp::Source& answer, const cmp::Source& output) {
+    proc::Scratch work("setter-output-validator");
+    const std::string feedback = work.path() + "/feedback", run = work.path() + "/run";
+    std::error_code ec;
+    if (!fs::create_directory(feedback, ec) || !fs::create_directory(run, ec))
+        throw Error("cannot make the validator's folders in " + work.path());
+    proc::Command command;
+    command.program = v.program;
+    command.args = {path_of(input, work.path(), "input"), path_of(answer, work.path(), "answer"),
+                    feedback + "/"};
+    command.args.insert(command.args.end(), v.args.begin(), v.args.end());
+    if (output.is_file())
+        command.stdin_path = output.path();
+    else
+        command.stdin_text = std::string(output.text());
+    command.dir = run;
+    command.wall_limit = v.wall_limit;
+    proc::Result r;
+    try {
+        r = proc::run(command);
+    } catch (const std::runtime_error& e) {
+        throw ValidatorFault("the output validator " + v.program + " cannot be run: " + e.what());
+    }
+    std::string message;
+    const std::string judge_message = feedback + "/judgemessage.txt";
+    if (fs::is_regular_file(judge_message, ec)) {
+        try {
+            message = first_line_of(read_text(judge_message));
+        } catch (const Error&) {
+        }
+    }
+    if (message.empty()) message = first_line_of(r.err);
+    const std::string said = message.empty() ? "" : ": " + message;
+    if (r.timed_out)
+        throw ValidatorFault("the output validator hangs: killed after " +
+                             std::to_string(static_cast<int>(v.wall_limit)) + " s of wall time" +
+                             said);
+    if (r.signal != 0) throw ValidatorFault("the output validator crashes: " + r.ending() + said);
+    if (r.status == 42) return {true, message};
+    if (r.status == 43) return {false, message};
+    throw ValidatorFault("the output validator exits with status " + std::to_string(r.status) +
+                         ", neither 42 (accepted) nor 43 (wrong answer)" + said);
+}
+
+std::string Checker::describe() const {
+    if (validator) return "the problem's output validator";
+    return rule.describe();
+}
+
+Checker checker_of(const manifest::Problem& p) {
+    Checker c{p.compare, std::nullopt};
+    if (!p.output_validator.empty())
+        c.validator = OutputValidator{p.output_validator, p.output_validator_args};
+    return c;
+}
+
+cmp::Verdict check(const Checker& c, const cmp::Source& input, const cmp::Source& answer,
+                   const cmp::Source& output) {
+    if (!c.validator) {
+        try {
+            return cmp::compare(answer, output, c.rule);
+        } catch (const std::runtime_error& e) {
+            throw Error(e.what());
+        }
+    }
+    Validated v = run_output_validator(*c.validator, input, answer, output);
+    if (v.accepted) return {};
+    return {false, "rejected by the output validator" +
+                       (v.message.empty() ? std::string() : ": " + v.message)};
+}
+
+}  // namespace package
