@@ -79,7 +79,7 @@ std::string report_text(const std::string& problem, const MutateOptions& o,
     for (size_t i = 0; i < solvers.size(); ++i) r << (i ? ", " : "") << "`" << solvers[i] << "`";
     r << "), built with `g++ -O2 -std=gnu++23 -static` and judged on the package's "
       << d.cases.size() << " cases (time limit " << d.time_limit << " s, memory " << d.memory_mib
-      << " MiB, compared by " << d.rule.describe()
+      << " MiB, compared by " << d.checker.describe()
       << "), each group stopped at its first failing case; survivors stressed against the "
          "reference for "
       << o.s.stress_seconds << " s each, then judged on " << out.largest_instances

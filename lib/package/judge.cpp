@@ -144,6 +144,21 @@ Judged judge_file(const CaseRun& run, double time_limit, const std::string& answ
     }
 }
 
+Judged judge(const CaseRun& run, double time_limit, const std::string& input,
+             const std::string& answer, const Checker& checker) {
+    if (auto j = judge_run(run, time_limit)) return *j;
+    return by_output(check(checker, cmp::Source::text(input), cmp::Source::text(answer),
+                           cmp::Source::text(run.output)));
+}
+
+Judged judge_file(const CaseRun& run, double time_limit, const std::string& input_path,
+                  const std::string& answer_path, const Checker& checker) {
+    if (auto j = judge_run(run, time_limit)) return *j;
+    return by_output(check(checker, cmp::Source::file(input_path), cmp::Source::file(answer_path),
+                           run.output_path.empty() ? cmp::Source::text(run.output)
+                                                   : cmp::Source::file(run.output_path)));
+}
+
 std::vector<std::string> judge_compile_flags() {
     return {"-O2", "-std=gnu++23", "-static"};
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "files.h"
+#include "judge.h"
 #include "process/process.h"
 
 namespace fs = std::filesystem;
@@ -97,6 +98,34 @@ cmp::Verdict check(const Checker& c, const cmp::Source& input, const cmp::Source
     if (v.accepted) return {};
     return {false, "rejected by the output validator" +
                        (v.message.empty() ? std::string() : ": " + v.message)};
+}
+
+std::string output_validator_folder(const std::string& root, Format format) {
+    std::error_code ec;
+    if (format == Format::V2025_09)
+        return fs::is_directory(fs::path(root) / "output_validator", ec) ? "output_validator" : "";
+    const fs::path all = fs::path(root) / "output_validators";
+    if (!fs::is_directory(all, ec)) return "";
+    std::vector<std::string> folders;
+    for (const auto& e : fs::directory_iterator(all, ec))
+        folders.push_back(e.path().filename().string());
+    if (folders.size() != 1 || !fs::is_directory(all / folders[0], ec))
+        throw Error("output_validators/ holds " + std::to_string(folders.size()) +
+                    " entries: one folder, the validator's, is wanted");
+    return "output_validators/" + folders[0];
+}
+
+std::optional<OutputValidator> package_output_validator(const std::string& root, Format format) {
+    const std::string folder = output_validator_folder(root, format);
+    if (folder.empty()) return std::nullopt;
+    std::vector<std::string> sources;
+    for (const auto& rel : files_under((fs::path(root) / folder).string()))
+        if (fs::path(rel).extension() == ".cpp")
+            sources.push_back((fs::path(root) / folder / rel).string());
+    if (sources.empty()) throw Error(folder + ": no .cpp source of the output validator");
+    auto [binary, error] = compile_as_judged(sources);
+    if (binary.empty()) throw Error(folder + ": the output validator does not build: " + error);
+    return OutputValidator{binary, {}};
 }
 
 }  // namespace package

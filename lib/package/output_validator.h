@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "classes.h"
 #include "compare/compare.h"
 #include "manifest/manifest.h"
 #include "package.h"
@@ -58,5 +59,16 @@ Checker checker_of(const manifest::Problem& p);
 // verdict (its message as the reason). Throws ValidatorFault as above.
 cmp::Verdict check(const Checker& c, const cmp::Source& input, const cmp::Source& answer,
                    const cmp::Source& output);
+
+// The folder of a package's own output validator, relative to its root:
+// 2025-09 output_validator/, legacy the one folder of output_validators/
+// (validation: custom); "" when it has none. Throws Error when legacy's
+// output_validators/ holds other than one folder.
+std::string output_validator_folder(const std::string& root, Format format);
+
+// That validator built as the judges build it (its .cpp files with the
+// judges' flags, the headers beside them): nullopt when the package has
+// none; throws Error when it does not build.
+std::optional<OutputValidator> package_output_validator(const std::string& root, Format format);
 
 }  // namespace package
