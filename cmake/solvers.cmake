@@ -133,7 +133,10 @@ function(problem_compare)
     target_include_directories(${target} PRIVATE ${SOLVERS_SOURCE_ROOT}/problems)
     set_target_properties(${target} PROPERTIES
       RUNTIME_OUTPUT_DIRECTORY ${SOLVER_BIN_DIR}/output_validators OUTPUT_NAME ${problem})
-    list(SUBLIST ARGN 2 -1 args)
+    set(args "")
+    if(ARGC GREATER 2)
+      list(SUBLIST ARGN 2 -1 args)
+    endif()
     set_property(DIRECTORY PROPERTY PROBLEM_OUTPUT_VALIDATOR
                  ${SOLVER_BIN_DIR}/output_validators/${problem})
     set_property(DIRECTORY PROPERTY PROBLEM_OUTPUT_VALIDATOR_SOURCE

@@ -138,7 +138,12 @@ int run_command(const RunOptions& o, const manifest::Manifest& m) {
             std::cerr << "check: no verdict: " << e.what() << "\n";
             return 1;
         }
-        if (v.same) {
+        if (checker.validator) {
+            std::cerr << "check: " << (v.same ? "accepted" : v.reason)
+                      << " (the problem's output validator, " << ref.name
+                      << "'s answer as the jury's)\n";
+            ok = ok && v.same;
+        } else if (v.same) {
             std::cerr << "check: the same answer as " << ref.name << by << "\n";
         } else {
             std::cerr << "check: differs from " << ref.name << by << ": " << v.reason << "\n";

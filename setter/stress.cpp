@@ -151,7 +151,7 @@ std::optional<Disagreement> disagreement(const Setup& s, const std::string& text
     auto v = package::check(s.checker, cmp::Source::text(text), cmp::Source::text(*want),
                             cmp::Source::text(*got));
     if (v.same) return std::nullopt;
-    return D{D::Answer, "a different answer: " + v.reason};
+    return D{D::Answer, (s.checker.validator ? "" : "a different answer: ") + v.reason};
 }
 
 struct Found {

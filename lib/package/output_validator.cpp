@@ -20,7 +20,7 @@ std::string first_line_of(const std::string& text) {
 
 // The path of a source: its own file, or its text written into `dir`.
 std::string path_of(const cmp::Source& s, const std::string& dir, const char* name) {
-    if (s.is_file()) return s.path();
+    if (s.is_file()) return fs::absolute(s.path()).string();  // it runs in a folder of its own
     std::string path = dir + "/" + name;
     write_text(path, std::string(s.text()));
     return path;
@@ -41,7 +41,7 @@ Validated run_output_validator(const OutputValidator& v, const cmp::Source& inpu
                     feedback + "/"};
     command.args.insert(command.args.end(), v.args.begin(), v.args.end());
     if (output.is_file())
-        command.stdin_path = output.path();
+        command.stdin_path = fs::absolute(output.path()).string();
     else
         command.stdin_text = std::string(output.text());
     command.dir = run;
@@ -71,6 +71,16 @@ Validated run_output_validator(const OutputValidator& v, const cmp::Source& inpu
     if (r.status == 43) return {false, message};
     throw ValidatorFault("the output validator exits with status " + std::to_string(r.status) +
                          ", neither 42 (accepted) nor 43 (wrong answer)" + said);
+}
+
+std::string outcome_of(const OutputValidator& v, const cmp::Source& input,
+                       const cmp::Source& answer, const cmp::Source& output) {
+    try {
+        auto r = run_output_validator(v, input, answer, output);
+        return r.accepted ? "accepted" : "wrong: " + r.message;
+    } catch (const ValidatorFault& e) {
+        return std::string("fault: ") + e.what();
+    }
 }
 
 std::string Checker::describe() const {

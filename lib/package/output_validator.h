@@ -41,6 +41,11 @@ struct Validated {
 Validated run_output_validator(const OutputValidator& v, const cmp::Source& input,
                                const cmp::Source& answer, const cmp::Source& output);
 
+// The same in words, for tests and reports: "accepted", "wrong: <its
+// message>", or "fault: <how it ended>".
+std::string outcome_of(const OutputValidator& v, const cmp::Source& input,
+                       const cmp::Source& answer, const cmp::Source& output);
+
 // How a problem's answers are judged: its own validator when it has one, else
 // the rule of the default comparison.
 struct Checker {

@@ -277,9 +277,10 @@ std::optional<Package> read_model(const fs::path& root, Faults& f) {
         f.add(Fault{"problem.yaml", 0, "validation",
                     custom ? "custom, and no output_validators/<name>/ folder"
                            : "not custom, and output_validators/ holds a validator"});
-    if (pkg.format == Format::Legacy && !custom) {
+    if (pkg.format == Format::Legacy) {
         try {
-            pkg.rule = rule_from_flags(pkg.yaml.validator_flags);
+            // (with validation: custom the flags are the package's validator's arguments)
+            if (!custom) pkg.rule = rule_from_flags(pkg.yaml.validator_flags);
         } catch (const Error& e) {
             f.add(Fault{"problem.yaml", 0, "validator_flags", e.what()});
         }

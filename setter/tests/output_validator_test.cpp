@@ -18,17 +18,10 @@ package::OutputValidator fixture(std::vector<std::string> args = {}, double wall
     return {FIXTURE_OUTPUT_VALIDATOR_PATH, std::move(args), wall_limit};
 }
 
-// How the validator ends on an answer: "accepted", "wrong: <message>" or
-// "fault: <why>".
 std::string outcome(const package::OutputValidator& v, const std::string& input,
                     const std::string& answer, const std::string& output) {
-    try {
-        auto r = package::run_output_validator(
-            v, cmp::Source::text(input), cmp::Source::text(answer), cmp::Source::text(output));
-        return r.accepted ? "accepted" : "wrong: " + r.message;
-    } catch (const package::ValidatorFault& e) {
-        return std::string("fault: ") + e.what();
-    }
+    return package::outcome_of(v, cmp::Source::text(input), cmp::Source::text(answer),
+                               cmp::Source::text(output));
 }
 
 TEST(OutputValidator, Protocol) {
