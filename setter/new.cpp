@@ -66,6 +66,47 @@ std::string filled(std::string text, const std::vector<std::pair<std::string, st
     return text;
 }
 
+// shapes.cpp around the entries of its shape list.
+std::string shapes_file(const std::string& entries) {
+    return R"~(// @TITLE@: the named instance shapes.
+// For `setter gen` and `setter stress` (see generators/shapes.h for what a
+// shape must keep: every draw through the source, any draws a valid
+// instance). Registered by add_shapes in this folder's CMakeLists.txt.
+#include "generators/shapes.h"
+
+#include <cstdint>
+
+#include "generator.h"
+
+namespace gen {
+
+std::vector<Shape> shapes_of_@ID@() {
+    namespace p = problem_@ID@;
+    return {
+)~" + entries +
+           R"~(    };
+}
+
+}  // namespace gen
+)~";
+}
+
+// The end of tests/<name>_test.cpp: the input validator's tests registered,
+// `battery` the shared battery texts that are instances of the problem.
+std::string validator_tests_end(const std::string& battery) {
+    return R"~(const bool registered = harness::register_validator_tests({
+    "@NAME@",
+    "token # (line #, column #): ",  // how each refusal begins (# a number), before what is wrong
+    )~" + battery +
+           "," + std::string(32 - battery.size(), ' ') +
+           R"~(// the shared battery texts that are instances of the problem
+    rows(),
+});
+
+}  // namespace
+)~";
+}
+
 // The files of the folder, @NAME@ the folder's name, @ID@ it with '_' for
 // '-', @TITLE@ its title, @REF@ the reference solver's name.
 const std::vector<std::pair<std::string, std::string>>& skeleton() {
@@ -148,31 +189,13 @@ inline std::pair<long long, long long> random_pair(Rng& rng, long long lo, long 
 
 }  // namespace gen::problem_@ID@
 )~"},
-        {"shapes.cpp", R"~(// @TITLE@: the named instance shapes.
-// For `setter gen` and `setter stress` (see generators/shapes.h for what a
-// shape must keep: every draw through the source, any draws a valid
-// instance). Registered by add_shapes in this folder's CMakeLists.txt.
-#include "generators/shapes.h"
-
-#include <cstdint>
-
-#include "generator.h"
-
-namespace gen {
-
-std::vector<Shape> shapes_of_@ID@() {
-    namespace p = problem_@ID@;
-    return {
-        {"random", "a and b uniform over -size..size", 1000000000,
+        {"shapes.cpp",
+         shapes_file(R"~(        {"random", "a and b uniform over -size..size", 1000000000,
          [](Source& src, int64_t size) {
              auto [a, b] = p::random_pair(src, -size, size);
              return p::format(a, b);
          }},
-    };
-}
-
-}  // namespace gen
-)~"},
+)~")},
         {"tests.plan", R"~(# @TITLE@: the cases of the judge package, read by `setter export`.
 # <group> <name> gen SHAPE SIZE SEED | file PATH | text "C-escaped text"
 # The answers are @REF@'s; the comment right above a case is its description.
@@ -301,15 +324,7 @@ std::vector<harness::ValidatorRow> rows() {
     };
 }
 
-const bool registered = harness::register_validator_tests({
-    "@NAME@",
-    "token # (line #, column #): ",  // how each refusal begins (# a number), before what is wrong
-    {"missing_token"},               // the shared battery texts that are instances of the problem
-    rows(),
-});
-
-}  // namespace
-)~"},
+)~" + validator_tests_end(R"~({"missing_token"})~")},
     };
     return files;
 }
@@ -421,28 +436,9 @@ inline std::string format(long long n) {
 
 }  // namespace gen::problem_@ID@
 )~"},
-        {"shapes.cpp", R"~(// @TITLE@: the named instance shapes.
-// For `setter gen` and `setter stress` (see generators/shapes.h for what a
-// shape must keep: every draw through the source, any draws a valid
-// instance). Registered by add_shapes in this folder's CMakeLists.txt.
-#include "generators/shapes.h"
-
-#include <cstdint>
-
-#include "generator.h"
-
-namespace gen {
-
-std::vector<Shape> shapes_of_@ID@() {
-    namespace p = problem_@ID@;
-    return {
-        {"random", "n uniform over 2..size + 1", 999999999,
+        {"shapes.cpp", shapes_file(R"~(        {"random", "n uniform over 2..size + 1", 999999999,
          [](Source& src, int64_t size) { return p::format(src.range(2, size + 1)); }},
-    };
-}
-
-}  // namespace gen
-)~"},
+)~")},
         {"tests.plan", R"~(# @TITLE@: the cases of the judge package, read by `setter export`.
 # The answers are @REF@'s, one right answer of many each; the output
 # validator judges every other.
@@ -572,15 +568,7 @@ std::vector<harness::ValidatorRow> rows() {
     };
 }
 
-const bool registered = harness::register_validator_tests({
-    "@NAME@",
-    "token # (line #, column #): ",  // how each refusal begins (# a number), before what is wrong
-    {},                              // the shared battery texts that are instances of the problem
-    rows(),
-});
-
-}  // namespace
-)~"},
+)~" + validator_tests_end("{}")},
     };
     return files;
 }
