@@ -66,6 +66,13 @@ std::string filled(std::string text, const std::vector<std::pair<std::string, st
     return text;
 }
 
+// The end of CMakeLists.txt, after the add_solver lines: shapes, validator,
+// the comparison and the tests.
+std::string cmake_end(const std::string& compare) {
+    return "\nadd_shapes(shapes.cpp)\nadd_validator(validator.cpp)\nproblem_compare(" + compare +
+           ")\n\nadd_problem_tests(@NAME@\n  tests/@ID@_test.cpp)\n";
+}
+
 // shapes.cpp around the entries of its shape list.
 std::string shapes_file(const std::string& entries) {
     return R"~(// @TITLE@: the named instance shapes.
@@ -118,14 +125,7 @@ const std::vector<std::pair<std::string, std::string>>& skeleton() {
 add_solver(@REF@ solutions/@REF@.cpp INPUT stdin REFERENCE
   METHOD "a + b in 64-bit integers" COST "O(1)" MEMORY "O(1)"
   ACCEPTED "the reference")
-
-add_shapes(shapes.cpp)
-add_validator(validator.cpp)
-problem_compare(exact)
-
-add_problem_tests(@NAME@
-  tests/@ID@_test.cpp)
-)~"},
+)~" + cmake_end("exact")},
         {"solutions/@REF@.cpp",
          R"~(// @TITLE@: the reference solver.
 // It reads a and b and prints a + b. Input that is not two integers: one
@@ -342,14 +342,7 @@ const std::vector<std::pair<std::string, std::string>>& validator_skeleton() {
 add_solver(@REF@ solutions/@REF@.cpp INPUT stdin REFERENCE
   METHOD "1 and n - 1" COST "O(1)" MEMORY "O(1)"
   ACCEPTED "the reference")
-
-add_shapes(shapes.cpp)
-add_validator(validator.cpp)
-problem_compare(validator output_validator.cpp)
-
-add_problem_tests(@NAME@
-  tests/@ID@_test.cpp)
-)~"},
+)~" + cmake_end("validator output_validator.cpp")},
         {"solutions/@REF@.cpp",
          R"~(// @TITLE@: the reference solver.
 // It reads n and prints 1 and n - 1, one right answer of many. Input that is

@@ -54,20 +54,52 @@ proc::Result run(const std::string& program, const std::vector<std::string>& arg
     return proc::run(command);
 }
 
-// The tree of problems `root`, built against this build into `build`
-// (problem_tree/CMakeLists.txt: its solvers, its manifest and a setter with
-// its shapes).
-void build_tree(const fs::path& root, const fs::path& build, const fs::path& work,
-                const std::string& tmp) {
-    auto configure = run(CMAKE_COMMAND,
-                         {"-S", PROBLEM_TREE_DIR, "-B", build.string(), "-G", CMAKE_GENERATOR,
-                          "-DCMAKE_CXX_COMPILER=" CMAKE_CXX_COMPILER, "-DTOOLS=" TOOLS_CMAKE,
-                          "-DSOLVERS_TREE=" + root.string()},
-                         work, tmp);
-    ASSERT_EQ(configure.status, 0) << configure.out << configure.err;
-    auto built = run(CMAKE_COMMAND, {"--build", build.string(), "-j", "2"}, work, tmp);
-    ASSERT_EQ(built.status, 0) << built.out << built.err;
-}
+// A scratch tree of problems, `setter new` run in it, and the tree built
+// against this build (problem_tree/CMakeLists.txt: its solvers, its manifest
+// and a setter with its shapes); each command run as a user runs it.
+struct Tree {
+    proc::Scratch scratch{"setter-new-test"};
+    const fs::path top = scratch.path(), root = top / "tree", work = top / "work",
+                   build = top / "build";
+    const std::string tmp = scratch.path() + "/tmp";
+
+    Tree() {
+        for (const auto& d : {root / "problems", work, fs::path(tmp)}) fs::create_directories(d);
+    }
+    proc::Result make(std::vector<std::string> args) const {
+        args.insert(args.begin(), "new");
+        args.insert(args.end(), {"--root", root.string()});
+        return run(SETTER_PATH, args, work, tmp);
+    }
+    void build_it() const {
+        auto configure = run(CMAKE_COMMAND,
+                             {"-S", PROBLEM_TREE_DIR, "-B", build.string(), "-G", CMAKE_GENERATOR,
+                              "-DCMAKE_CXX_COMPILER=" CMAKE_CXX_COMPILER, "-DTOOLS=" TOOLS_CMAKE,
+                              "-DSOLVERS_TREE=" + root.string()},
+                             work, tmp);
+        ASSERT_EQ(configure.status, 0) << configure.out << configure.err;
+        auto built = run(CMAKE_COMMAND, {"--build", build.string(), "-j", "2"}, work, tmp);
+        ASSERT_EQ(built.status, 0) << built.out << built.err;
+    }
+    proc::Result cmd(const std::vector<std::string>& args) const {
+        return run((build / "bin/setter").string(), args, work, tmp);
+    }
+    // list: the problem alone, with its three solvers; gen: the same bytes for
+    // the same seed, an instance its validator takes.
+    void listed_and_generated(const std::string& name) const {
+        auto list = cmd({"list"});
+        EXPECT_EQ(list.status, 0) << list.err;
+        EXPECT_EQ(list.out,
+                  name + "  3 solvers, standard input, reference " + name + "_ref, 1 shape\n");
+        auto g = cmd({"gen", name, "--size", "1000", "--seed", "5"});
+        ASSERT_EQ(g.status, 0) << g.err;
+        EXPECT_EQ(cmd({"gen", name, "--size", "1000", "--seed", "5"}).out, g.out);
+        proc::Command validate;
+        validate.program = (build / "bin/validators" / name).string();
+        validate.stdin_text = g.out;
+        EXPECT_EQ(proc::run(validate).status, 42) << g.out;
+    }
+};
 
 // Misuse: status 2, one line naming what is wrong, nothing written.
 TEST(New, RefusesABadNameAnExistingFolderAndNoTree) {
@@ -122,15 +154,10 @@ TEST(New, WritesIntoTheManifestsSourceTree) {
 }
 
 TEST(New, ATenthProblemGoesThroughEveryCommand) {
-    proc::Scratch scratch("setter-new-test");
-    const fs::path top = scratch.path(), root = top / "tree", work = top / "work";
-    const std::string tmp = scratch.path() + "/tmp";
-    fs::create_directories(root / "problems");
-    fs::create_directories(work);
-    fs::create_directories(tmp);
-    auto made = run(SETTER_PATH, {"new", "sum", "--root", root.string()}, work, tmp);
+    const Tree t;
+    auto made = t.make({"sum"});
     ASSERT_EQ(made.status, 0) << made.err;
-    const fs::path dir = root / "problems" / "sum";
+    const fs::path dir = t.root / "problems" / "sum";
     EXPECT_EQ(files(dir),
               (std::vector<std::string>{
                   "CMakeLists.txt", "README.md", "generator.h", "invalid/a_above_max.in",
@@ -175,36 +202,22 @@ TEST(New, ATenthProblemGoesThroughEveryCommand) {
           "secret beyond-float text \"16777217 0\\n\"\n",
           true);
 
-    const fs::path build = top / "build";
-    ASSERT_NO_FATAL_FAILURE(build_tree(root, build, work, tmp));
-    const std::string setter = (build / "bin/setter").string();
-    auto cmd = [&](std::vector<std::string> args) { return run(setter, args, work, tmp); };
-
-    auto list = cmd({"list"});
-    EXPECT_EQ(list.status, 0) << list.err;
-    EXPECT_EQ(list.out, "sum  3 solvers, standard input, reference sum_ref, 1 shape\n");
-
-    // gen: the same bytes for the same seed, an instance the validator takes.
-    auto g = cmd({"gen", "sum", "--size", "1000", "--seed", "5"});
-    ASSERT_EQ(g.status, 0) << g.err;
-    EXPECT_EQ(cmd({"gen", "sum", "--size", "1000", "--seed", "5"}).out, g.out);
-    proc::Command validate;
-    validate.program = (build / "bin/validators/sum").string();
-    validate.stdin_text = g.out;
-    EXPECT_EQ(proc::run(validate).status, 42) << g.out;
+    ASSERT_NO_FATAL_FAILURE(t.build_it());
+    auto cmd = [&](const std::vector<std::string>& args) { return t.cmd(args); };
+    t.listed_and_generated("sum");
 
     // stress: the float solver found and shrunk to the least sum it rounds.
     auto s = cmd({"stress", "sum", "--solvers", "sum_ref,sum_float", "--seed", "1", "--count",
                   "5000", "-j", "4", "--out", "found.in"});
     EXPECT_EQ(s.status, 1) << s.out << s.err;
-    EXPECT_EQ(read(work / "found.in"), "16777217 0\n") << s.out;
+    EXPECT_EQ(read(t.work / "found.in"), "16777217 0\n") << s.out;
     EXPECT_TRUE(has(s.out, "smallest differing input")) << s.out;
     auto agree = cmd({"stress", "sum", "--seed", "1", "--count", "200", "-j", "2"});
     EXPECT_EQ(agree.status, 0) << agree.out << agree.err;
 
     // export in both formats, and verify the folder and the zip.
     for (std::string format : {"legacy", "2025-09"}) {
-        const fs::path out = top / format;
+        const fs::path out = t.top / format;
         auto e = cmd({"export", "sum", "--out", out.string(), "--format", format, "-j", "2"});
         ASSERT_EQ(e.status, 0) << e.out << e.err;
         const fs::path pkg = out / "sum";
@@ -229,16 +242,10 @@ TEST(New, ATenthProblemGoesThroughEveryCommand) {
 // command judging by the problem's own output validator; then a package whose
 // validator lets a wrong answer through, caught by its invalid outputs.
 TEST(New, AProblemWithManyRightAnswersGoesThroughEveryCommand) {
-    proc::Scratch scratch("setter-new-test");
-    const fs::path top = scratch.path(), root = top / "tree", work = top / "work";
-    const std::string tmp = scratch.path() + "/tmp";
-    fs::create_directories(root / "problems");
-    fs::create_directories(work);
-    fs::create_directories(tmp);
-    auto made =
-        run(SETTER_PATH, {"new", "split", "--validator", "--root", root.string()}, work, tmp);
+    const Tree t;
+    auto made = t.make({"split", "--validator"});
     ASSERT_EQ(made.status, 0) << made.err;
-    const fs::path dir = root / "problems" / "split";
+    const fs::path dir = t.root / "problems" / "split";
     EXPECT_EQ(files(dir), (std::vector<std::string>{"CMakeLists.txt",
                                                     "README.md",
                                                     "generator.h",
@@ -285,27 +292,16 @@ TEST(New, AProblemWithManyRightAnswersGoesThroughEveryCommand) {
           "  METHOD \"n / 2 twice\" COST \"O(1)\" WRONG_ANSWER \"an odd n: the parts add up to n - "
           "1\")\n",
           true);
-    const fs::path build = top / "build";
-    ASSERT_NO_FATAL_FAILURE(build_tree(root, build, work, tmp));
-    const std::string setter = (build / "bin/setter").string();
-    auto cmd = [&](std::vector<std::string> args) { return run(setter, args, work, tmp); };
-
-    auto list = cmd({"list"});
-    EXPECT_EQ(list.status, 0) << list.err;
-    EXPECT_EQ(list.out, "split  3 solvers, standard input, reference split_ref, 1 shape\n");
-    auto g = cmd({"gen", "split", "--size", "1000", "--seed", "5"});
-    ASSERT_EQ(g.status, 0) << g.err;
-    proc::Command validate;
-    validate.program = (build / "bin/validators/split").string();
-    validate.stdin_text = g.out;
-    EXPECT_EQ(proc::run(validate).status, 42) << g.out;
+    ASSERT_NO_FATAL_FAILURE(t.build_it());
+    auto cmd = [&](const std::vector<std::string>& args) { return t.cmd(args); };
+    t.listed_and_generated("split");
 
     // stress: the wrong one found and shrunk to the least odd n; the two
     // accepted ones, their answers unequal, agree by the validator.
     auto s = cmd({"stress", "split", "--solvers", "split_ref,split_even", "--seed", "1", "--count",
                   "2000", "-j", "4", "--out", "found.in"});
     EXPECT_EQ(s.status, 1) << s.out << s.err;
-    EXPECT_EQ(read(work / "found.in"), "3\n") << s.out;
+    EXPECT_EQ(read(t.work / "found.in"), "3\n") << s.out;
     EXPECT_TRUE(has(s.out,
                     "split_even: rejected by the output validator: wrong answer: token 2 "
                     "(line 1, column 3) '1': the parts add up to 2, not to n = 3"))
@@ -324,7 +320,7 @@ TEST(New, AProblemWithManyRightAnswersGoesThroughEveryCommand) {
 
     // export in both formats, and verify the folder and the zip.
     for (std::string format : {"legacy", "2025-09"}) {
-        const fs::path out = top / format;
+        const fs::path out = t.top / format;
         auto e = cmd({"export", "split", "--out", out.string(), "--format", format, "-j", "2"});
         ASSERT_EQ(e.status, 0) << e.out << e.err;
         const fs::path pkg = out / "split";
@@ -354,9 +350,9 @@ TEST(New, AProblemWithManyRightAnswersGoesThroughEveryCommand) {
 
     // A validator that accepts every answer: verify finds it by the invalid
     // outputs (and the wrong solver passing), export refuses it.
-    const fs::path lax = top / "lax" / "split";
+    const fs::path lax = t.top / "lax" / "split";
     fs::create_directories(lax.parent_path());
-    fs::copy(top / "2025-09" / "split", lax, fs::copy_options::recursive);
+    fs::copy(t.top / "2025-09" / "split", lax, fs::copy_options::recursive);
     const std::string accepts_all = "int main() { return 42; }\n";
     write(lax / "output_validator/output_validator.cpp", accepts_all);
     auto v = cmd({"verify", lax.string(), "-j", "2"});
@@ -366,8 +362,8 @@ TEST(New, AProblemWithManyRightAnswersGoesThroughEveryCommand) {
                     "it, an output it must reject"))
         << v.out;
     write(dir / "output_validator.cpp", accepts_all);
-    ASSERT_NO_FATAL_FAILURE(build_tree(root, build, work, tmp));
-    auto e = cmd({"export", "split", "--out", (top / "refused").string(), "-j", "2"});
+    ASSERT_NO_FATAL_FAILURE(t.build_it());
+    auto e = cmd({"export", "split", "--out", (t.top / "refused").string(), "-j", "2"});
     EXPECT_EQ(e.status, 2) << e.out << e.err;  // the export's own refusal, as for any fault
     // (whichever of the three its parallel runs meet first)
     EXPECT_TRUE(has(e.err, "/problems/split/invalid_output/") &&
@@ -375,7 +371,7 @@ TEST(New, AProblemWithManyRightAnswersGoesThroughEveryCommand) {
                     ".out: the output validator accepts it (exit 42), an output it must "
                     "reject"))
         << e.err;
-    EXPECT_FALSE(fs::exists(top / "refused" / "split"));
+    EXPECT_FALSE(fs::exists(t.top / "refused" / "split"));
 }
 
 }  // namespace
