@@ -5,8 +5,8 @@
 #pragma once
 
 #include "battery.h"
-#include "output_validator.h"
 #include "outcome.h"
+#include "output_validator.h"
 #include "run.h"
 #include "tables.h"
 #include "text.h"

@@ -837,7 +837,7 @@ void check_validators(Contents& c, int jobs, Faults& f) {
 // The package's own output validator, where it has one, built as the judges
 // build it and run by the format's protocol: it must accept every case's
 // .ans as an answer, and reject every output of 2025-09's data/invalid_output
-// (NAME.in, NAME.ans, NAME.out: an output it must reject). One that does not
+// (NAME.in, a valid input, NAME.ans, NAME.out: an output it must reject). One that does not
 // build leaves the submissions unjudged; one that crashes, hangs or exits
 // with another status than 42 or 43 is a fault of the package.
 void check_output_validator(Package& pkg, Contents& c, int jobs, Faults& f) {
@@ -886,6 +886,20 @@ void check_output_validator(Package& pkg, Contents& c, int jobs, Faults& f) {
     parallel_for(names.size(), jobs, [&](size_t i) {
         const std::string base = (invalid / names[i]).string();
         const std::string file = "data/invalid_output/" + names[i] + ".out";
+        // Its input is a valid one: the output is what is wrong.
+        for (const auto& v : c.validators) {
+            if (v.binary.empty()) continue;
+            proc::Command command;
+            command.program = v.binary;
+            command.stdin_path = base + ".in";
+            command.wall_limit = 120;
+            proc::Result res = proc::run(command);
+            if (res.signal != 0 || res.timed_out || res.status != 42)
+                f.add("data/invalid_output/" + names[i] + ".in",
+                      "input_validators/" + v.name + " does not accept it (" + res.ending() +
+                          (res.err.empty() ? "" : ": " + first_line(res.err)) +
+                          "): an invalid output's input must be valid");
+        }
         if (!fs::is_regular_file(base + ".ans", ec) || !fs::is_regular_file(base + ".out", ec))
             return;  // said above
         try {

@@ -361,6 +361,15 @@ TEST(New, AProblemWithManyRightAnswersGoesThroughEveryCommand) {
                     "FAIL: data/invalid_output/zero_part.out: the output validator accepts "
                     "it, an output it must reject"))
         << v.out;
+    // One that crashes is the package's fault on every case, named with how it ended.
+    write(lax / "output_validator/output_validator.cpp",
+          "#include <cstdlib>\nint main() { std::abort(); }\n");
+    auto crashed = cmd({"verify", lax.string(), "-j", "2"});
+    EXPECT_EQ(crashed.status, 1) << crashed.out;
+    EXPECT_TRUE(has(crashed.out,
+                    "FAIL: data/sample/01-worked.ans: the output validator crashes: "
+                    "signal 6 (Aborted)"))
+        << crashed.out;
     write(dir / "output_validator.cpp", accepts_all);
     ASSERT_NO_FATAL_FAILURE(t.build_it());
     auto e = cmd({"export", "split", "--out", (t.top / "refused").string(), "-j", "2"});
