@@ -126,11 +126,6 @@ std::string spread_text(const Figures& f) {
     return t;
 }
 
-std::string first_line(const std::string& text) {
-    std::string s = text.substr(0, text.find('\n'));
-    return s.size() > 200 ? s.substr(0, 200) + "..." : s;
-}
-
 bool in_class(const manifest::Solver& s, VerdictClass c) {
     return s.classes.count(class_name(c)) > 0;
 }

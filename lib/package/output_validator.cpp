@@ -12,12 +12,6 @@ namespace package {
 
 namespace {
 
-// The first line of a text, cut for a message.
-std::string first_line_of(const std::string& text) {
-    std::string line = text.substr(0, text.find('\n'));
-    return line.size() > 300 ? line.substr(0, 300) + "..." : line;
-}
-
 // The path of a source: its own file, or its text written into `dir`.
 std::string path_of(const cmp::Source& s, const std::string& dir, const char* name) {
     if (s.is_file()) return fs::absolute(s.path()).string();  // it runs in a folder of its own
@@ -56,11 +50,11 @@ Validated run_output_validator(const OutputValidator& v, const cmp::Source& inpu
     const std::string judge_message = feedback + "/judgemessage.txt";
     if (fs::is_regular_file(judge_message, ec)) {
         try {
-            message = first_line_of(read_text(judge_message));
+            message = first_line(read_text(judge_message));
         } catch (const Error&) {
         }
     }
-    if (message.empty()) message = first_line_of(r.err);
+    if (message.empty()) message = first_line(r.err);
     const std::string said = message.empty() ? "" : ": " + message;
     if (r.timed_out)
         throw ValidatorFault("the output validator hangs: killed after " +

@@ -130,11 +130,6 @@ std::string fixed(double x, int digits) {
     return buf;
 }
 
-std::string first_line(const std::string& text) {
-    std::string s = text.substr(0, text.find('\n'));
-    return s.size() > 200 ? s.substr(0, 200) + "..." : s;
-}
-
 std::optional<std::string> read_file(const fs::path& path, const std::string& rel, Faults& f) {
     try {
         return read_text(path.string());
