@@ -976,9 +976,10 @@ void write_package(const std::string& root, const manifest::Problem& p, Format f
             write_text((dir / "data" / "invalid_input" / (c.name + ".desc")).string(),
                        "from " + c.from + "\n");
     if (format == Format::V2025_09 && !package_flags(checker).empty())
-        for (const char* group : {"sample", "secret"})
-            write_text((dir / "data" / group / "test_group.yaml").string(),
-                       write_test_group_yaml({package_flags(checker)}));
+        for (const char* group : {"sample", "secret", "invalid_output"})
+            if (group != std::string("invalid_output") || invalid_outputs)
+                write_text((dir / "data" / group / "test_group.yaml").string(),
+                           write_test_group_yaml({package_flags(checker)}));
     if (checker.validator) write_output_validator(root, p, format);
     write_sources(dir / "input_validators" / slug(p.name), "validator.cpp", p.validator_source,
                   p.validator_headers);

@@ -307,19 +307,15 @@ std::optional<Package> read_model(const fs::path& root, Faults& f) {
 
 // ---- the structure ---------------------------------------------------------
 
-// The cases of data/<group> in the order the judges run them; every .in
-// with its .ans.
-std::vector<TestCase> read_group(const Package& pkg, const std::string& group, Faults& f) {
-    std::vector<TestCase> cases;
-    fs::path dir = pkg.root / "data" / group;
+// How the outputs of the group in `dir` are judged: by the default output
+// validator with the flags of its settings (2025-09: output_validator_args of
+// data/test_group.yaml, then of the group's own; legacy: validator_flags), or
+// by the package's own validator with them as its arguments (its program set
+// once it is built).
+Checker group_checker(const Package& pkg, const fs::path& dir, Faults& f) {
     std::error_code ec;
-    if (!fs::is_directory(dir, ec)) {
-        f.add("data/" + group, "missing");
-        return cases;
-    }
-    cmp::Rule rule = pkg.rule;
-    // The package's own validator takes the flags as its arguments.
-    std::optional<std::vector<std::string>> args;
+    Checker checker{pkg.rule, std::nullopt};
+    std::vector<std::string> args;
     if (pkg.format == Format::Legacy) args = pkg.yaml.validator_flags;
     if (pkg.format == Format::V2025_09) {
         for (fs::path settings : {pkg.root / "data" / "test_group.yaml", dir / "test_group.yaml"}) {
@@ -330,15 +326,32 @@ std::vector<TestCase> read_group(const Package& pkg, const std::string& group, F
             auto t = parse_test_group_yaml(*text, rel);
             f.add_all(t.faults);
             if (!t.value.output_validator_args) continue;
-            args = t.value.output_validator_args;
+            args = *t.value.output_validator_args;
             if (!pkg.output_validator_folder.empty()) continue;
             try {
-                rule = rule_from_flags(*t.value.output_validator_args);
+                checker.rule = rule_from_flags(args);
             } catch (const Error& e) {
                 f.add(Fault{rel, 0, "output_validator_args", e.what()});
             }
         }
     }
+    if (!pkg.output_validator_folder.empty())
+        checker.validator =
+            OutputValidator{pkg.output_validator ? pkg.output_validator->program : "", args};
+    return checker;
+}
+
+// The cases of data/<group> in the order the judges run them; every .in
+// with its .ans.
+std::vector<TestCase> read_group(const Package& pkg, const std::string& group, Faults& f) {
+    std::vector<TestCase> cases;
+    fs::path dir = pkg.root / "data" / group;
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) {
+        f.add("data/" + group, "missing");
+        return cases;
+    }
+    const Checker checker = group_checker(pkg, dir, f);
     std::set<std::string> ins, anss;
     for (const auto& e : fs::directory_iterator(dir, ec)) {
         if (e.path().extension() == ".in") ins.insert(e.path().stem().string());
@@ -350,9 +363,7 @@ std::vector<TestCase> read_group(const Package& pkg, const std::string& group, F
         TestCase c;
         c.group = group;
         c.base = base;
-        c.checker.rule = rule;
-        if (!pkg.output_validator_folder.empty())
-            c.checker.validator = OutputValidator{"", args.value_or(std::vector<std::string>{})};
+        c.checker = checker;
         std::string in_rel = "data/" + group + "/" + base + ".in";
         if (!anss.count(base)) {
             f.add(in_rel, "no matching answer file " + base + ".ans");
@@ -864,15 +875,19 @@ void check_output_validator(Package& pkg, Contents& c, int jobs, Faults& f) {
         }
     });
     if (!has_invalid) return;
-    // The outputs it must reject, by the secret group's checker (the default
-    // validator's rule, where the package has no validator of its own).
-    Checker checker{pkg.rule, pkg.output_validator};
-    for (const auto& tc : c.cases)
-        if (tc.group == "secret") checker = tc.checker;
+    // The outputs it must reject, by the group's own settings (the default
+    // validator's, where the package has no validator of its own).
+    const Checker checker = group_checker(pkg, invalid, f);
     std::vector<std::string> names;
     for (const auto& rel : files_under(invalid.string())) {
         const fs::path x(rel);
         const std::string file = "data/invalid_output/" + rel;
+        if (rel == "test_group.yaml") continue;
+        if (rel.find('/') != std::string::npos ||
+            (x.extension() != ".in" && x.extension() != ".ans" && x.extension() != ".out")) {
+            f.add(file, "not a file of an invalid output (NAME.in, NAME.ans, NAME.out)");
+            continue;
+        }
         if (x.extension() == ".in") names.push_back(x.stem().string());
         for (const char* other : {".in", ".ans", ".out"})
             if (!fs::is_regular_file(invalid / (x.stem().string() + other), ec))
