@@ -102,6 +102,7 @@ struct Submission {
 struct Contents {
     std::vector<TestCase> cases;     // sample, then secret
     std::vector<InputFile> invalid;  // data/invalid_input, by name
+    size_t invalid_outputs = 0;      // data/invalid_output: outputs to reject
     std::vector<Validator> validators;
     std::vector<Submission> subs;
     std::vector<InputFile> stray;    // inputs of groups the format does not have
@@ -893,6 +894,7 @@ void check_output_validator(Package& pkg, Contents& c, int jobs, Faults& f) {
             if (!fs::is_regular_file(invalid / (x.stem().string() + other), ec))
                 f.add(file, std::string("no ") + x.stem().string() + other + " beside it");
     }
+    c.invalid_outputs = names.size();
     parallel_for(names.size(), jobs, [&](size_t i) {
         const std::string base = (invalid / names[i]).string();
         const std::string file = "data/invalid_output/" + names[i] + ".out";
@@ -1324,9 +1326,11 @@ void report(const Package& pkg, const Contents& c, const Matrix& m,
     }
     if (!o.out) return;
     *o.out << "== " << pkg.root.string() << " (" << format_name(pkg.format) << "): " << nc
-           << " cases, " << c.invalid.size() << " invalid inputs, time limit "
-           << limit_text(pkg.time_limit) << ", memory " << pkg.yaml.limits.memory << " MiB, output "
-           << pkg.yaml.limits.output << " MiB\n"
+           << " cases, " << c.invalid.size() << " invalid inputs"
+           << (c.invalid_outputs ? ", " + std::to_string(c.invalid_outputs) + " invalid outputs"
+                                 : "")
+           << ", time limit " << limit_text(pkg.time_limit) << ", memory " << pkg.yaml.limits.memory
+           << " MiB, output " << pkg.yaml.limits.output << " MiB\n"
            << table << summary << c.coverage.markdown;
     for (const auto& n : m.notes) *o.out << "note: " << n << "\n";
     for (const auto& w : warnings) *o.out << "warning: " << w << "\n";

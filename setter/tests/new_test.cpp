@@ -338,6 +338,7 @@ TEST(New, AProblemWithManyRightAnswersGoesThroughEveryCommand) {
         EXPECT_TRUE(has(read(pkg / "README.md"), "A judge builds it as a C++ program and runs it"));
         auto v = cmd({"verify", pkg.string(), (out / "split.zip").string(), "-j", "2"});
         EXPECT_EQ(v.status, 0) << v.out << v.err;
+        EXPECT_EQ(has(v.out, " invalid inputs, 3 invalid outputs, time limit"), !legacy) << v.out;
         EXPECT_TRUE(has(v.out, "split_half (accepted): AC 4")) << v.out;
         EXPECT_TRUE(has(v.out, "split_even (wrong_answer): AC 3 WA 1")) << v.out;
         EXPECT_TRUE(has(v.out, "2 of 2 packages hold")) << v.out;
