@@ -19,6 +19,7 @@
 #ifndef OUTPUT_VALIDATION_H  // a guard, not #pragma once: a judge may compile the header itself
 #define OUTPUT_VALIDATION_H
 
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -122,10 +123,13 @@ class Text {
             if (v > (~0ull - 9) / 10) over = true;
             v = v * 10 + static_cast<unsigned>(c - '0');
         }
-        if (over || v > (1ull << 63)) out_of_range(t, name, lo, hi);
-        const __int128 x = minus ? -static_cast<__int128>(v) : static_cast<__int128>(v);
+        // |x| up to 2^63 fits the negatives; the positives stop one short.
+        if (over || v > (minus ? 1ull << 63 : (1ull << 63) - 1)) out_of_range(t, name, lo, hi);
+        const long long x = !minus            ? static_cast<long long>(v)
+                            : v == 1ull << 63 ? LLONG_MIN
+                                              : -static_cast<long long>(v);
         if (x < lo || x > hi) out_of_range(t, name, lo, hi);
-        return static_cast<long long>(x);
+        return x;
     }
 
     // The next token as a word of at most `longest` bytes.

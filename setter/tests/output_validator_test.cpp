@@ -34,6 +34,12 @@ TEST(OutputValidator, Protocol) {
         {"accepted", {}, "5\n", "1 4\n", "2 3\n", "accepted"},
         {"accepted_free_white_space", {}, "5\n", "1 4\n", "\n  2\t\r\n3  ", "accepted"},
         {"accepted_the_jury_answer", {}, "5\n", "1 4\n", "1 4\n", "accepted"},
+        {"accepted_as_the_default_comparison_reads_numbers",
+         {},
+         "5\n",
+         "1 4\n",
+         "+2 003\n",
+         "accepted"},
         {"wrong_names_the_token",
          {},
          "5\n",
@@ -118,6 +124,12 @@ TEST(OutputValidator, RefusesMalformedOutput) {
         {"least_long_long", "-9223372036854775808 3\n",
          "malformed output: the team's output: token 1 (line 1, column 1) '-9223372036854775808': "
          "a is outside 1..5"},
+        {"two_to_the_63", "9223372036854775808 3\n",
+         "malformed output: the team's output: token 1 (line 1, column 1) "
+         "'9223372036854775808': a is outside 1..5"},
+        {"below_the_least_long_long", "-9223372036854775809 3\n",
+         "malformed output: the team's output: token 1 (line 1, column 1) "
+         "'-9223372036854775809': a is outside 1..5"},
         {"zero", "0 5\n",
          "malformed output: the team's output: token 1 (line 1, column 1) '0': a is outside 1..5"},
         {"bytes_not_text", std::string("\xff\x01\x00 3", 6),
