@@ -897,20 +897,24 @@ std::string readme(const manifest::Problem& p, const Statement& st, Format forma
     r += "\n## Importing\n\nDOMjudge: import the zip of the legacy export (`setter export "
          "--format legacy`), `" +
          slug(p.name) + ".zip`.";
-    r += checker.validator
-             ? " DOMjudge builds the output validator of `validation: custom` from "
-               "`output_validators/" +
-                   slug(p.name) +
-                   "/` and reads its arguments from `validator_flags` in `problem.yaml`, not from "
-                   "2025-09's `output_validator_args` (a 2025-09 zip's `output_validator/` it does "
-                   "not read at all)"
-             : " DOMjudge reads the default output validator's flags from `validator_flags` in "
-               "`problem.yaml` and `output_validator_flags` in `testdata.yaml`, not from "
-               "2025-09's `output_validator_args`";
     std::string flags;
     for (const auto& x : package_flags(checker)) flags += (flags.empty() ? "" : " ") + x;
-    r += flags.empty() ? " (this problem sets none).\n"
-                       : ": from the 2025-09 zip it would compare without `" + flags + "`.\n";
+    if (checker.validator)
+        r += " DOMjudge builds the output validator of `validation: custom` from "
+             "`output_validators/" +
+             slug(p.name) +
+             "/` (its `.cpp` with the header beside it) and runs it on each case "
+             "as the format's protocol says" +
+             (flags.empty() ? "" : ", with the arguments `" + flags + "` of `validator_flags`") +
+             ". It reads no 2025-09 `output_validator/`: from the 2025-09 zip it would compare "
+             "by the default output validator with the one `.ans`, and a right answer other than "
+             "the reference's would be a wrong answer.\n";
+    else
+        r += " DOMjudge reads the default output validator's flags from `validator_flags` in "
+             "`problem.yaml` and `output_validator_flags` in `testdata.yaml`, not from "
+             "2025-09's `output_validator_args`" +
+             (flags.empty() ? std::string(" (this problem sets none).\n")
+                            : ": from the 2025-09 zip it would compare without `" + flags + "`.\n");
     r += "\nDOMjudge shows only `problem_statement/problem.{pdf,html,txt}` (it imports no `.tex` "
          "or `.md`): the legacy package carries `problem_statement/problem.html`, the statement "
          "with its samples.\n";
