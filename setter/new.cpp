@@ -331,7 +331,8 @@ std::vector<harness::ValidatorRow> rows() {
 
 // The skeleton of a problem with many right answers (--validator): its own
 // output validator on problems/output_validation.h, and outputs it must
-// reject in invalid_output/. The placeholder splits n into two positive parts.
+// reject in invalid_output/. The placeholder splits n into two positive parts,
+// the reference and a second accepted solver each its own way.
 const std::vector<std::pair<std::string, std::string>>& validator_skeleton() {
     static const std::vector<std::pair<std::string, std::string>> files = {
         {"CMakeLists.txt", R"~(# @TITLE@: what the build and the tools know of the problem (see
@@ -342,7 +343,27 @@ const std::vector<std::pair<std::string, std::string>>& validator_skeleton() {
 add_solver(@REF@ solutions/@REF@.cpp INPUT stdin REFERENCE
   METHOD "1 and n - 1" COST "O(1)" MEMORY "O(1)"
   ACCEPTED "the reference")
+add_solver(@ID@_half solutions/@ID@_half.cpp INPUT stdin
+  METHOD "the halves, n / 2 and n - n / 2" COST "O(1)" MEMORY "O(1)"
+  ACCEPTED "another right answer: other parts than the reference's from n = 4 on")
 )~" + cmake_end("validator output_validator.cpp")},
+        {"solutions/@ID@_half.cpp",
+         R"~(// @TITLE@: the halves, another right answer.
+// It reads n and prints n / 2 and n - n / 2: other parts than the
+// reference's from n = 4 on, judged right by the output validator all the
+// same. Input that is not an integer: one line on standard error, exit 1.
+#include <cstdio>
+
+int main() {
+    long long n = 0;
+    if (std::scanf("%lld", &n) != 1) {
+        std::fprintf(stderr, "@ID@_half: not an integer\n");
+        return 1;
+    }
+    std::printf("%lld %lld\n", n / 2, n - n / 2);
+    return 0;
+}
+)~"},
         {"solutions/@REF@.cpp",
          R"~(// @TITLE@: the reference solver.
 // It reads n and prints 1 and n - 1, one right answer of many. Input that is
@@ -492,9 +513,10 @@ skeleton's README lists them (`setter new NAME` without `--validator`).
 )~"},
         {"tests/@ID@_test.cpp",
          R"~(// @TITLE@: the tests.
-// The reference's answers, judged by the output validator; the output
-// validator on right, wrong and malformed answers; the input validator on
-// its table of rows (the refused rows are the files of ../invalid/).
+// The accepted solvers' answers, unequal and judged right by the output
+// validator; the output validator on right, wrong and malformed answers; the
+// input validator on its table of rows (the refused rows are the files of
+// ../invalid/).
 #include <string>
 #include <vector>
 
@@ -508,14 +530,22 @@ namespace p = gen::problem_@ID@;
 
 const std::string kProblem = "@NAME@";
 const std::string kReference = "@REF@";
+const std::string kHalves = "@ID@_half";
 
-TEST(Reference, AnswersAreAccepted) {
+// Both accepted solvers' answers, each judged with the reference's as the
+// jury's: right, and not the same answer.
+TEST(AcceptedSolvers, AnswersAreAccepted) {
     std::vector<long long> ns = {2, 3, 5, 1000000000};
     for (uint64_t seed = 1; seed <= 10; ++seed) ns.push_back(gen::Rng(seed).range(2, 1000000000));
     for (long long n : ns) {
-        auto run = harness::run_stdin(kReference, p::format(n));
-        ASSERT_EQ(run.status, 0) << n << run.err;
-        EXPECT_EQ(harness::judge_output(kProblem, p::format(n), run.out, run.out), "accepted") << n;
+        auto jury = harness::run_stdin(kReference, p::format(n));
+        auto half = harness::run_stdin(kHalves, p::format(n));
+        ASSERT_EQ(jury.status, 0) << n << jury.err;
+        ASSERT_EQ(half.status, 0) << n << half.err;
+        for (const auto& run : {jury, half})
+            EXPECT_EQ(harness::judge_output(kProblem, p::format(n), jury.out, run.out), "accepted")
+                << n << ": " << run.out;
+        EXPECT_EQ(jury.out == half.out, n <= 3) << n;  // 1 1 and 1 2 either way
     }
 }
 

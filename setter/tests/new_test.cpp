@@ -237,8 +237,8 @@ TEST(New, ATenthProblemGoesThroughEveryCommand) {
     EXPECT_TRUE(has(m.out, "sum_ref")) << m.out;
 }
 
-// Two positive parts of n: `setter new split --validator`, a second accepted
-// solver printing other parts than the reference and a wrong one added, every
+// Two positive parts of n: `setter new split --validator` (the reference and
+// a second accepted solver printing other parts), a wrong one added, every
 // command judging by the problem's own output validator; then a package whose
 // validator lets a wrong answer through, caught by its invalid outputs.
 TEST(New, AProblemWithManyRightAnswersGoesThroughEveryCommand) {
@@ -262,6 +262,7 @@ TEST(New, AProblemWithManyRightAnswersGoesThroughEveryCommand) {
                                                     "invalid_output/zero_part.out",
                                                     "output_validator.cpp",
                                                     "shapes.cpp",
+                                                    "solutions/split_half.cpp",
                                                     "solutions/split_ref.cpp",
                                                     "statement.md",
                                                     "tests.plan",
@@ -271,23 +272,15 @@ TEST(New, AProblemWithManyRightAnswersGoesThroughEveryCommand) {
     EXPECT_TRUE(
         has(read(dir / "CMakeLists.txt"), "problem_compare(validator output_validator.cpp)"));
 
-    // The halves, another right answer; and n / 2 twice, wrong for an odd n.
-    auto solver = [&](const std::string& name, const std::string& second) {
-        write(dir / "solutions" / (name + ".cpp"),
-              "#include <cstdio>\n"
-              "int main() {\n"
-              "    long long n = 0;\n"
-              "    if (std::scanf(\"%lld\", &n) != 1) return 1;\n"
-              "    std::printf(\"%lld %lld\\n\", n / 2, " +
-                  second +
-                  ");\n"
-                  "}\n");
-    };
-    solver("split_half", "n - n / 2");
-    solver("split_even", "n / 2");
+    // n / 2 twice, wrong for an odd n, added as a person adds it.
+    write(dir / "solutions/split_even.cpp",
+          "#include <cstdio>\n"
+          "int main() {\n"
+          "    long long n = 0;\n"
+          "    if (std::scanf(\"%lld\", &n) != 1) return 1;\n"
+          "    std::printf(\"%lld %lld\\n\", n / 2, n / 2);\n"
+          "}\n");
     write(dir / "CMakeLists.txt",
-          "add_solver(split_half solutions/split_half.cpp INPUT stdin\n"
-          "  METHOD \"the halves\" COST \"O(1)\" ACCEPTED \"other parts than the reference's\")\n"
           "add_solver(split_even solutions/split_even.cpp INPUT stdin\n"
           "  METHOD \"n / 2 twice\" COST \"O(1)\" WRONG_ANSWER \"an odd n: the parts add up to n - "
           "1\")\n",
