@@ -81,7 +81,8 @@ std::string report_text(const std::string& problem, const MutateOptions& o,
     const package::Compiler& built = package::judge_compilers(d.format).front();
     r << "), built as " << built.judge << " builds a submission (`" << built.command()
       << "`) and judged on the package's " << d.cases.size() << " cases (time limit "
-      << d.time_limit << " s, memory " << d.memory_mib << " MiB, compared by " << d.rule.describe()
+      << d.time_limit << " s, memory " << d.memory_mib << " MiB, compared by "
+      << d.checker.describe()
       << "), each group stopped at its first failing case; survivors stressed against the "
          "reference for "
       << o.s.stress_seconds << " s each, then judged on " << out.largest_instances

@@ -15,6 +15,7 @@
 
 #include "commands.h"
 #include "compare/compare.h"
+#include "package/output_validator.h"
 #include "programs.h"
 
 namespace setter {
@@ -115,8 +116,8 @@ int run_command(const RunOptions& o, const manifest::Manifest& m) {
         proc::Result rr = run_once(ref, o, text);
         if (interrupted) return 130;
         auto want = answer_of(ref, rr);
-        cmp::Rule rule = problem->compare;
-        std::string by = " (" + rule.describe() + ")";
+        const package::Checker checker = package::checker_of(*problem);
+        std::string by = " (" + checker.describe() + ")";
         if (!rr.exited_zero() || !want) {
             std::cerr << "check: the reference " << ref.name << " gives no answer: " << rr.ending()
                       << "\n";
@@ -126,8 +127,26 @@ int run_command(const RunOptions& o, const manifest::Manifest& m) {
             std::cerr << "check: no answer to compare with " << ref.name << "'s\n";
             return 1;
         }
-        auto v = cmp::compare(*want, *answer, rule);
-        if (v.same) {
+        cmp::Verdict v;
+        try {
+            // The input given as its file (this process's standard input named by
+            // its pid, which the validator's own /proc/self would not be); the
+            // reference's answer is the jury's.
+            const std::string input = text.rfind("/proc/self/", 0) == 0
+                                          ? "/proc/" + std::to_string(getpid()) + text.substr(10)
+                                          : text;
+            v = package::check(checker, cmp::Source::file(input), cmp::Source::text(*want),
+                               cmp::Source::text(*answer));
+        } catch (const package::ValidatorFault& e) {
+            std::cerr << "check: no verdict: " << e.what() << "\n";
+            return 1;
+        }
+        if (checker.validator) {
+            std::cerr << "check: " << (v.same ? "accepted" : v.reason)
+                      << " (the problem's output validator, " << ref.name
+                      << "'s answer as the jury's)\n";
+            ok = ok && v.same;
+        } else if (v.same) {
             std::cerr << "check: the same answer as " << ref.name << by << "\n";
         } else {
             std::cerr << "check: differs from " << ref.name << by << ": " << v.reason << "\n";

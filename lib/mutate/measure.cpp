@@ -54,9 +54,10 @@ package::RunLimits limits_of(const Data& d) {
 }
 
 package::Judged judge_on(const std::string& binary, bool files, const std::string& input,
-                         const std::string& answer, const Data& d, const cmp::Rule& rule) {
+                         const std::string& answer, const Data& d,
+                         const package::Checker& checker) {
     auto run = package::run_case(binary, files, input, limits_of(d));
-    return package::judge(run, d.time_limit, answer, rule);
+    return package::judge(run, d.time_limit, input, answer, checker);
 }
 
 // The first case of `group` that kills the binary, if any (the judges' early stop).
@@ -65,7 +66,7 @@ std::optional<Kill> first_kill(const std::string& binary, bool files, const Data
     for (size_t c = 0; c < d.cases.size(); ++c) {
         if (d.cases[c].group != group) continue;
         const auto& k = d.cases[c];
-        auto j = judge_on(binary, files, k.input, k.answer, d, k.rule);
+        auto j = judge_on(binary, files, k.input, k.answer, d, k.checker);
         if (j.verdict != package::Verdict::AC) return Kill{c, j.verdict, j.reason};
     }
     return std::nullopt;
@@ -101,7 +102,8 @@ bool agreed(const manifest::Problem& p, const Data& d, const std::string& text,
             const std::string& answer) {
     for (const auto& s : p.solvers) {
         if (!s.accepted() || s.reference) continue;
-        if (judge_on(s.binary, p.files(), text, answer, d, d.rule).verdict != package::Verdict::AC)
+        if (judge_on(s.binary, p.files(), text, answer, d, d.checker).verdict !=
+            package::Verdict::AC)
             return false;
     }
     return true;
@@ -125,7 +127,7 @@ class Trial {
     // the accepted solvers are known to give it).
     package::Judged verdict_on(const std::string& text, const std::string& answer,
                                bool known_agreed) {
-        package::Judged j = judge_on(e_.binary, p_.files(), text, answer, d_, d_.rule);
+        package::Judged j = judge_on(e_.binary, p_.files(), text, answer, d_, d_.checker);
         if (j.verdict == package::Verdict::AC || known_agreed) return j;
         if (!agreed(p_, d_, text, answer)) {
             ++e_.stress_disputed;
@@ -330,7 +332,7 @@ std::vector<std::string> strengthen(const std::vector<Entry*>& gaps, const manif
         }
         bool covered = false;
         for (const auto& f : fresh)
-            if (judge_on(e->binary, p.files(), f.input, f.answer, d, d.rule).verdict !=
+            if (judge_on(e->binary, p.files(), f.input, f.answer, d, d.checker).verdict !=
                 package::Verdict::AC)
                 covered = true;
         if (covered) continue;
@@ -342,7 +344,9 @@ std::vector<std::string> strengthen(const std::vector<Entry*>& gaps, const manif
         for (const auto& s : p.solvers) {
             if (!s.accepted() || s.reference || !disputed.empty()) continue;
             auto other = package::run_case(s.binary, p.files(), e->gap_input, ref_limits);
-            cmp::Verdict v = cmp::compare(r.output, other.output, d.rule);
+            cmp::Verdict v =
+                package::check(d.checker, cmp::Source::text(e->gap_input),
+                               cmp::Source::text(r.output), cmp::Source::text(other.output));
             if (!other.result.exited_zero() || other.output_missing)
                 disputed = s.name + " ends with " + other.result.ending();
             else if (!v.same)
@@ -409,17 +413,23 @@ Data read_data(const fs::path& root) {
         return f;
     };
     flags = group_flags(root / "data", flags);
+    // The package's own output validator, where it has one: its flags are its arguments.
+    const auto validator = package::package_output_validator(root.string(), py.format);
     for (const char* group : {"sample", "secret"}) {
         fs::path dir = root / "data" / group;
         if (!fs::is_directory(dir, ec)) continue;
-        cmp::Rule rule = package::rule_from_flags(group_flags(dir, flags));
-        if (std::string(group) == "secret") d.rule = rule;
+        package::Checker checker{cmp::Rule::tokens(), validator};
+        if (validator)
+            checker.validator->args = group_flags(dir, flags);
+        else
+            checker.rule = package::rule_from_flags(group_flags(dir, flags));
+        if (std::string(group) == "secret") d.checker = checker;
         std::set<std::string> bases;
         for (const auto& e : fs::directory_iterator(dir))
             if (e.path().extension() == ".in") bases.insert(e.path().stem().string());
         for (const auto& base : bases)
             d.cases.push_back({group, base, package::read_text((dir / (base + ".in")).string()),
-                               package::read_text((dir / (base + ".ans")).string()), rule});
+                               package::read_text((dir / (base + ".ans")).string()), checker});
     }
     if (d.cases.empty()) throw package::Error(root.string() + ": no cases under data/");
     return d;

@@ -22,6 +22,7 @@
 #include "manifest/manifest.h"
 #include "mutate/mutants.h"
 #include "package/judge.h"
+#include "package/output_validator.h"
 
 namespace mutate {
 
@@ -29,15 +30,15 @@ namespace mutate {
 struct Data {
     struct Case {
         std::string group, base, input, answer;
-        cmp::Rule rule;  // its group's comparison
+        package::Checker checker;  // its group's comparison, or the package's output validator
         std::string label() const { return group + "/" + base; }
     };
     std::vector<Case> cases;  // sample, then secret, each in the judges' order
     package::Format format = package::Format::V2025_09;  // its first judge builds the mutants
     double time_limit = 0;
     long memory_mib = 0;
-    cmp::Rule rule;       // the secret group's: for the generated instances
-    bool sandbox = true;  // the mutants run as a judge host runs a submission
+    package::Checker checker;  // the secret group's: for the generated instances
+    bool sandbox = true;       // the mutants run as a judge host runs a submission
 };
 
 // The package's cases, limits and comparison, read through the package

@@ -124,11 +124,6 @@ std::string spread_text(const Figures& f) {
     return t;
 }
 
-std::string first_line(const std::string& text) {
-    std::string s = text.substr(0, text.find('\n'));
-    return s.size() > 200 ? s.substr(0, 200) + "..." : s;
-}
-
 bool in_class(const manifest::Solver& s, VerdictClass c) {
     return s.classes.count(class_name(c)) > 0;
 }
@@ -416,27 +411,36 @@ void write_answer(const std::string& from, const std::string& to) {
 // accepted solver must agree with them by the package's comparison.
 void take_answers(const std::vector<const manifest::Solver*>& accepted,
                   const std::vector<CaseRun>& runs, const std::vector<Case>& cases,
-                  const cmp::Rule& rule, Figures& f) {
+                  const Checker& checker, Figures& f) {
     size_t n = cases.size();
+    const cmp::Rule& rule = checker.rule;
     for (size_t c = 0; c < n; ++c) {
         const std::string& answer = runs[c].output_path;
         std::error_code ec;
         for (size_t s = 0; s < accepted.size(); ++s)
             f.largest_output = std::max<unsigned long long>(
                 f.largest_output, fs::file_size(runs[s * n + c].output_path, ec));
-        for (size_t s = 1; s < accepted.size(); ++s) {
+        // With the problem's own validator every accepted answer is judged by
+        // it, the reference's too: each is one right answer among many.
+        for (size_t s = checker.validator ? 0 : 1; s < accepted.size(); ++s) {
             const std::string& other = runs[s * n + c].output_path;
             cmp::Verdict v;
             try {
-                v = cmp::compare(cmp::Source::file(answer), cmp::Source::file(other), rule);
-            } catch (const std::runtime_error& e) {
-                throw Error(e.what());
+                v = check(checker, cmp::Source::file(cases[c].input()), cmp::Source::file(answer),
+                          cmp::Source::file(other));
+            } catch (const ValidatorFault& e) {
+                throw Error(cases[c].plan.where + ": case " + cases[c].plan.name + ": " +
+                            accepted[s]->name + "'s answer: " + e.what());
             }
+            if (!v.same && checker.validator)
+                throw Error(cases[c].plan.where + ": case " + cases[c].plan.name +
+                            ": the accepted " + accepted[s]->name + "'s answer is " + v.reason);
             if (!v.same)
                 throw Error(cases[c].plan.where + ": case " + cases[c].plan.name +
                             ": the accepted solvers disagree: " + accepted[s]->name +
                             " differs from the reference " + accepted[0]->name + " (" + v.reason +
                             ")");
+            if (s == 0) continue;
             if (rule.has_float_tolerance()) spread(answer, other, f.spread_abs, f.spread_rel);
         }
         write_answer(answer, cases[c].answer());
@@ -446,6 +450,67 @@ void take_answers(const std::vector<const manifest::Solver*>& accepted,
             f.largest_answer_case = case_label(cases[c]);
         }
     }
+}
+
+// The outputs the problem's own validator must reject: in the problem
+// folder's invalid_output/, NAME.in (a valid input) with NAME.out (an output
+// for it), as invalid/ holds the inputs the validator must refuse. Each gets
+// the reference's answer as its .ans, and the validator must reject the
+// output given both: one it accepts fails the export (a validator that lets a
+// wrong answer through). 2025-09 holds them in data/invalid_output (.in, .ans,
+// .out); legacy has no such group, and they are checked only. Their count.
+size_t make_invalid_output(const manifest::Problem& p, const std::string& root, Format format,
+                           const Checker& checker, const ExportOptions& o) {
+    const fs::path dir = fs::path(p.dir) / "invalid_output";
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) return 0;
+    if (!checker.validator)
+        throw Error(dir.string() +
+                    ": outputs to reject, but the problem has no output validator of its own "
+                    "(problem_compare(validator SOURCE))");
+    std::vector<std::string> names;
+    for (const auto& rel : files_under(dir.string())) {
+        const fs::path f(rel);
+        if (rel.find('/') != std::string::npos ||
+            (f.extension() != ".in" && f.extension() != ".out"))
+            throw Error((dir / rel).string() +
+                        ": invalid_output/ holds NAME.in with NAME.out only");
+        if (f.extension() == ".in") names.push_back(f.stem().string());
+        const fs::path other =
+            dir / (f.stem().string() + (f.extension() == ".in" ? ".out" : ".in"));
+        if (!fs::is_regular_file(other, ec))
+            throw Error((dir / rel).string() + ": no " + other.filename().string() + " beside it");
+    }
+    const fs::path into = fs::path(root) / "data" / "invalid_output";
+    parallel_for(names.size(), o.jobs, [&](size_t i) {
+        const std::string in = (dir / (names[i] + ".in")).string();
+        const std::string base = (into / names[i]).string();
+        auto [status, message] = validate(p.validator, in);
+        if (status != 42)
+            throw Error(in + ": the input validator " +
+                        (status == 43 ? "rejects it: " : "fails on it: ") + message);
+        write_text(base + ".in", read_text(in));
+        write_text(base + ".out", read_text((dir / (names[i] + ".out")).string()));
+        RunLimits limits;
+        limits.cpu_cap = 120;
+        CaseRun r = run_case_streamed(p.reference_solver().binary, p.files(), in, limits);
+        if (!r.result.exited_zero() || r.output_missing)
+            throw Error(in + ": the reference " + p.reference + " fails: " + r.result.ending());
+        write_answer(r.output_path, base + ".ans");
+        cmp::Verdict v;
+        try {
+            v = check(checker, cmp::Source::file(base + ".in"), cmp::Source::file(base + ".ans"),
+                      cmp::Source::file(base + ".out"));
+        } catch (const ValidatorFault& e) {
+            throw Error(dir.string() + "/" + names[i] + ".out: " + e.what());
+        }
+        if (v.same)
+            throw Error(dir.string() + "/" + names[i] +
+                        ".out: the output validator accepts it (exit 42), an output it must "
+                        "reject");
+    });
+    if (format != Format::V2025_09) fs::remove_all(into, ec);
+    return names.size();
 }
 
 // The slowest accepted run (the largest of its case's repeats, with their
@@ -514,14 +579,14 @@ void fit_memory(const manifest::Problem& p, const std::vector<const manifest::So
 // Runs the accepted solvers: the reference's answers, every accepted
 // solver's agreement with them, the CPU time and memory figures and the
 // limits they give.
-void run_accepted(const manifest::Problem& p, const std::vector<Case>& cases, const cmp::Rule& rule,
-                  Figures& f, const ExportOptions& o) {
+void run_accepted(const manifest::Problem& p, const std::vector<Case>& cases,
+                  const Checker& checker, Figures& f, const ExportOptions& o) {
     auto accepted = accepted_solvers(p);
     f.accepted = accepted.size();
     TempDir outputs(fs::temp_directory_path().string(), "setter-export-outputs");
     std::vector<std::vector<double>> times;
     auto runs = time_accepted(p, accepted, cases, outputs.path(), times, o);
-    take_answers(accepted, runs, cases, rule, f);
+    take_answers(accepted, runs, cases, checker, f);
     take_figures(accepted, runs, times, cases, f);
     f.judge = judge_limits(o.format, Measured{f.slowest, {}});
     f.time_limit = f.judge.limit;
@@ -595,7 +660,7 @@ void run_too_slow(const manifest::Problem& p, const std::vector<Case>& cases, Fi
 // shows with the fewest others: one verdict's own folder, rejected/ for WA and
 // TLE.
 void choose_folders(const manifest::Problem& p, const std::vector<Case>& cases,
-                    const cmp::Rule& rule, Figures& f, const ExportOptions& o) {
+                    const Checker& checker, Figures& f, const ExportOptions& o) {
     std::vector<const manifest::Solver*> two;
     for (const auto& s : p.solvers)
         if (classes_of(s).size() > 1) two.push_back(&s);
@@ -612,7 +677,7 @@ void choose_folders(const manifest::Problem& p, const std::vector<Case>& cases,
     parallel_for(verdicts.size(), o.jobs, [&](size_t i) {
         const Case& c = cases[order[i % order.size()]];
         CaseRun r = run_case_file(two[i / order.size()]->binary, p.files(), c.input(), limits);
-        verdicts[i] = judge_file(r, f.time_limit, c.answer(), rule).verdict;
+        verdicts[i] = judge_file(r, f.time_limit, c.input(), c.answer(), checker).verdict;
     });
     for (size_t s = 0; s < two.size(); ++s) {
         const std::string& name = two[s]->name;
@@ -634,20 +699,82 @@ void choose_folders(const manifest::Problem& p, const std::vector<Case>& cases,
     }
 }
 
+// A validator's source as `name` in `into`, and the headers it includes by
+// their plain names beside it.
+void write_sources(const fs::path& into, const std::string& name, const std::string& source,
+                   const std::vector<std::string>& headers) {
+    write_text((into / name).string(), read_text(source));
+    for (const auto& h : headers)
+        write_text((into / fs::path(h).filename()).string(), read_text(h));
+}
+
+// The problem's own output validator: 2025-09 output_validator/, legacy
+// output_validators/<name>/ (with validation: custom in problem.yaml).
+void write_output_validator(const std::string& root, const manifest::Problem& p, Format format) {
+    const fs::path into = format == Format::V2025_09
+                              ? fs::path(root) / "output_validator"
+                              : fs::path(root) / "output_validators" / slug(p.name);
+    write_sources(into, fs::path(p.output_validator_source).filename().string(),
+                  p.output_validator_source, p.output_validator_headers);
+}
+
+// The arguments of the package's output validator: the problem's own
+// validator's, else the default validator's flags that give its rule.
+std::vector<std::string> package_flags(const Checker& checker) {
+    return checker.validator ? checker.validator->args : checker.rule.validator_flags();
+}
+
+// The README's section on a problem's own output validator.
+std::string validator_note(const manifest::Problem& p, Format format, size_t invalid_outputs) {
+    const std::string file = fs::path(p.output_validator_source).filename().string();
+    const std::string folder = format == Format::V2025_09
+                                   ? "output_validator/"
+                                   : "output_validators/" + slug(p.name) + "/";
+    std::string args;
+    for (const auto& a : p.output_validator_args) args += " " + a;
+    std::string r =
+        "\n\n## Output comparison\n\nThe problem has many right answers: its own output "
+        "validator, `" +
+        folder + file + "` (with the header it includes beside it" +
+        (format == Format::Legacy ? "; `validation: custom` in `problem.yaml`" : "") +
+        "). A judge builds it as a C++ program and runs it on every case as `" +
+        file.substr(0, file.rfind('.')) + " input answer feedback_dir" + args +
+        " < team_output`: exit 42 accepted, 43 wrong answer, its message in "
+        "`feedback_dir/judgemessage.txt`; any other ending is a fault of the package. The "
+        "`.ans` are the reference `" +
+        p.reference +
+        "`'s answers, one right answer among many; every accepted solver's output is accepted "
+        "by the validator on every case.";
+    if (!p.output_validator_args.empty())
+        r += format == Format::V2025_09
+                 ? " Its arguments are `output_validator_args` in `test_group.yaml`."
+                 : " Its arguments are `validator_flags` in `problem.yaml`.";
+    if (invalid_outputs)
+        r += format == Format::V2025_09
+                 ? " " + std::to_string(invalid_outputs) +
+                       " outputs in `data/invalid_output` (each input with the reference's answer "
+                       "and an output `.out`) that the validator rejects."
+                 : " " + std::to_string(invalid_outputs) +
+                       " invalid outputs that the validator rejects (not in the package: legacy "
+                       "data holds only sample and secret).";
+    return r;
+}
+
 // The contestant's statement, beside the problem's README.
 std::string statement_path(const manifest::Problem& p) {
     return (fs::path(p.dir) / "statement.md").string();
 }
 
 ProblemYaml problem_yaml(const manifest::Problem& p, const Statement& st, Format format,
-                         const Figures& f, const cmp::Rule& rule) {
+                         const Figures& f, const Checker& checker) {
     ProblemYaml y;
     y.format = format;
     y.name = st.title;
     y.uuid = uuid_for(p.name);
     y.source = "The solver collection, problems/" + p.name;
     y.limits = f.judge.limits;
-    if (format == Format::Legacy) y.validator_flags = rule.validator_flags();
+    if (format == Format::Legacy) y.validator_flags = package_flags(checker);
+    if (format == Format::Legacy && checker.validator) y.validation = "custom";
     y.limits.memory = f.memory_mib;
     y.limits.output = f.output_mib;
     return y;
@@ -656,7 +783,8 @@ ProblemYaml problem_yaml(const manifest::Problem& p, const Statement& st, Format
 std::string readme(const manifest::Problem& p, const Statement& st, Format format,
                    const std::vector<Case>& cases, const std::vector<InvalidCase>& invalid,
                    const std::vector<std::string>& skipped, const Figures& f,
-                   const cmp::Rule& rule) {
+                   const Checker& checker, size_t invalid_outputs) {
+    const cmp::Rule& rule = checker.rule;
     std::string r = "# " + st.title + ": judge package (" + format_name(format) + ")\n\n";
     r += "Written by `setter export` from `problems/" + p.name +
          "` (its test plan, statement, "
@@ -743,8 +871,11 @@ std::string readme(const manifest::Problem& p, const Statement& st, Format forma
     if (f.memory_raised)
         r += " Raised further so that every accepted solver runs under it as an address-space "
              "limit.";
-    r += "\n\n## Output comparison\n\nThe default output validator: " + rule.describe() + ".";
-    if (rule.has_float_tolerance())
+    if (checker.validator)
+        r += validator_note(p, format, invalid_outputs);
+    else
+        r += "\n\n## Output comparison\n\nThe default output validator: " + rule.describe() + ".";
+    if (!checker.validator && rule.has_float_tolerance())
         r += " Over every case the accepted solvers' numbers differ from the reference's by at "
              "most " +
              short_number(f.spread_abs) + " absolute and " + short_number(f.spread_rel) +
@@ -796,13 +927,24 @@ std::string readme(const manifest::Problem& p, const Statement& st, Format forma
     r += "\n## Importing\n\nDOMjudge: import the zip of the legacy export (`setter export "
          "--format legacy`), `" +
          slug(p.name) + ".zip`.";
-    r += " DOMjudge (9.x) reads the default output validator's flags from `validator_flags` in "
-         "`problem.yaml` alone: it reads no test-group file, and so none of 2025-09's "
-         "`output_validator_args`";
     std::string flags;
-    for (const auto& x : rule.validator_flags()) flags += (flags.empty() ? "" : " ") + x;
-    r += flags.empty() ? " (this problem sets none).\n"
-                       : ": from the 2025-09 zip it would compare without `" + flags + "`.\n";
+    for (const auto& x : package_flags(checker)) flags += (flags.empty() ? "" : " ") + x;
+    if (checker.validator)
+        r += " DOMjudge builds the output validator of `validation: custom` from "
+             "`output_validators/" +
+             slug(p.name) +
+             "/` (its `.cpp` with the header beside it) and runs it on each case "
+             "as the format's protocol says" +
+             (flags.empty() ? "" : ", with the arguments `" + flags + "` of `validator_flags`") +
+             ". It reads no 2025-09 `output_validator/`: from the 2025-09 zip it would compare "
+             "by the default output validator with the one `.ans`, and a right answer other than "
+             "the reference's would be a wrong answer.\n";
+    else
+        r += " DOMjudge (9.x) reads the default output validator's flags from `validator_flags` "
+             "in `problem.yaml` alone: it reads no test-group file, and so none of 2025-09's "
+             "`output_validator_args`" +
+             (flags.empty() ? std::string(" (this problem sets none).\n")
+                            : ": from the 2025-09 zip it would compare without `" + flags + "`.\n");
     r += "\nDOMjudge shows only `problem_statement/problem.{pdf,html,txt}` (it imports no `.tex` "
          "or `.md`): the legacy package carries `problem_statement/problem.html`, the statement "
          "with its samples.\n";
@@ -863,14 +1005,14 @@ void write_package(const std::string& root, const manifest::Problem& p,
                    const std::map<std::string, std::string>& sources, Format format,
                    const std::vector<Case>& cases, const std::vector<InvalidCase>& invalid,
                    const std::vector<std::string>& skipped, const Figures& f,
-                   const cmp::Rule& rule) {
+                   const Checker& checker, size_t invalid_outputs) {
     fs::path dir(root);
     Statement st = read_statement(statement_path(p));
     write_text((dir / "problem.yaml").string(),
-               write_problem_yaml(problem_yaml(p, st, format, f, rule)));
+               write_problem_yaml(problem_yaml(p, st, format, f, checker)));
     write_text((dir / marker_file()).string(), write_marker(marker(p, format, f)));
     write_text((dir / "README.md").string(),
-               readme(p, st, format, cases, invalid, skipped, f, rule));
+               readme(p, st, format, cases, invalid, skipped, f, checker, invalid_outputs));
     if (format == Format::V2025_09) {
         write_text((dir / "statement" / "problem.en.md").string(), statement_markdown(st));
     } else {
@@ -898,15 +1040,14 @@ void write_package(const std::string& root, const manifest::Problem& p,
         for (const auto& c : invalid)  // .in is there
             write_text((dir / "data" / "invalid_input" / (c.name + ".desc")).string(),
                        "from " + c.from + "\n");
-    if (format == Format::V2025_09 && !rule.validator_flags().empty())
-        for (const char* group : {"sample", "secret"})
-            write_text((dir / "data" / group / "test_group.yaml").string(),
-                       write_test_group_yaml({rule.validator_flags()}));
-    // The validator, and the headers it includes by their plain names beside it.
-    fs::path vdir = dir / "input_validators" / slug(p.name);
-    write_text((vdir / "validator.cpp").string(), read_text(p.validator_source));
-    for (const auto& h : p.validator_headers)
-        write_text((vdir / fs::path(h).filename()).string(), read_text(h));
+    if (format == Format::V2025_09 && !package_flags(checker).empty())
+        for (const char* group : {"sample", "secret", "invalid_output"})
+            if (group != std::string("invalid_output") || invalid_outputs)
+                write_text((dir / "data" / group / "test_group.yaml").string(),
+                           write_test_group_yaml({package_flags(checker)}));
+    if (checker.validator) write_output_validator(root, p, format);
+    write_sources(dir / "input_validators" / slug(p.name), "validator.cpp", p.validator_source,
+                  p.validator_headers);
     for (const auto& s : p.solvers) {
         if (!claimed(s, f)) continue;
         auto cls = classes_of(s);
@@ -1136,7 +1277,8 @@ Built build_one(const manifest::Problem& given, const ExportOptions& o) {
     std::map<std::string, std::string> sources;  // solver -> its text in the package
     manifest::Problem p = built_as_judged(given, o, sources);
 
-    cmp::Rule rule = package_rule(p.compare);
+    Checker checker = checker_of(p);
+    checker.rule = package_rule(p.compare);
     // The package's folder first: the inputs and answers go there as they are made.
     b.dir = std::make_unique<TempDir>(o.out, b.slug + ".new");
     fs::permissions(b.dir->path(), fs::perms(0755));
@@ -1153,7 +1295,11 @@ Built build_one(const manifest::Problem& given, const ExportOptions& o) {
     Figures f;
     f.repeated = repeated;
     f.sandboxed = o.sandbox;
-    run_accepted(p, cases, rule, f, o);
+    run_accepted(p, cases, checker, f, o);
+    const size_t invalid_outputs = make_invalid_output(p, b.dir->path(), o.format, checker, o);
+    if (invalid_outputs)
+        say(o, p.name + ": " + std::to_string(invalid_outputs) +
+                   " invalid outputs rejected by the output validator");
     say(o, p.name + ": " + std::to_string(f.accepted) + " accepted solvers agree; slowest " +
                f.slowest_solver + " on " + f.slowest_case + " (" + spread_text(f) + "), peak " +
                mib(f.peak_kib) + " (" + f.peak_solver + ", " + f.peak_case + "), largest answer " +
@@ -1166,10 +1312,11 @@ Built build_one(const manifest::Problem& given, const ExportOptions& o) {
         say(o, p.name + ": " + s + " (" + class_name(VerdictClass::TimeLimitExceeded) +
                    ") not claimed, left out of the package: " + why);
     b.summary = summary_row(p, o.format, f);
-    choose_folders(p, cases, rule, f, o);
+    choose_folders(p, cases, checker, f, o);
     for (const auto& [s, at] : f.first_failure) say(o, p.name + ": " + s + " fails first on " + at);
 
-    write_package(b.dir->path(), given, sources, o.format, cases, invalid, skipped, f, rule);
+    write_package(b.dir->path(), given, sources, o.format, cases, invalid, skipped, f, checker,
+                  invalid_outputs);
     b.zip_dir = std::make_unique<TempDir>(o.out, b.slug + ".zip.new");
     zip_with_sizes(b.dir->path(), fs::path(b.zip_dir->path()) / (b.slug + ".zip"), cases);
     b.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -195,6 +195,21 @@ std::string compilers_text(Format format) {
     return t;
 }
 
+Judged judge(const CaseRun& run, double time_limit, const std::string& input,
+             const std::string& answer, const Checker& checker) {
+    if (auto j = judge_run(run, time_limit)) return *j;
+    return by_output(check(checker, cmp::Source::text(input), cmp::Source::text(answer),
+                           cmp::Source::text(run.output)));
+}
+
+Judged judge_file(const CaseRun& run, double time_limit, const std::string& input_path,
+                  const std::string& answer_path, const Checker& checker) {
+    if (auto j = judge_run(run, time_limit)) return *j;
+    return by_output(check(checker, cmp::Source::file(input_path), cmp::Source::file(answer_path),
+                           run.output_path.empty() ? cmp::Source::text(run.output)
+                                                   : cmp::Source::file(run.output_path)));
+}
+
 std::string find_program(const std::string& name) {
     return proc::find_program(name);
 }

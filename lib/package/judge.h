@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "compare/compare.h"
+#include "output_validator.h"
 #include "package.h"
 #include "process/process.h"
 
@@ -71,6 +72,14 @@ Judged judge(const CaseRun& run, double time_limit, const std::string& answer,
 // Throws Error when either cannot be read.
 Judged judge_file(const CaseRun& run, double time_limit, const std::string& answer_path,
                   const cmp::Rule& rule);
+
+// The same by the problem's checker (output_validator.h): its own output
+// validator where it has one, given the case's input (a text, or a file at
+// `input_path`); throws ValidatorFault when the validator gives no verdict.
+Judged judge(const CaseRun& run, double time_limit, const std::string& input,
+             const std::string& answer, const Checker& checker);
+Judged judge_file(const CaseRun& run, double time_limit, const std::string& input_path,
+                  const std::string& answer_path, const Checker& checker);
 
 // Runs fn(0) .. fn(n - 1) on `jobs` threads; the first exception thrown is
 // rethrown once all have stopped (the others are then skipped).

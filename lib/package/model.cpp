@@ -483,9 +483,13 @@ Parsed<ProblemYaml> parse_problem_yaml(const std::string& text, const std::strin
             if (auto b = r.boolean(v, key)) y.allow_file_writing = *b;
         } else if (key == "validation") {
             auto t = r.text(v, key);
-            if (t && *t != "default")
+            if (t && *t != "default" && *t != "custom")
                 r.fault(v, key,
-                        "\"" + *t + "\" (a custom output validator) is not one this tool checks");
+                        "\"" + *t +
+                            "\" is not one this tool checks (default, or custom: the "
+                            "package's own output validator)");
+            else if (t)
+                y.validation = *t;
         } else if (key == "validator_flags") {
             if (auto t = r.text(v, key)) y.validator_flags = words(*t);
         } else if (key == "version") {

@@ -75,9 +75,10 @@ struct ProblemYaml {
     std::string name;  // 2025-09: a text or a map from language to text (the English one kept)
     std::string uuid, source, license = "unknown", rights_owner, credits, type = "pass-fail";
     Limits limits;
-    bool allow_file_writing = false;           // 2025-09
-    std::string validation = "default";        // legacy
-    std::vector<std::string> validator_flags;  // legacy, the default output validator's
+    bool allow_file_writing = false;  // 2025-09
+    // legacy: "default", or "custom" (output_validators/<name>/, the package's own)
+    std::string validation = "default";
+    std::vector<std::string> validator_flags;  // legacy: the output validator's arguments
 };
 
 template <class T>

@@ -22,6 +22,7 @@
 #include "files.h"
 #include "judge.h"
 #include "limits.h"
+#include "output_validator.h"
 
 namespace fs = std::filesystem;
 
@@ -60,13 +61,17 @@ struct Package {
     bool has_marker = false;
     double time_limit = 0;                 // 0: none known, nothing is judged
     cmp::Rule rule = cmp::Rule::tokens();  // of the default output validator
+    // Its own output validator's folder ("" for the default one), and the
+    // validator built from it (none until built, or when it does not build).
+    std::string output_validator_folder;
+    std::optional<OutputValidator> output_validator;
 };
 
 // A case: its files, read only when a run or a check wants them.
 struct TestCase {
     std::string group, base;              // "secret", "01-name"
     std::string input_path, answer_path;  // the .in and the .ans
-    cmp::Rule rule;
+    Checker checker;  // its group's: the default validator's rule, or the package's own
     std::string label() const { return group + "/" + base; }
     std::string in_file() const { return "data/" + group + "/" + base + ".in"; }
     std::string ans_file() const { return "data/" + group + "/" + base + ".ans"; }
@@ -98,6 +103,7 @@ struct Submission {
 struct Contents {
     std::vector<TestCase> cases;     // sample, then secret
     std::vector<InputFile> invalid;  // data/invalid_input, by name
+    size_t invalid_outputs = 0;      // data/invalid_output: outputs to reject
     std::vector<Validator> validators;
     std::vector<Submission> subs;
     std::vector<InputFile> stray;    // inputs of groups the format does not have
@@ -124,11 +130,6 @@ std::string fixed(double x, int digits) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.*f", digits, x);
     return buf;
-}
-
-std::string first_line(const std::string& text) {
-    std::string s = text.substr(0, text.find('\n'));
-    return s.size() > 200 ? s.substr(0, 200) + "..." : s;
 }
 
 std::optional<std::string> read_file(const fs::path& path, const std::string& rel, Faults& f) {
@@ -263,9 +264,20 @@ std::optional<Package> read_model(const fs::path& root, Faults& f) {
         }
         break;
     }
+    try {
+        pkg.output_validator_folder = output_validator_folder(root.string(), pkg.format);
+    } catch (const Error& e) {
+        f.add("output_validators", e.what());
+    }
+    const bool custom = pkg.yaml.validation == "custom";
+    if (pkg.format == Format::Legacy && custom != !pkg.output_validator_folder.empty())
+        f.add(Fault{"problem.yaml", 0, "validation",
+                    custom ? "custom, and no output_validators/<name>/ folder"
+                           : "not custom, and output_validators/ holds a validator"});
     if (pkg.format == Format::Legacy) {
         try {
-            pkg.rule = rule_from_flags(pkg.yaml.validator_flags);
+            // (with validation: custom the flags are the package's validator's arguments)
+            if (!custom) pkg.rule = rule_from_flags(pkg.yaml.validator_flags);
         } catch (const Error& e) {
             f.add(Fault{"problem.yaml", 0, "validator_flags", e.what()});
         }
@@ -297,6 +309,40 @@ std::optional<Package> read_model(const fs::path& root, Faults& f) {
 
 // ---- the structure ---------------------------------------------------------
 
+// How the outputs of the group in `dir` are judged: by the default output
+// validator with the flags of its settings (2025-09: output_validator_args of
+// data/test_group.yaml, then of the group's own; legacy: validator_flags), or
+// by the package's own validator with them as its arguments (its program set
+// once it is built).
+Checker group_checker(const Package& pkg, const fs::path& dir, Faults& f) {
+    std::error_code ec;
+    Checker checker{pkg.rule, std::nullopt};
+    std::vector<std::string> args;
+    if (pkg.format == Format::Legacy) args = pkg.yaml.validator_flags;
+    if (pkg.format == Format::V2025_09) {
+        for (fs::path settings : {pkg.root / "data" / "test_group.yaml", dir / "test_group.yaml"}) {
+            if (!fs::is_regular_file(settings, ec)) continue;
+            std::string rel = fs::relative(settings, pkg.root).string();
+            auto text = read_file(settings, rel, f);
+            if (!text) continue;
+            auto t = parse_test_group_yaml(*text, rel);
+            f.add_all(t.faults);
+            if (!t.value.output_validator_args) continue;
+            args = *t.value.output_validator_args;
+            if (!pkg.output_validator_folder.empty()) continue;
+            try {
+                checker.rule = rule_from_flags(args);
+            } catch (const Error& e) {
+                f.add(Fault{rel, 0, "output_validator_args", e.what()});
+            }
+        }
+    }
+    if (!pkg.output_validator_folder.empty())
+        checker.validator =
+            OutputValidator{pkg.output_validator ? pkg.output_validator->program : "", args};
+    return checker;
+}
+
 // The cases of data/<group> in the order the judges run them; every .in
 // with its .ans.
 std::vector<TestCase> read_group(const Package& pkg, const std::string& group, Faults& f) {
@@ -307,23 +353,7 @@ std::vector<TestCase> read_group(const Package& pkg, const std::string& group, F
         f.add("data/" + group, "missing");
         return cases;
     }
-    cmp::Rule rule = pkg.rule;
-    if (pkg.format == Format::V2025_09) {
-        for (fs::path settings : {pkg.root / "data" / "test_group.yaml", dir / "test_group.yaml"}) {
-            if (!fs::is_regular_file(settings, ec)) continue;
-            std::string rel = fs::relative(settings, pkg.root).string();
-            auto text = read_file(settings, rel, f);
-            if (!text) continue;
-            auto t = parse_test_group_yaml(*text, rel);
-            f.add_all(t.faults);
-            if (!t.value.output_validator_args) continue;
-            try {
-                rule = rule_from_flags(*t.value.output_validator_args);
-            } catch (const Error& e) {
-                f.add(Fault{rel, 0, "output_validator_args", e.what()});
-            }
-        }
-    }
+    const Checker checker = group_checker(pkg, dir, f);
     std::set<std::string> ins, anss;
     for (const auto& e : fs::directory_iterator(dir, ec)) {
         if (e.path().extension() == ".in") ins.insert(e.path().stem().string());
@@ -335,7 +365,7 @@ std::vector<TestCase> read_group(const Package& pkg, const std::string& group, F
         TestCase c;
         c.group = group;
         c.base = base;
-        c.rule = rule;
+        c.checker = checker;
         std::string in_rel = "data/" + group + "/" + base + ".in";
         if (!anss.count(base)) {
             f.add(in_rel, "no matching answer file " + base + ".ans");
@@ -651,14 +681,14 @@ std::vector<Probe> variants_of(const std::string& source, const std::string& t) 
         {source, "leading zeros on the integers",
          map_tokens(t,
                     [](std::string w) {
-                        size_t s = w[0] == '-';
+                        size_t s = w.rfind('-', 0) == 0;
                         if (all_digits(w, s, w.size())) w.insert(s, "0");
                         return w;
                     })},
         {source, "trailing zeros on the decimals",
          map_tokens(t,
                     [](std::string w) {
-                        size_t s = w[0] == '-';
+                        size_t s = w.rfind('-', 0) == 0;
                         size_t dot = w.find('.');
                         if (dot != std::string::npos && (dot == s || all_digits(w, s, dot)) &&
                             all_digits(w, dot + 1, w.size()))
@@ -847,6 +877,95 @@ void check_validators(const Package& pkg, Contents& c, int jobs, Faults& f) {
     for (const auto& w : c.coverage.warnings) f.add("data/secret", w, true);
 }
 
+// ---- the output validator -------------------------------------------------
+
+// The package's own output validator, where it has one, built as the judges
+// build it and run by the format's protocol: it must accept every case's
+// .ans as an answer, and reject every output of 2025-09's data/invalid_output
+// (NAME.in, a valid input, NAME.ans, NAME.out: an output it must reject). One that does not
+// build leaves the submissions unjudged; one that crashes, hangs or exits
+// with another status than 42 or 43 is a fault of the package.
+void check_output_validator(Package& pkg, Contents& c, int jobs, Faults& f) {
+    std::error_code ec;
+    const fs::path invalid = pkg.root / "data" / "invalid_output";
+    const bool has_invalid = fs::is_directory(invalid, ec);
+    if (pkg.output_validator_folder.empty() && !has_invalid) return;
+    if (!pkg.output_validator_folder.empty()) {
+        try {
+            pkg.output_validator = package_output_validator(pkg.root.string(), pkg.format);
+        } catch (const Error& e) {
+            f.add(pkg.output_validator_folder, e.what());
+            return;
+        }
+        for (auto& tc : c.cases) tc.checker.validator->program = pkg.output_validator->program;
+    }
+    // The cases' answers, each as a team's output: a right answer.
+    parallel_for(pkg.output_validator ? c.cases.size() : 0, jobs, [&](size_t i) {
+        const TestCase& tc = c.cases[i];
+        try {
+            auto v = run_output_validator(*tc.checker.validator, cmp::Source::file(tc.input_path),
+                                          cmp::Source::file(tc.answer_path),
+                                          cmp::Source::file(tc.answer_path));
+            if (!v.accepted)
+                f.add(tc.ans_file(),
+                      "the output validator rejects the answer itself: " + v.message);
+        } catch (const ValidatorFault& e) {
+            f.add(tc.ans_file(), e.what());
+        }
+    });
+    if (!has_invalid) return;
+    // The outputs it must reject, by the group's own settings (the default
+    // validator's, where the package has no validator of its own).
+    const Checker checker = group_checker(pkg, invalid, f);
+    std::vector<std::string> names;
+    for (const auto& rel : files_under(invalid.string())) {
+        const fs::path x(rel);
+        const std::string file = "data/invalid_output/" + rel;
+        if (rel == "test_group.yaml") continue;
+        if (rel.find('/') != std::string::npos ||
+            (x.extension() != ".in" && x.extension() != ".ans" && x.extension() != ".out")) {
+            f.add(file, "not a file of an invalid output (NAME.in, NAME.ans, NAME.out)");
+            continue;
+        }
+        if (x.extension() == ".in") names.push_back(x.stem().string());
+        for (const char* other : {".in", ".ans", ".out"})
+            if (!fs::is_regular_file(invalid / (x.stem().string() + other), ec))
+                f.add(file, std::string("no ") + x.stem().string() + other + " beside it");
+    }
+    c.invalid_outputs = names.size();
+    parallel_for(names.size(), jobs, [&](size_t i) {
+        const std::string base = (invalid / names[i]).string();
+        const std::string file = "data/invalid_output/" + names[i] + ".out";
+        // Its input is a valid one: the output is what is wrong.
+        for (const auto& v : c.validators) {
+            if (v.binary.empty()) continue;
+            proc::Command command;
+            command.program = v.binary;
+            command.stdin_path = base + ".in";
+            command.wall_limit = 120;
+            proc::Result res = proc::run(command);
+            if (res.signal != 0 || res.timed_out || res.status != 42)
+                f.add("data/invalid_output/" + names[i] + ".in",
+                      "input_validators/" + v.name + " does not accept it (" + res.ending() +
+                          (res.err.empty() ? "" : ": " + first_line(res.err)) +
+                          "): an invalid output's input must be valid");
+        }
+        if (!fs::is_regular_file(base + ".ans", ec) || !fs::is_regular_file(base + ".out", ec))
+            return;  // said above
+        try {
+            auto v = check(checker, cmp::Source::file(base + ".in"),
+                           cmp::Source::file(base + ".ans"), cmp::Source::file(base + ".out"));
+            if (v.same)
+                f.add(file, checker.validator
+                                ? "the output validator accepts it, an output it must reject"
+                                : "the default output validator accepts it, an output it must "
+                                  "reject");
+        } catch (const Error& e) {
+            f.add(file, e.what());
+        }
+    });
+}
+
 // ---- the submissions -------------------------------------------------------
 
 // An answer over half the output limit leaves an accepted submission no
@@ -893,14 +1012,15 @@ void diagnose_answers(const Contents& c, const Matrix& m, Faults& f) {
             const Cell& cell = m.cells[s * nc + k];
             if (cell.verdict == Verdict::WA) acc.push_back(&cell);
         }
-        if (acc.empty() || acc.size() != total) continue;
+        // (The package's own validator judges the .ans itself: check_output_validator.)
+        if (acc.empty() || acc.size() != total || c.cases[k].checker.validator) continue;
         bool agree = true;
         for (const Cell* x : acc) {
             if (acc[0]->output.empty() || x->output.empty()) agree = false;  // no output kept
             if (!agree) break;
             try {
                 agree = cmp::compare(cmp::Source::file(acc[0]->output),
-                                     cmp::Source::file(x->output), c.cases[k].rule)
+                                     cmp::Source::file(x->output), c.cases[k].checker.rule)
                             .same;
             } catch (const std::runtime_error&) {
                 agree = false;  // an output that went: nothing to say of the .ans
@@ -1045,7 +1165,7 @@ Matrix judge_submissions(const Package& pkg, Contents& c, const VerifyOptions& o
     // Judged as the format's first judge builds it.
     auto binaries = compile_each(sources, files, judge_compilers(pkg.format), jobs, f);
     for (size_t i = 0; i < ns; ++i) c.subs[i].binary = binaries[i];
-    if (pkg.time_limit <= 0) {
+    if (pkg.time_limit <= 0 || (!pkg.output_validator_folder.empty() && !pkg.output_validator)) {
         for (auto& s : c.subs) s.binary.clear();  // nothing to judge by: the fault says why
         return m;
     }
@@ -1061,7 +1181,13 @@ Matrix judge_submissions(const Package& pkg, Contents& c, const VerifyOptions& o
         const Submission& s = c.subs[i / nc];
         const TestCase& tc = c.cases[i % nc];
         CaseRun run = run_case_streamed(s.binary, false, tc.input_path, rl);
-        Judged j = judge_file(run, pkg.time_limit, tc.answer_path, tc.rule);
+        Judged j;
+        try {
+            j = judge_file(run, pkg.time_limit, tc.input_path, tc.answer_path, tc.checker);
+        } catch (const ValidatorFault& e) {
+            f.add(tc.ans_file(), s.rel + "'s output: " + e.what());
+            j = {Verdict::WA, std::string("no verdict: ") + e.what()};
+        }
         std::string output;
         if (s.accepted && j.verdict == Verdict::WA && !run.output_path.empty()) {
             output = kept.path() + "/" + std::to_string(i);
@@ -1268,9 +1394,11 @@ void report(const Package& pkg, const Contents& c, const Matrix& m,
     }
     if (!o.out) return;
     *o.out << "== " << pkg.root.string() << " (" << format_name(pkg.format) << "): " << nc
-           << " cases, " << c.invalid.size() << " invalid inputs, time limit "
-           << limit_text(pkg.time_limit) << ", memory " << pkg.yaml.limits.memory << " MiB, output "
-           << pkg.yaml.limits.output << " MiB\n"
+           << " cases, " << c.invalid.size() << " invalid inputs"
+           << (c.invalid_outputs ? ", " + std::to_string(c.invalid_outputs) + " invalid outputs"
+                                 : "")
+           << ", time limit " << limit_text(pkg.time_limit) << ", memory " << pkg.yaml.limits.memory
+           << " MiB, output " << pkg.yaml.limits.output << " MiB\n"
            << table << summary << c.coverage.markdown;
     if (!o.sandbox) *o.out << "note: " << sandbox_note(false) << "\n";
     for (const auto& n : m.notes) *o.out << "note: " << n << "\n";
@@ -1311,6 +1439,7 @@ VerifyResult verify_folder(const fs::path& root, const VerifyOptions& o) {
     }
     Contents c = check_structure(*pkg, f);
     check_validators(*pkg, c, o.jobs, f);
+    check_output_validator(*pkg, c, o.jobs, f);
     check_answer_sizes(*pkg, c, f);
     check_rows(c, f);
     Matrix m = judge_submissions(*pkg, c, o, f);

@@ -125,10 +125,21 @@ TEST(Model, ProblemYamlFaultsWithLineAndKey) {
          "name: F\nlicense: public domain\nuuid: 2b98bd8a-02f7-5252-ab14-946b12abad6d\ncredits: "
          "me\n",
          "problem.yaml:4: credits: is not a key of legacy\n"},
+        // The package's own output validator; its flags are its arguments.
+        {"legacy_custom",
+         "name: F\nlicense: public domain\nvalidation: custom\nvalidator_flags: a b\n", ""},
+        {"legacy_interactive", "name: F\nlicense: public domain\nvalidation: custom interactive\n",
+         "problem.yaml:3: validation: \"custom interactive\" is not one this tool checks (default, "
+         "or custom: the package's own output validator)\n"},
     };
     for (const auto& row : whole)
         EXPECT_EQ(faults_text(package::parse_problem_yaml(row.text).faults), row.faults)
             << row.name;
+    auto custom = package::parse_problem_yaml(whole[whole.size() - 2].text).value;
+    EXPECT_EQ(custom.validation, "custom");
+    EXPECT_EQ(custom.validator_flags, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(package::parse_problem_yaml(package::write_problem_yaml(custom)).value.validation,
+              "custom");
 }
 
 TEST(Model, DefaultsOncePerVersionAndTheWriterReadBack) {
