@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,15 +40,20 @@ inline bool sometimes(Source& src, uint64_t num, uint64_t den) {
 // A value in lo..hi (lo <= hi) on a log scale: its bit width drawn uniformly
 // over the widths lo..hi spans, then the value uniformly among those of that
 // width, so that every order of magnitude is as likely as any other (the
-// lowest draws give lo).
+// lowest draws give lo). Live, one time in kEdgeOdds the value is an edge of
+// lo..hi (see Source::edge), its two draws the ones that replay to it.
 inline uint64_t log_uniform(Source& src, uint64_t lo, uint64_t hi) {
     auto width = [](uint64_t v) { return v == 0 ? 0 : 64 - __builtin_clzll(v); };
-    int w = static_cast<int>(src.range(width(lo), width(hi)));
+    std::optional<uint64_t> e = src.edge(lo, hi);
+    const int least = width(lo), widths = width(hi) - least + 1;
+    int w =
+        least + static_cast<int>(e ? src.below_as(widths, width(*e) - least) : src.below(widths));
     uint64_t from = w == 0 ? 0 : uint64_t{1} << (w - 1);
     uint64_t to = w == 64 ? UINT64_MAX : (uint64_t{1} << w) - 1;
     from = std::max(from, lo);
     to = std::min(to, hi);
-    return from + src.below(to - from + 1);  // from >= 1 once to - from + 1 could wrap
+    // from >= 1 once to - from + 1 could wrap
+    return from + (e ? src.below_as(to - from + 1, *e - from) : src.below(to - from + 1));
 }
 
 // A value in lo..hi (lo <= 0 <= hi): its sign drawn (non-negative first),

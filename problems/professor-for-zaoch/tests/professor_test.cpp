@@ -471,8 +471,8 @@ TEST(DeepShape, GoldenBytes) {
     ASSERT_NE(shape, nullptr);
     ::gen::Source src(3);
     std::string text = shape->make(src, 40);
-    EXPECT_EQ(text.size(), 827u);
-    EXPECT_EQ(fnv1a(text), 0x066571219cd4d01fULL) << std::hex << fnv1a(text) << "\n"
+    EXPECT_EQ(text.size(), 820u);
+    EXPECT_EQ(fnv1a(text), 0x842ffb4b34c6646dULL) << std::hex << fnv1a(text) << "\n"
                                                   << text.substr(0, 300);
 }
 

@@ -300,11 +300,13 @@ TEST(Largest, LongPathDistancesAreExact) {
 
 TEST(Largest, RandomGraphAgrees) {
     const long long n = 200000, m = 400000;
-    for (uint64_t seed = 1; seed <= 2; ++seed) {
+    // Seed 20 is the first whose instance (no danger) has its answer beyond 32
+    // bits: the edge draws' light weights make most shortest paths short.
+    for (uint64_t seed : {20, 2}) {
         Rng rng(seed);
-        auto inst = gen::random_graph(rng, n, m, seed == 1 ? 0 : 3, kMaxWeight);
+        auto inst = gen::random_graph(rng, n, m, seed == 20 ? 0 : 3, kMaxWeight);
         auto want = answer(inst);
-        if (seed == 1) {
+        if (seed == 20) {
             EXPECT_GT(want, 1LL << 32) << "the instance should reach beyond 32 bits";
         }
         EXPECT_TRUE(
