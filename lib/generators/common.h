@@ -1,6 +1,7 @@
 // Pieces several problems' generators share: a list of integers as "its count,
-// then the values", values drawn uniformly from a range or on a log scale, and
-// a choice that the lowest draw turns off.
+// then the values", values drawn uniformly from a range or on a log scale, a
+// choice that the lowest draw turns off, and values drawn from an instance's
+// own earlier values.
 #pragma once
 
 #include <algorithm>
@@ -64,5 +65,57 @@ inline int64_t log_signed(Source& src, int64_t lo, int64_t hi) {
     uint64_t mag = log_uniform(src, 1, 0 - static_cast<uint64_t>(lo));
     return static_cast<int64_t>(0 - mag);
 }
+
+// Values drawn from an instance's own earlier values and their relations, so
+// that the coincidences uniform draws rarely make (equal values, one the
+// negation or the double of another or a divisor of it, a value equal to a
+// count or to its own index) are common at every size. A shape notes its
+// counts, then draws its values through draw(), which notes each in turn.
+class Related {
+  public:
+    explicit Related(Source& src) : src_(src) {}
+
+    // A value later draws may relate to (a count, a value drawn elsewhere).
+    void note(int64_t v) { seen_.push_back(v); }
+
+    // A value in lo..hi (lo <= hi), noted: its relation drawn first (the
+    // lowest two draws a fresh value of the range, edge-biased like every
+    // range draw), then the earlier value it relates to, uniform over those
+    // noted: equal to it, its negation, its double, it divided by its least
+    // prime factor below 1000 (its greatest divisor but itself), one above or
+    // below it; or the index of this draw, from 1. A relation that leaves
+    // lo..hi, or finds nothing noted, gives a fresh value.
+    int64_t draw(int64_t lo, int64_t hi) {
+        const uint64_t how = src_.below(8);
+        ++index_;
+        __int128 v = lo - __int128{1};  // outside: fresh, unless a relation lands inside
+        if (how == 7) {
+            v = index_;
+        } else if (how >= 2 && !seen_.empty()) {
+            const __int128 x = seen_[src_.below(seen_.size())];
+            if (how == 2) v = x;
+            if (how == 3) v = -x;
+            if (how == 4) v = 2 * x;
+            if (how == 5) v = x / least_factor(x);
+            if (how == 6) v = src_.below(2) == 0 ? x + 1 : x - 1;
+        }
+        const int64_t out = v >= lo && v <= hi ? static_cast<int64_t>(v) : src_.range(lo, hi);
+        seen_.push_back(out);
+        return out;
+    }
+
+  private:
+    // The least prime factor of |x| below 1000, or 1 when it has none there.
+    static int64_t least_factor(__int128 x) {
+        const auto m = static_cast<uint64_t>(x < 0 ? -x : x);  // noted values are 64-bit
+        for (uint64_t p = 2; p < 1000 && p <= m; ++p)
+            if (m % p == 0) return static_cast<int64_t>(p);
+        return 1;
+    }
+
+    Source& src_;
+    std::vector<int64_t> seen_;
+    int64_t index_ = 0;
+};
 
 }  // namespace gen

@@ -86,6 +86,18 @@ std::vector<Shape> circles_shapes() {
                             : static_cast<long long>(log_uniform(src, 1, kRadius));
              return c::instance(radii);
          }},
+        {"relations",
+         "0 to 6 radii over 1..size, each drawn from the earlier ones and the count (equal, "
+         "doubled, a divisor, one beside) or its own index, else fresh: equal radii, one "
+         "twice another, a radius equal to the count",
+         kRadius,
+         [](Source& src, int64_t size) {
+             c::Radii radii(src.below(7));
+             Related rel(src);
+             rel.note(static_cast<int64_t>(radii.size()));
+             for (auto& r : radii) r = rel.draw(1, size);
+             return c::instance(radii);
+         }},
     };
 }
 

@@ -52,6 +52,18 @@ std::vector<Shape> nim_shapes() {
              for (auto& x : v) x = log_signed(src, INT32_MIN, INT32_MAX);
              return m::format(v);
          }},
+        {"relations",
+         "n = size integers over the 32-bit range, each drawn from the earlier ones and n "
+         "(equal, negated, doubled, a divisor, one beside) or its own index, else fresh: "
+         "equal pairs and other coincidences at every size",
+         kNimCount,
+         [](Source& src, int64_t n) {
+             Related rel(src);
+             rel.note(n);
+             std::vector<long long> v(static_cast<size_t>(n));
+             for (auto& x : v) x = rel.draw(INT32_MIN, INT32_MAX);
+             return m::format(v);
+         }},
     };
 }
 

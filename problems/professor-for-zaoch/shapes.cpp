@@ -186,6 +186,43 @@ std::vector<Shape> professor_shapes() {
              auto edges = p::random_graph(src, pool, src.below(3));
              return p::format(edges, p::random_queries(src, pool, src.below(3), 2));
          }},
+        {"relations",
+         "the edge count up to size and up to min(size, 125000) queries of up to four "
+         "vertices a list; every count, vertex and list length drawn from the values before "
+         "it (equal, doubled, a divisor, one beside) or its index, else fresh (a head "
+         "already taken gives way to the least free number): loops, a vertex equal to a "
+         "count, a vertex in both lists",
+         kProfessorCount,
+         [](Source& src, int64_t size) {
+             Related rel(src);
+             rel.note(size);
+             auto m = static_cast<size_t>(rel.draw(0, size));
+             std::vector<bool> headed(kProfessorVertices + 1);
+             int least_free = 1;
+             std::vector<p::Edge> edges;
+             for (size_t j = 0; j < m; ++j) {
+                 auto head = static_cast<int>(rel.draw(1, kProfessorVertices));
+                 if (headed[static_cast<size_t>(head)]) {
+                     while (headed[static_cast<size_t>(least_free)]) ++least_free;
+                     head = least_free;
+                 }
+                 headed[static_cast<size_t>(head)] = true;
+                 edges.push_back({static_cast<int>(rel.draw(1, kProfessorVertices)), head});
+             }
+             // at most eight entries a query: 125000 queries stay within the entries' bound
+             auto q = static_cast<size_t>(rel.draw(0, std::min<int64_t>(size, 125000)));
+             std::vector<p::Query> queries(q);
+             auto list = [&] {
+                 std::vector<int> out(static_cast<size_t>(rel.draw(0, 4)));
+                 for (auto& x : out) x = static_cast<int>(rel.draw(1, kProfessorVertices));
+                 return out;
+             };
+             for (auto& query : queries) {
+                 query.trues = list();
+                 query.falses = list();
+             }
+             return p::format(edges, queries);
+         }},
     };
 }
 

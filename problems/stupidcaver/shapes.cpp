@@ -83,6 +83,29 @@ std::vector<Shape> cave_shapes() {
                  e.w = static_cast<long long>(log_uniform(src, 0, kCaveWeight));
              return c::format(inst);
          }},
+        {"relations",
+         "n = size vertices; the edge count, the danger count (up to 3), the dangerous "
+         "vertices, the edges' ends and weights, the start and the target each drawn from "
+         "the values before it (equal, doubled, a divisor, one beside) or its index, else "
+         "fresh: loops, weights equal to a count or a vertex, the start dangerous or the "
+         "target",
+         kCaveVertices,
+         [](Source& src, int64_t n) {
+             Related rel(src);
+             rel.note(n);
+             c::Instance inst;
+             inst.n = n;
+             long long m = rel.draw(0, std::min<int64_t>(3 * n, 600000));
+             long long k = rel.draw(0, std::min<int64_t>(n, 3));
+             for (long long i = 0; i < k; ++i) inst.danger.push_back(rel.draw(1, n));
+             for (long long i = 0; i < m; ++i) {
+                 long long u = rel.draw(1, n), v = rel.draw(1, n);
+                 inst.edges.push_back({u, v, rel.draw(0, kCaveWeight)});
+             }
+             inst.start = rel.draw(1, n);
+             inst.target = rel.draw(1, n);
+             return c::format(inst);
+         }},
     };
 }
 

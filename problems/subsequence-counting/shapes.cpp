@@ -87,6 +87,18 @@ std::vector<Shape> subsequence_shapes() {
              for (auto& x : v) x = static_cast<long long>(log_uniform(src, 0, kSubseqValue));
              return s::format(v);
          }},
+        {"relations",
+         "n = size values over 0..1000000, each drawn from the earlier ones and n (equal, "
+         "doubled, a divisor, one beside) or its own index, else fresh: values that come "
+         "back, values equal to the length or to their place",
+         kSubseqLength,
+         [](Source& src, int64_t n) {
+             Related rel(src);
+             rel.note(n);
+             std::vector<long long> v(static_cast<size_t>(n));
+             for (auto& x : v) x = rel.draw(0, kSubseqValue);
+             return s::format(v);
+         }},
     };
 }
 

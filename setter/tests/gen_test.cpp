@@ -371,6 +371,8 @@ TEST(Shapes, EveryProblemOfTheManifestHasShapes) {
         EXPECT_FALSE(gen::shapes(p.name).empty()) << p.name;
         // values from a narrow range, where equal values and ties are common at every size
         EXPECT_TRUE(gen::find_shape(p.name, "narrow")) << p.name << " has no narrow shape";
+        // values drawn from the instance's own earlier values and their relations
+        EXPECT_TRUE(gen::find_shape(p.name, "relations")) << p.name << " has no relations shape";
     }
     EXPECT_EQ(gen::problems_with_shapes().size(), build_manifest().problems.size());
 }
