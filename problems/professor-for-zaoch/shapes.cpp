@@ -223,6 +223,23 @@ std::vector<Shape> professor_shapes() {
              }
              return p::format(edges, queries);
          }},
+        {"widest",
+         "size edges and size queries, every number at its widest text: the edges from "
+         "1000000, one a loop and the others to the heads 100000, 100001, ...; the lists' "
+         "entries (2·size, at most 1000000) all 1000000, ten to a list, the other lists "
+         "empty; at the largest size the longest input the statement allows; no draws",
+         kProfessorCount,
+         [](Source&, int64_t size) {
+             const int n = static_cast<int>(size), top = kProfessorVertices;
+             std::vector<p::Edge> edges = {{top, top}};
+             for (int j = 1; j < n; ++j) edges.push_back({top, 100000 + j - 1});
+             std::vector<p::Query> queries(static_cast<size_t>(n));
+             int64_t tens = std::min<int64_t>(kProfessorEntries, 2 * size) / 10;  // full lists
+             for (size_t i = 0; i < queries.size() && tens > 0; ++i)
+                 for (auto* list : {&queries[i].trues, &queries[i].falses})
+                     if (tens-- > 0) list->assign(10, top);
+             return p::format(edges, queries);
+         }},
     };
 }
 
