@@ -106,6 +106,23 @@ std::vector<Shape> cave_shapes() {
              inst.target = rel.draw(1, n);
              return c::format(inst);
          }},
+        {"scan-worst",
+         "n = size vertices joined by a random tree (each vertex to an earlier one) and n "
+         "more uniform edges, weights up to 10^6, one dangerous vertex: both runs reach every "
+         "vertex, so a Dijkstra that scans for the nearest vertex takes n^2 steps in each",
+         kCaveVertices,
+         [](Source& src, int64_t n) {
+             c::Instance inst;
+             inst.n = n;
+             inst.danger = {src.range(1, n)};
+             for (long long v = 2; v <= n; ++v)
+                 inst.edges.push_back({src.range(1, v - 1), v, src.range(0, 1000000)});
+             for (long long i = 0; i < n; ++i)
+                 inst.edges.push_back({src.range(1, n), src.range(1, n), src.range(0, 1000000)});
+             inst.start = src.range(1, n);
+             inst.target = src.range(1, n);
+             return c::format(inst);
+         }},
     };
 }
 
