@@ -116,6 +116,17 @@ std::vector<Shape> shifts_shapes() {
              }
              return s::format(w);
          }},
+        {"rotation-worst",
+         "n = size: n - 1 copies of one letter, then another: comparing the rotations by 1, "
+         "2, ... with the word fails at rotation i only after n - i letters, n^2 / 2 in all",
+         kShiftsLength,
+         [](Source& src, int64_t n) {
+             char x = static_cast<char>(src.range('a', 'y'));
+             char y = static_cast<char>(x + 1 + src.below(static_cast<uint64_t>('z' - x)));
+             std::string w(static_cast<size_t>(n), x);
+             w.back() = y;
+             return s::format(w);
+         }},
     };
 }
 
