@@ -240,6 +240,20 @@ std::vector<Shape> professor_shapes() {
                      if (tens-- > 0) list->assign(10, top);
              return p::format(edges, queries);
          }},
+        {"climb-worst",
+         "the chain 1 -> 2 -> ... -> n, its edges in a shuffled order, and n queries of true "
+         "list {1} and false list {n}: a solver that follows parents up from each false-list "
+         "vertex climbs the whole chain for every query, n^2 steps",
+         kProfessorCount,
+         [](Source& src, int64_t n) {
+             auto edges = p::chain(src, static_cast<int>(n));
+             std::vector<p::Query> queries(static_cast<size_t>(n));
+             for (auto& query : queries) {
+                 query.trues = {1};
+                 query.falses = {static_cast<int>(n)};
+             }
+             return p::format(edges, queries);
+         }},
     };
 }
 
