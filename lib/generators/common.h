@@ -66,6 +66,16 @@ inline int64_t log_signed(Source& src, int64_t lo, int64_t hi) {
     return static_cast<int64_t>(0 - mag);
 }
 
+// Every edge of lo..hi (detail::edges: its ends and their neighbours, 10^k - 1,
+// 10^k, 2^k - 1, 2^k and their negatives) once, in a random order: the values
+// of one list that meets each edge of its range.
+inline std::vector<long long> range_edges(Source& src, long long lo, long long hi) {
+    std::vector<long long> v;
+    for (__int128 e : detail::edges(lo, hi)) v.push_back(static_cast<long long>(e));
+    src.shuffle(v);
+    return v;
+}
+
 // Values drawn from an instance's own earlier values and their relations, so
 // that the coincidences uniform draws rarely make (equal values, one the
 // negation or the double of another or a divisor of it, a value equal to a

@@ -98,6 +98,11 @@ std::vector<Shape> circles_shapes() {
              for (auto& r : radii) r = rel.draw(1, size);
              return c::instance(radii);
          }},
+        {"range-edges",
+         "every edge of 1..size once (its ends and their neighbours, 10^k - 1, 10^k, 2^k - 1, "
+         "2^k), in a random order: each edge of the radii (74 radii at the largest size, so "
+         "-1)",
+         kRadius, [](Source& src, int64_t size) { return c::instance(range_edges(src, 1, size)); }},
     };
 }
 

@@ -64,6 +64,17 @@ std::vector<Shape> nim_shapes() {
              for (auto& x : v) x = rel.draw(INT32_MIN, INT32_MAX);
              return m::format(v);
          }},
+        {"range-edges",
+         "every edge of the 32-bit range once (its ends and their neighbours, 10^k - 1, 10^k, "
+         "2^k - 1, 2^k, their negatives), in a random order, then n = size more on a log "
+         "scale: each edge a value meets",
+         kNimCount,
+         [](Source& src, int64_t n) {
+             std::vector<long long> v = range_edges(src, INT32_MIN, INT32_MAX);
+             for (int64_t i = 0; i < n && static_cast<int64_t>(v.size()) < kNimCount; ++i)
+                 v.push_back(log_signed(src, INT32_MIN, INT32_MAX));
+             return m::format(v);
+         }},
     };
 }
 

@@ -254,6 +254,25 @@ std::vector<Shape> professor_shapes() {
              }
              return p::format(edges, queries);
          }},
+        {"range-edges",
+         "the edges of 1..10^6 (its ends and their neighbours, 10^k - 1, 10^k, 2^k - 1, 2^k) "
+         "each the head of one edge, the tails the same numbers in a random order, and size "
+         "queries (at most 1000) of two such numbers a list: each edge of the vertex numbers",
+         kProfessorCount,
+         [](Source& src, int64_t size) {
+             std::vector<long long> heads = range_edges(src, 1, kProfessorVertices);
+             std::vector<long long> tails = range_edges(src, 1, kProfessorVertices);
+             std::vector<p::Edge> edges;
+             for (size_t j = 0; j < heads.size(); ++j)
+                 edges.push_back({static_cast<int>(tails[j]), static_cast<int>(heads[j])});
+             std::vector<p::Query> queries(static_cast<size_t>(std::min<int64_t>(size, 1000)));
+             auto pick = [&] { return static_cast<int>(heads[src.below(heads.size())]); };
+             for (auto& query : queries) {
+                 query.trues = {pick(), pick()};
+                 query.falses = {pick(), pick()};
+             }
+             return p::format(edges, queries);
+         }},
     };
 }
 

@@ -123,6 +123,25 @@ std::vector<Shape> cave_shapes() {
              inst.target = src.range(1, n);
              return c::format(inst);
          }},
+        {"range-edges",
+         "n = size vertices; the edges of 1..n (its ends and their neighbours, 10^k - 1, 10^k, "
+         "2^k - 1, 2^k) as the dangerous vertices and, in a random order, as the ends of one "
+         "edge per weight edge of 0..2^31 - 1: each edge of the vertex numbers and of the "
+         "weights",
+         kCaveVertices,
+         [](Source& src, int64_t n) {
+             c::Instance inst;
+             inst.n = n;
+             std::vector<long long> vertices = range_edges(src, 1, n);
+             inst.danger = range_edges(src, 1, n);
+             std::vector<long long> weights = range_edges(src, 0, kCaveWeight);
+             for (size_t i = 0; i < weights.size(); ++i)
+                 inst.edges.push_back({vertices[i % vertices.size()],
+                                       vertices[(i + 1) % vertices.size()], weights[i]});
+             inst.start = vertices.front();
+             inst.target = vertices.back();
+             return c::format(inst);
+         }},
     };
 }
 

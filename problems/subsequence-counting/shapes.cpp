@@ -99,6 +99,16 @@ std::vector<Shape> subsequence_shapes() {
              for (auto& x : v) x = rel.draw(0, kSubseqValue);
              return s::format(v);
          }},
+        {"range-edges",
+         "every edge of 0..1000000 once (its ends and their neighbours, 10^k - 1, 10^k, "
+         "2^k - 1, 2^k), in a random order, then n = size more on a log scale",
+         kSubseqLength,
+         [](Source& src, int64_t n) {
+             std::vector<long long> v = range_edges(src, 0, kSubseqValue);
+             for (int64_t i = 0; i < n && static_cast<int64_t>(v.size()) < kSubseqLength; ++i)
+                 v.push_back(static_cast<long long>(log_uniform(src, 0, kSubseqValue)));
+             return s::format(v);
+         }},
     };
 }
 
