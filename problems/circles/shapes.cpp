@@ -103,6 +103,24 @@ std::vector<Shape> circles_shapes() {
          "2^k), in a random order: each edge of the radii (74 radii at the largest size, so "
          "-1)",
          kRadius, [](Source& src, int64_t size) { return c::instance(range_edges(src, 1, size)); }},
+        {"every-item-matters",
+         "2 or 3 unequal radii (at most size + 1 of them), each on a log scale over "
+         "1..2^30 - 1: two discs, or three touching circles and the region between them, "
+         "so removing any one radius, or changing it, changes the area (four would hold "
+         "an inner circle whose removal changes nothing)",
+         kRadius,
+         [](Source& src, int64_t size) {
+             c::Radii radii;
+             const auto n = static_cast<size_t>(2 + src.below(size >= 2 ? 2 : 1));
+             while (radii.size() < n) {
+                 auto r = static_cast<long long>(log_uniform(src, 1, kRadius));
+                 // a repeat (a replay's zeros draw one value for ever): the next free radius
+                 while (std::find(radii.begin(), radii.end(), r) != radii.end())
+                     r = r == kRadius ? 1 : r + 1;
+                 radii.push_back(r);
+             }
+             return c::instance(radii);
+         }},
     };
 }
 

@@ -75,6 +75,29 @@ std::vector<Shape> nim_shapes() {
                  v.push_back(log_signed(src, INT32_MIN, INT32_MAX));
              return m::format(v);
          }},
+        {"every-item-matters",
+         "2 to 4 integers (at most size + 1), unequal and all odd, each on a log scale over "
+         "the 32-bit range, either sign: the answer is the parity of the odd ones, so "
+         "removing any one item, or making it even, changes it",
+         kNimCount,
+         [](Source& src, int64_t size) {
+             std::vector<long long> v;
+             const auto n = static_cast<size_t>(
+                 2 + src.below(static_cast<uint64_t>(std::min<int64_t>(size, 3))));
+             while (v.size() < n) {
+                 long long x = log_signed(src, INT32_MIN, INT32_MAX) | 1;  // odd, in range
+                 if (std::find(v.begin(), v.end(), x) == v.end()) {
+                     v.push_back(x);
+                 } else {
+                     // a repeat (a replay's zeros draw one value for ever): the next odd
+                     // value up that is free, within the range
+                     while (std::find(v.begin(), v.end(), x) != v.end())
+                         x = x >= INT32_MAX - 1 ? INT32_MIN + 1 : x + 2;
+                     v.push_back(x);
+                 }
+             }
+             return m::format(v);
+         }},
     };
 }
 

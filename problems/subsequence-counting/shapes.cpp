@@ -109,6 +109,23 @@ std::vector<Shape> subsequence_shapes() {
                  v.push_back(static_cast<long long>(log_uniform(src, 0, kSubseqValue)));
              return s::format(v);
          }},
+        {"every-item-matters",
+         "2 to 4 unequal values (at most size + 1), each on a log scale over 0..1000000: "
+         "the answer is 2^n - 1, and removing any one item halves the count of the rest",
+         kSubseqLength,
+         [](Source& src, int64_t size) {
+             std::vector<long long> v;
+             const auto n = static_cast<size_t>(
+                 2 + src.below(static_cast<uint64_t>(std::min<int64_t>(size, 3))));
+             while (v.size() < n) {
+                 auto x = static_cast<long long>(log_uniform(src, 0, kSubseqValue));
+                 // a repeat (a replay's zeros draw one value for ever): the next free value
+                 while (std::find(v.begin(), v.end(), x) != v.end())
+                     x = x == kSubseqValue ? 0 : x + 1;
+                 v.push_back(x);
+             }
+             return s::format(v);
+         }},
     };
 }
 
