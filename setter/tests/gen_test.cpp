@@ -140,7 +140,7 @@ TEST(Source, DrawsReachEveryEdgeOfTheirRange) {
             EXPECT_TRUE(std::find(edges.begin(), edges.end(), __int128{v}) != edges.end())
                 << v << " is not an edge of " << c.lo << ".." << c.hi;
         for (__int128 e : edges) ASSERT_TRUE(e >= c.lo && e <= c.hi) << c.lo << ".." << c.hi;
-        gen::Source src(static_cast<uint64_t>(c.hi - c.lo));
+        gen::Source src(static_cast<uint64_t>(c.hi) - static_cast<uint64_t>(c.lo));
         std::vector<int64_t> values;
         for (int i = 0; i < 200000; ++i) {
             int64_t v = src.range(c.lo, c.hi);
