@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -308,6 +309,28 @@ TEST_P(Shapes, ReplayGivesTheSameInstance) {
             }
 }
 
+// The reference solver's run on the text (roses.in and roses.out for a problem
+// that reads files).
+proc::Result run_reference(const manifest::Solver& ref, const std::string& text) {
+    proc::Command s;
+    s.program = ref.binary;
+    s.env = proc::sanitizer_env();
+    if (ref.files()) {
+        s.files = {{"roses.in", text}};
+        s.read_back = {"roses.out"};
+    } else {
+        s.stdin_text = text;
+    }
+    return proc::run(s);
+}
+
+// The answer of a reference run: roses.out or standard output.
+std::string answer_of(const manifest::Solver& ref, const proc::Result& r) {
+    if (!ref.files()) return r.out;
+    auto it = r.files.find("roses.out");
+    return it == r.files.end() ? std::string() : it->second.value_or("");
+}
+
 // Whatever the draws (all 0, all at the top of their ranges, a recorded
 // sequence cut short), the instance is valid: the problem's validator takes
 // it and its reference solver answers it.
@@ -326,16 +349,7 @@ TEST_P(Shapes, AnyDrawsGiveAValidInstance) {
             auto r = proc::run(v);
             EXPECT_EQ(r.status, 42) << what << ": " << r.err << text.substr(0, 300);
         }
-        proc::Command s;
-        s.program = ref.binary;
-        s.env = proc::sanitizer_env();
-        if (ref.files()) {
-            s.files = {{"roses.in", text}};
-            s.read_back = {"roses.out"};
-        } else {
-            s.stdin_text = text;
-        }
-        auto r = proc::run(s);
+        auto r = run_reference(ref, text);
         EXPECT_TRUE(r.exited_zero()) << what << ": " << ref.name << " " << r.ending() << "\n"
                                      << r.err << text.substr(0, 300);
     };
@@ -356,6 +370,35 @@ TEST_P(Shapes, AnyDrawsGiveAValidInstance) {
             }
         }
     }
+}
+
+// An every-item-matters shape (a count, then the items on one line) makes
+// instances whose answer changes without any one of their items: the reference
+// answers each instance and each instance with one item removed.
+TEST_P(Shapes, EveryItemMattersWithoutAnyItem) {
+    const gen::Shape* shape = gen::find_shape(GetParam(), "every-item-matters");
+    if (!shape) GTEST_SKIP() << GetParam() << " has no every-item-matters shape";
+    const manifest::Solver& ref = build_manifest().problem(GetParam())->reference_solver();
+    for (int64_t size : {1, 2, 3})
+        for (uint64_t seed = 1; seed <= 6; ++seed) {
+            gen::Source src(seed);
+            const std::string text = shape->make(src, size);
+            std::istringstream in(text);
+            size_t n = 0;
+            in >> n;
+            std::vector<std::string> items(n);
+            for (auto& x : items) in >> x;
+            ASSERT_GE(n, 2u) << text;
+            const std::string whole = answer_of(ref, run_reference(ref, text));
+            for (size_t drop = 0; drop < n; ++drop) {
+                std::string less = std::to_string(n - 1) + "\n";
+                for (size_t i = 0; i < n; ++i)
+                    if (i != drop) less += items[i] + " ";
+                less.back() = '\n';
+                EXPECT_NE(answer_of(ref, run_reference(ref, less)), whole)
+                    << "without item " << drop + 1 << " of " << text;
+            }
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(EachProblem, Shapes, ::testing::ValuesIn(gen::problems_with_shapes()),
