@@ -127,6 +127,13 @@ std::vector<Shape> shifts_shapes() {
              w.back() = y;
              return s::format(w);
          }},
+        {"rehash-worst",
+         "n = size letters uniform over the alphabet, any word: hashing every rotation afresh "
+         "costs n^2 letter steps whatever the letters",
+         kShiftsLength,
+         [](Source& src, int64_t n) {
+             return s::format(s::random_word(src, static_cast<size_t>(n), 26));
+         }},
     };
 }
 
