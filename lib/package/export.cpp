@@ -780,6 +780,17 @@ ProblemYaml problem_yaml(const manifest::Problem& p, const Statement& st, Format
     return y;
 }
 
+// The README's line on the case with the longest input (each plan holds one
+// with the most bytes its statement allows).
+std::string longest_input(const std::vector<Case>& cases) {
+    const Case* longest = nullptr;
+    for (const auto& c : cases)
+        if (!longest || c.input_size > longest->input_size) longest = &c;
+    if (!longest) return "";
+    return " The longest input is `" + longest->plan.group + "/" + longest->base + "`, " +
+           std::to_string(longest->input_size) + " bytes.";
+}
+
 std::string readme(const manifest::Problem& p, const Statement& st, Format format,
                    const std::vector<Case>& cases, const std::vector<InvalidCase>& invalid,
                    const std::vector<std::string>& skipped, const Figures& f,
@@ -800,6 +811,7 @@ std::string readme(const manifest::Problem& p, const Statement& st, Format forma
               ? " in `data/invalid_input` that the validator rejects."
               : " invalid inputs that the validator rejects (not in the package: legacy data "
                 "holds only sample and secret).");
+    r += longest_input(cases);
     if (!skipped.empty()) {
         r += " Entries of the shared malformed battery left out because they are valid "
              "instances of this problem:";

@@ -875,6 +875,7 @@ void check_validators(const Package& pkg, Contents& c, int jobs, Faults& f) {
     if (nv == 0 || c.validators[0].binary.empty()) return;
     c.coverage = bounds_coverage(secret);
     for (const auto& w : c.coverage.warnings) f.add("data/secret", w, true);
+    for (const auto& w : c.coverage.edge_warnings) f.add("data/secret", w, true);
 }
 
 // ---- the output validator -------------------------------------------------

@@ -227,6 +227,18 @@ TEST(Package, ExportedInBothFormatsAndVerified) {
         EXPECT_EQ(after("Largest file: `" + largest + "`, ", ' '),
                   std::to_string(fs::file_size(pkg / largest)))
             << readme;
+        // It names the longest input of the cases and its size.
+        std::string longest = after("The longest input is `", '`');
+        ASSERT_FALSE(longest.empty()) << readme;
+        auto longest_size = fs::file_size(pkg / "data" / (longest + ".in"));
+        EXPECT_EQ(after("The longest input is `" + longest + "`, ", ' '),
+                  std::to_string(longest_size))
+            << readme;
+        for (const char* group : {"sample", "secret"})
+            for (const auto& e : fs::directory_iterator(pkg / "data" / group)) {
+                if (e.path().extension() != ".in") continue;
+                EXPECT_LE(fs::file_size(e.path()), longest_size) << e.path();
+            }
         std::string kb = after("The zip (`factory.zip`): at most ", ' ');
         ASSERT_FALSE(kb.empty()) << readme;
         auto zip_size = fs::file_size(out / "factory.zip");
