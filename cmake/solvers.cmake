@@ -113,16 +113,43 @@ function(add_validator source)
   set_property(DIRECTORY APPEND PROPERTY PROBLEM_SOLVERS ${target})
 endfunction()
 
-# problem_compare(exact | float_tolerance E [case_sensitive]): how the
-# problem's answers are compared by setter run, stress, export and verify:
-# exact bytes, or as tokens with numbers within E absolute or relative (the
-# judges' default output validator with float_tolerance E). case_sensitive
-# where the statement fixes the letters' case of an answer: the package's
-# comparison then says so (judges ignore case by default). One line per problem.
+# problem_compare(exact | float_tolerance E [case_sensitive] | validator SOURCE [ARG...]):
+# how the problem's answers are compared by setter run, stress, export and
+# verify: exact bytes, or as tokens with numbers within E absolute or relative
+# (the judges' default output validator with float_tolerance E).
+# case_sensitive where the statement fixes the letters' case of an answer: the
+# package's comparison then says so (judges ignore case by default).
+# `validator SOURCE` for a problem with many right answers: its own output
+# validator, standard library only, on problems/output_validation.h, built to
+# ${SOLVER_BIN_DIR}/output_validators/<problem> and run as the judges run it
+# (`validator input answer feedback_dir ARG... < team_output`, exit 42
+# accepted, 43 wrong), the reference's answer as the jury's. One line per problem.
 function(problem_compare)
   string(REPLACE ";" " " rule "${ARGN}")
+  if(ARGC GREATER 1 AND ARGV0 STREQUAL "validator")
+    get_filename_component(problem ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+    string(MAKE_C_IDENTIFIER "output_validator_${problem}" target)
+    add_executable(${target} ${ARGV1})
+    target_include_directories(${target} PRIVATE ${SOLVERS_SOURCE_ROOT}/problems)
+    set_target_properties(${target} PROPERTIES
+      RUNTIME_OUTPUT_DIRECTORY ${SOLVER_BIN_DIR}/output_validators OUTPUT_NAME ${problem})
+    set(args "")
+    if(ARGC GREATER 2)
+      list(SUBLIST ARGN 2 -1 args)
+    endif()
+    set_property(DIRECTORY PROPERTY PROBLEM_OUTPUT_VALIDATOR
+                 ${SOLVER_BIN_DIR}/output_validators/${problem})
+    set_property(DIRECTORY PROPERTY PROBLEM_OUTPUT_VALIDATOR_SOURCE
+                 ${CMAKE_CURRENT_SOURCE_DIR}/${ARGV1})
+    set_property(DIRECTORY PROPERTY PROBLEM_OUTPUT_VALIDATOR_HEADERS
+                 ${SOLVERS_SOURCE_ROOT}/problems/output_validation.h)
+    set_property(DIRECTORY PROPERTY PROBLEM_OUTPUT_VALIDATOR_ARGS "${args}")
+    set_property(DIRECTORY APPEND PROPERTY PROBLEM_SOLVERS ${target})
+    set_property(DIRECTORY PROPERTY PROBLEM_COMPARE "validator")
+    return()
+  endif()
   if(NOT rule MATCHES "^(exact|float_tolerance [0-9.eE+-]+)( case_sensitive)?$")
-    message(FATAL_ERROR "problem_compare(${rule}): exact or float_tolerance E, then case_sensitive or nothing")
+    message(FATAL_ERROR "problem_compare(${rule}): exact, float_tolerance E (then case_sensitive or nothing), or validator SOURCE")
   endif()
   set_property(DIRECTORY PROPERTY PROBLEM_COMPARE "${rule}")
 endfunction()
@@ -178,6 +205,10 @@ function(add_problem_to_manifest problem)
   get_property(validator_source DIRECTORY ${dir} PROPERTY PROBLEM_VALIDATOR_SOURCE)
   get_property(validator_headers DIRECTORY ${dir} PROPERTY PROBLEM_VALIDATOR_HEADERS)
   get_property(compare DIRECTORY ${dir} PROPERTY PROBLEM_COMPARE)
+  get_property(output_validator DIRECTORY ${dir} PROPERTY PROBLEM_OUTPUT_VALIDATOR)
+  get_property(output_validator_source DIRECTORY ${dir} PROPERTY PROBLEM_OUTPUT_VALIDATOR_SOURCE)
+  get_property(output_validator_headers DIRECTORY ${dir} PROPERTY PROBLEM_OUTPUT_VALIDATOR_HEADERS)
+  get_property(output_validator_args DIRECTORY ${dir} PROPERTY PROBLEM_OUTPUT_VALIDATOR_ARGS)
   get_property(shapes DIRECTORY ${dir} PROPERTY PROBLEM_SHAPES)
   if(shapes)
     set_property(GLOBAL APPEND PROPERTY SOLVER_SHAPE_PROBLEMS ${problem})
@@ -201,7 +232,8 @@ function(add_problem_to_manifest problem)
     math(EXPR i "${i} + 1")
   endforeach()
   set(entry "{}")
-  foreach(field problem dir reference validator validator_source compare)
+  foreach(field problem dir reference validator validator_source compare output_validator
+                output_validator_source)
     _json_string(quoted "${${field}}")
     if(field STREQUAL "problem")
       string(JSON entry SET "${entry}" name "${quoted}")
@@ -209,14 +241,10 @@ function(add_problem_to_manifest problem)
       string(JSON entry SET "${entry}" ${field} "${quoted}")
     endif()
   endforeach()
-  set(headers "[]")
-  set(i 0)
-  foreach(h IN LISTS validator_headers)
-    _json_string(quoted "${h}")
-    string(JSON headers SET "${headers}" ${i} "${quoted}")
-    math(EXPR i "${i} + 1")
+  foreach(field validator_headers output_validator_headers output_validator_args)
+    _json_list(list_json "${${field}}")
+    string(JSON entry SET "${entry}" ${field} "${list_json}")
   endforeach()
-  string(JSON entry SET "${entry}" validator_headers "${headers}")
   string(JSON entry SET "${entry}" solvers "${list}")
   set_property(GLOBAL APPEND PROPERTY SOLVER_MANIFEST_PROBLEMS "${entry}")
 endfunction()
@@ -297,6 +325,18 @@ function(_write_if_changed path text)
   if(NOT old STREQUAL "${text}")
     file(WRITE ${path} "${text}")
   endif()
+endfunction()
+
+# The CMake list VALUES as a JSON list of strings.
+function(_json_list out values)
+  set(json "[]")
+  set(i 0)
+  foreach(v IN LISTS values)
+    _json_string(quoted "${v}")
+    string(JSON json SET "${json}" ${i} "${quoted}")
+    math(EXPR i "${i} + 1")
+  endforeach()
+  set(${out} "${json}" PARENT_SCOPE)
 endfunction()
 
 # VALUE as a JSON string literal, quoted and escaped.

@@ -13,7 +13,8 @@
 // written there: for every bounded variable, its bounds, the least and
 // largest value it took and the orders of magnitude its values reached (see
 // bounded()), and for every list noted (note_list) whether it held a few
-// items, from 2 up, with values not all equal.
+// items, from 2 up, with values not all equal; and for every bounded
+// variable the edges of its range its values met (see Bounded).
 #ifndef VALIDATION_H  // a guard, not #pragma once: a judge may compile the header itself
 #define VALIDATION_H
 
@@ -46,11 +47,18 @@ inline bool refused = false;  // an instance refused writes no bounds
 // instance), the least and largest value it took, and the orders of
 // magnitude of its values: bit 0 of `plus` for 0, bit k+1 for 10^k..10^(k+1)-1,
 // the same in `minus` for the negatives.
+// The edges of its range its values met: the neighbours of its bounds (`near`:
+// bit 0 for lo + 1, bit 1 for hi - 1, each instance's own bounds), and the
+// values 2^k, 2^k - 1, 10^k and 10^k - 1 and their negatives (`special`, 512
+// bits: 256 a side, the negatives second; within a side bit k for 2^k, 64 + k
+// for 2^k - 1, 128 + k for 10^k, 160 + k for 10^k - 1).
 struct Bounded {
     int where;  // the line of the validator that reads it
     std::string name;
     long long lo, hi, least, largest;
     unsigned long long plus = 0, minus = 0;
+    unsigned near = 0;
+    unsigned long long special[8] = {};
 };
 inline std::vector<Bounded> bounded_seen;
 inline size_t bounded_last = 0;
@@ -67,10 +75,51 @@ struct Listed {
 };
 inline std::vector<Listed> listed_seen;
 
+// 10^k for k = 0..19, from a table made once.
+struct PowersOfTen {
+    unsigned long long p[20];
+    PowersOfTen() {
+        p[0] = 1;
+        for (int k = 1; k < 20; ++k) p[k] = p[k - 1] * 10;
+    }
+};
+inline const PowersOfTen powers_of_ten;
+inline unsigned long long power_of_ten(int k) {
+    return powers_of_ten.p[k];
+}
+
+// The value of bit i of Bounded::special.
+inline long long special_value(int i) {
+    const int j = i % 256, k = j % 32;
+    const unsigned long long m = j < 64    ? 1ull << j
+                                 : j < 128 ? (j == 64 ? 0 : ~0ull >> (128 - j))
+                                 : j < 160 ? power_of_ten(k)
+                                           : power_of_ten(k) - 1;
+    return static_cast<long long>(i >= 256 ? 0 - m : m);
+}
+
+// "edges <near> <count> <value>... <name>": the edges the variable met (see
+// Bounded), each special value once, when it met any.
+inline void write_edges(std::FILE* f, const Bounded& b) {
+    std::vector<long long> values;
+    for (int i = 0; i < 512; ++i)
+        if (b.special[i / 64] >> (i % 64) & 1) {
+            const long long v = special_value(i);
+            bool again = false;
+            for (long long w : values) again |= w == v;
+            if (!again) values.push_back(v);
+        }
+    if (b.near == 0 && values.empty()) return;
+    std::fprintf(f, "edges %u %zu", b.near, values.size());
+    for (long long v : values) std::fprintf(f, " %lld", v);
+    std::fprintf(f, " %s\n", b.name.c_str());
+}
+
 // Writes "<lo> <hi> <least> <largest> <plus> <minus> <name>" per variable, in
 // the order of their first reads, then "list <from> <to> <held> <unequal>
 // <count>" per list whose count can reach 2 (see Listed; <count> is its count
-// variable's name), in the order they were first noted, to the file
+// variable's name), in the order they were first noted, then "edges ..." per
+// variable that met an edge (see write_edges), to the file
 // VALIDATION_BOUNDS names, once main returns 42. A name never begins with a
 // digit (its numbers are #), and a list's line begins with a word, which a
 // reader of the variables' lines skips.
@@ -90,6 +139,7 @@ struct BoundsWriter {
                 std::fprintf(f, "list %lld %lld %u %u %s\n", l.from, to, l.held & mask,
                              l.unequal & mask, b.name.c_str());
             }
+            for (const auto& b : bounded_seen) write_edges(f, b);
             std::fclose(f);
         }
     }
@@ -136,6 +186,17 @@ void note(Name name, long long lo, long long hi, long long v, int bit, int where
     if (v < b.least) b.least = v;
     if (v > b.largest) b.largest = v;
     (v < 0 ? b.minus : b.plus) |= 1ull << bit;
+    // The edges: a few compares, with the digit count the caller has.
+    if (lo < hi && v == lo + 1) b.near |= 1;
+    if (lo < hi && v == hi - 1) b.near |= 2;
+    const unsigned long long m =
+        v < 0 ? 0 - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+    const int side = v < 0 ? 256 : 0;
+    auto mark = [&b](int i) { b.special[i / 64] |= 1ull << (i % 64); };
+    if (m != 0 && (m & (m - 1)) == 0) mark(side + __builtin_ctzll(m));
+    if ((m & (m + 1)) == 0) mark(side + 64 + __builtin_popcountll(m));
+    if (bit >= 1 && bit <= 19 && m == power_of_ten(bit - 1)) mark(side + 128 + bit - 1);
+    if (bit <= 18 && m == power_of_ten(bit) - 1) mark(side + 160 + bit);
 }
 
 // Notes value v of the variable read at line `where` with bounds lo..hi.

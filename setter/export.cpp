@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "commands.h"
+#include "package/judge.h"
 #include "package/statement.h"
 #include "programs.h"
 
@@ -14,7 +15,7 @@ namespace {
 struct ExportArgs {
     std::vector<std::string> problems;
     std::string out, format = "2025-09", plan;
-    bool quick = false;
+    bool quick = false, no_sandbox = false;
     int jobs = 0;
 };
 
@@ -31,6 +32,11 @@ int export_command(const ExportArgs& a, const manifest::Manifest& m) {
     if (a.jobs < 0) throw UsageError("-j must be positive");
     o.jobs = a.jobs;
     o.log = &std::cerr;
+    o.sandbox = !a.no_sandbox;
+    if (o.sandbox)
+        if (std::string no = package::sandbox_refusal("setter export"); !no.empty())
+            throw UsageError(no);
+    if (!o.sandbox) std::cerr << "setter export: " << package::sandbox_note(false) << "\n";
     try {
         package::export_packages(m, o);
     } catch (const package::StatementError& e) {  // the problem's file failed, not the command
@@ -59,6 +65,9 @@ void add_export_command(CLI::App& app, const ManifestSource& manifest) {
     sub->add_flag("--quick", a->quick,
                   "Each problem's tests.quick.plan (small cases) in place of its tests.plan");
     sub->add_option("-j,--jobs", a->jobs, "Parallel runs (default: half the cores)");
+    sub->add_flag("--no-sandbox", a->no_sandbox,
+                  "Measure the solvers unconfined where no judge host's sandbox can start "
+                  "(recorded in each package's README)");
     sub->callback([a, manifest] { throw CLI::RuntimeError(export_command(*a, manifest())); });
 }
 

@@ -37,6 +37,7 @@ struct MutateOptions {
     std::vector<std::string> merge;
     bool no_cache = false;
     bool cache_given = false;
+    bool no_sandbox = false;
 };
 
 // The operators' names, "arith, compare, ...".
@@ -157,9 +158,11 @@ std::string report_text(const std::string& problem, const MutateOptions& o,
     r << "# Data strength: " << problem << "\n\n";
     r << "Mutants of the accepted solvers (";
     for (size_t i = 0; i < solvers.size(); ++i) r << (i ? ", " : "") << "`" << solvers[i] << "`";
-    r << "), built with `g++ -O2 -std=gnu++23 -static` and judged on the package's "
-      << d.cases.size() << " cases (time limit " << d.time_limit << " s, memory " << d.memory_mib
-      << " MiB, compared by " << d.rule.describe()
+    const package::Compiler& built = package::judge_compilers(d.format).front();
+    r << "), built as " << built.judge << " builds a submission (`" << built.command()
+      << "`) and judged on the package's " << d.cases.size() << " cases (time limit "
+      << d.time_limit << " s, memory " << d.memory_mib << " MiB, compared by "
+      << d.checker.describe()
       << "), each group stopped at its first failing case; survivors stressed against the "
          "reference for "
       << o.s.stress_seconds << " s each, then judged on " << out.largest_instances
@@ -179,6 +182,7 @@ std::string report_text(const std::string& problem, const MutateOptions& o,
       << t.duplicates
       << " mutant(s) built to the binary of an earlier one and share its verdicts, judged once."
          "\n\n";
+    if (!o.s.sandbox) r << package::sandbox_note(false) << "\n\n";
 
     // Per operator.
     r << "## By operator\n\n| operator | made | built | killed | survived | compiler-equivalent "
@@ -342,6 +346,10 @@ int mutate_command(MutateOptions o, const manifest::Manifest& m) {
     const manifest::Problem& p = find_problem(m, o.problem);
     if (o.s.jobs < 0) throw UsageError("-j must be positive");
     if (o.s.jobs == 0) o.s.jobs = package::default_jobs();
+    o.s.sandbox = !o.no_sandbox;
+    if (o.s.sandbox)
+        if (std::string no = package::sandbox_refusal("setter mutate"); !no.empty())
+            throw UsageError(no);
     if (o.s.stress_seconds < 0) throw UsageError("--stress-seconds must be positive");
     if (o.s.largest_seeds < 0) throw UsageError("--largest-seeds must be positive");
     for (const auto& op : o.s.operators)
@@ -430,6 +438,9 @@ void add_mutate_command(CLI::App& app, const ManifestSource& manifest) {
                     "At most this many mutants per solver, chosen by the seed");
     sub->add_option("--seed", o->s.seed, "The seed of the choice and of stress (default 1)");
     sub->add_option("-j,--jobs", o->s.jobs, "Parallel builds and runs (default: half the cores)");
+    sub->add_flag("--no-sandbox", o->no_sandbox,
+                  "Judge the mutants unconfined where no judge host's sandbox can start "
+                  "(recorded in the report)");
     sub->add_option("--stress-seconds", o->s.stress_seconds,
                     "Seconds of stress for each survivor (default 10)");
     sub->add_option("--largest-seeds", o->s.largest_seeds,

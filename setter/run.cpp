@@ -15,6 +15,7 @@
 
 #include "commands.h"
 #include "compare/compare.h"
+#include "package/output_validator.h"
 #include "programs.h"
 
 namespace setter {
@@ -22,7 +23,7 @@ namespace {
 
 struct RunOptions {
     std::string program, input, problem;
-    bool files = false, check = false;
+    bool files = false, check = false, sandbox = false;
     double time_limit = 0;
 };
 
@@ -71,6 +72,7 @@ proc::Result run_once(const Program& p, const RunOptions& o, const std::string& 
     command.program = p.path;
     command.argv0 = p.name;
     command.wall_limit = o.time_limit;
+    command.sandbox = o.sandbox;
     manifest::stage_input_file(command, p.files, input);
     return proc::run(command);
 }
@@ -91,6 +93,8 @@ int run_command(const RunOptions& o, const manifest::Manifest& m) {
     if (!problem) problem = by_path ? nullptr : own;
     if (o.check && !problem) throw UsageError("--check needs the problem: give --problem P");
     if (o.time_limit < 0) throw UsageError("--time-limit must not be negative");
+    if (o.sandbox && !proc::sandbox_unavailable().empty())
+        throw UsageError("--sandbox: " + proc::sandbox_unavailable());
 
     std::optional<proc::Scratch> scratch;
     const std::string text = input_file(o, scratch);
@@ -112,8 +116,8 @@ int run_command(const RunOptions& o, const manifest::Manifest& m) {
         proc::Result rr = run_once(ref, o, text);
         if (interrupted) return 130;
         auto want = answer_of(ref, rr);
-        cmp::Rule rule = problem->compare;
-        std::string by = " (" + rule.describe() + ")";
+        const package::Checker checker = package::checker_of(*problem);
+        std::string by = " (" + checker.describe() + ")";
         if (!rr.exited_zero() || !want) {
             std::cerr << "check: the reference " << ref.name << " gives no answer: " << rr.ending()
                       << "\n";
@@ -123,8 +127,26 @@ int run_command(const RunOptions& o, const manifest::Manifest& m) {
             std::cerr << "check: no answer to compare with " << ref.name << "'s\n";
             return 1;
         }
-        auto v = cmp::compare(*want, *answer, rule);
-        if (v.same) {
+        cmp::Verdict v;
+        try {
+            // The input given as its file (this process's standard input named by
+            // its pid, which the validator's own /proc/self would not be); the
+            // reference's answer is the jury's.
+            const std::string input = text.rfind("/proc/self/", 0) == 0
+                                          ? "/proc/" + std::to_string(getpid()) + text.substr(10)
+                                          : text;
+            v = package::check(checker, cmp::Source::file(input), cmp::Source::text(*want),
+                               cmp::Source::text(*answer));
+        } catch (const package::ValidatorFault& e) {
+            std::cerr << "check: no verdict: " << e.what() << "\n";
+            return 1;
+        }
+        if (checker.validator) {
+            std::cerr << "check: " << (v.same ? "accepted" : v.reason)
+                      << " (the problem's output validator, " << ref.name
+                      << "'s answer as the jury's)\n";
+            ok = ok && v.same;
+        } else if (v.same) {
             std::cerr << "check: the same answer as " << ref.name << by << "\n";
         } else {
             std::cerr << "check: differs from " << ref.name << by << ": " << v.reason << "\n";
@@ -151,6 +173,9 @@ void add_run_command(CLI::App& app, const ManifestSource& manifest) {
                   "The program reads roses.in and writes roses.out (run in a scratch directory)");
     sub->add_flag("--check", o->check,
                   "Compare the answer with the reference solver's, by the problem's comparison");
+    sub->add_flag("--sandbox", o->sandbox,
+                  "Run as a judge host runs a submission: in a sandbox that shows it the "
+                  "system's files alone, read-only, with no network");
     sub->add_option("--time-limit", o->time_limit,
                     "Kill the run after this many seconds of wall time (default: none)");
     sub->callback([o, manifest] { throw CLI::RuntimeError(run_command(*o, manifest())); });

@@ -25,6 +25,7 @@
 #include "commands.h"
 #include "compare/compare.h"
 #include "generators/shapes.h"
+#include "package/output_validator.h"
 #include "programs.h"
 #include "search/schedule.h"
 #include "search/shrink.h"
@@ -80,7 +81,7 @@ struct Setup {
     const manifest::Problem* problem = nullptr;
     std::vector<Program> programs;  // the first is the one the others are held against
     std::vector<const gen::Shape*> shapes;
-    cmp::Rule rule;
+    package::Checker checker;  // the problem's comparison or its own output validator
     double time_limit = 10;
     long memory_mib = 1024;
 };
@@ -113,8 +114,8 @@ struct Disagreement {
 
 // Whether program k disagrees with program 0 on this instance. Program 0's
 // own failure (a signal, a time-out) counts as its disagreement.
-std::optional<Disagreement> disagreement(const Setup& s, const std::vector<proc::Result>& r,
-                                         size_t k) {
+std::optional<Disagreement> disagreement(const Setup& s, const std::string& text,
+                                         const std::vector<proc::Result>& r, size_t k) {
     using D = Disagreement;
     auto badly = [&](size_t i) -> std::optional<D> {
         if (r[i].timed_out)
@@ -146,9 +147,11 @@ std::optional<Disagreement> disagreement(const Setup& s, const std::vector<proc:
         return D{D::Answer, std::string(got ? s.programs[0].name : s.programs[k].name) +
                                 " wrote no " + kOutputFile};
     }
-    auto v = cmp::compare(*want, *got, s.rule);
+    // With the problem's own validator: program k's answer judged, program 0's as the jury's.
+    auto v = package::check(s.checker, cmp::Source::text(text), cmp::Source::text(*want),
+                            cmp::Source::text(*got));
     if (v.same) return std::nullopt;
-    return D{D::Answer, "a different answer: " + v.reason};
+    return D{D::Answer, (s.checker.validator ? "" : "a different answer: ") + v.reason};
 }
 
 struct Found {
@@ -216,7 +219,7 @@ Setup prepare(const StressOptions& o, const manifest::Manifest& m) {
     if (o.jobs < 0) throw UsageError("-j must be positive");
     if (o.time < 0 || o.count < 0) throw UsageError("--time and --count must be positive");
     if (o.time_limit < 0) throw UsageError("--time-limit must be positive");
-    s.rule = problem.compare;
+    s.checker = package::checker_of(problem);
     s.time_limit = o.time_limit > 0 ? o.time_limit : default_time_limit(problem);
     if (o.memory_mib <= 0) throw UsageError("--memory must be positive");
     s.memory_mib = o.memory_mib;
@@ -288,7 +291,7 @@ Search search(const StressOptions& o, const Setup& s, uint64_t seed, int jobs,
                 while (n > seen && !largest.compare_exchange_weak(seen, n)) {
                 }
                 for (size_t k = 0; k < s.programs.size(); ++k) {
-                    auto how = disagreement(s, r, k);
+                    auto how = disagreement(s, text, r, k);
                     if (!how) continue;
                     std::lock_guard<std::mutex> g(lock);
                     if (!found || i < found->index)
@@ -348,7 +351,7 @@ Shrunk shrink_found(const StressOptions& o, const Setup& s, const Found& f,
         if (it != seen.end()) return it->second.has_value();
         ++out.runs;
         auto r = run_all(s, text, dir, pair);
-        auto how = disagreement(s, r, f.culprit);
+        auto how = disagreement(s, text, r, f.culprit);
         bool fails = !interrupted && how && how->kind == f.how.kind;
         seen[key(text)] = fails ? std::optional(std::move(r)) : std::nullopt;
         return fails;
@@ -435,7 +438,7 @@ int report_shrunk(const StressOptions& o, const Setup& s, uint64_t seed, const F
         }
         std::cout << "\n"
                   << p.name << ": " << r[k].ending() << "; peak resident " << mib(r[k].peak_kib);
-        if (auto how = disagreement(s, r, k))
+        if (auto how = disagreement(s, sh.text, r, k))
             std::cout << "; "
                       << (how->kind == Disagreement::Memory
                               ? "over the memory limit of " + std::to_string(s.memory_mib) + " MiB"
@@ -443,7 +446,7 @@ int report_shrunk(const StressOptions& o, const Setup& s, uint64_t seed, const F
         std::cout << "\n" << shown(answer_of(p, r[k]));
         if (!r[k].err.empty()) std::cout << "standard error:\n" << shown(r[k].err, 600);
     }
-    if (!interrupted && !disagreement(s, r, f.culprit))
+    if (!interrupted && !disagreement(s, sh.text, r, f.culprit))
         std::cout << "\n(on this last run " << s.programs[f.culprit].name
                   << " agreed: a time-out or a crash may depend on the machine and its load)\n";
     std::cout << "\nlargest peak resident memory of the search: " << peaks_text(s, peaks)
@@ -476,7 +479,7 @@ int stress_command(const StressOptions& o, const manifest::Manifest& m) {
               << "; seed " << seed << "; -j " << jobs << "; "
               << (o.count ? std::to_string(o.count) + " instances"
                           : seconds(o.time > 0 ? o.time : 60))
-              << "; compared by " << s.rule.describe() << "; memory limit " << s.memory_mib
+              << "; compared by " << s.checker.describe() << "; memory limit " << s.memory_mib
               << " MiB\n"
               << std::flush;
 

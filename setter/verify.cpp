@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "commands.h"
+#include "package/judge.h"
 #include "programs.h"
 
 namespace setter {
@@ -14,6 +15,7 @@ namespace {
 struct VerifyArgs {
     std::vector<std::string> packages;
     int jobs = 0;
+    bool no_sandbox = false;
 };
 
 // Every package gets its own result and the batch goes on; a path that does
@@ -24,8 +26,12 @@ int verify_command(const VerifyArgs& a) {
         std::error_code ec;
         if (!std::filesystem::exists(path, ec)) throw UsageError(path + ": no such file or folder");
     }
+    if (!a.no_sandbox)
+        if (std::string no = package::sandbox_refusal("setter verify"); !no.empty())
+            throw UsageError(no);
     package::VerifyOptions o;
     o.jobs = a.jobs;
+    o.sandbox = !a.no_sandbox;
     o.out = &std::cout;
     std::vector<package::VerifyResult> results;
     for (const auto& path : a.packages) {
@@ -63,6 +69,9 @@ void add_verify_command(CLI::App& app) {
         "package. Every package is checked; status 1 when one does not hold, 2 for a usage error");
     sub->add_option("PACKAGE", a->packages, "Package folders (or their .zip files)")->required();
     sub->add_option("-j,--jobs", a->jobs, "Parallel runs (default: half the cores)");
+    sub->add_flag("--no-sandbox", a->no_sandbox,
+                  "Run the submissions unconfined where no judge host's sandbox can start "
+                  "(recorded in the report and verdicts.md)");
     sub->callback([a] { throw CLI::RuntimeError(verify_command(*a)); });
 }
 

@@ -12,15 +12,52 @@
 // to values (a rank past the range's last is taken as the last, and past the
 // end of the record every draw is 0). So any draw sequence, however cut or
 // lowered, replays to something the generator could have made.
+//
+// Live, a value draw is edge-biased, as property-based testing libraries bias
+// their integer draws: one time in kEdgeOdds it takes an edge of its range
+// instead of a uniform value (see detail::edges), half of those times one of
+// the two ends or their neighbours. The edge is recorded by its rank like any
+// value, so replay and shrinking need nothing of it; a range in which uniform
+// draws would almost never meet its own bound meets it at every size.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
 namespace gen {
 
+// One value draw in kEdgeOdds takes an edge of its range (a power of two, so
+// that the choice costs one mask of a splitmix64 output).
+constexpr uint64_t kEdgeOdds = 16;
+
 namespace detail {
+
+// The edges of lo..hi (lo <= hi), increasing and each once: the two ends and
+// their neighbours inside the range, and, where the range holds them, 10^k - 1,
+// 10^k, 2^k - 1 and 2^k and their negatives (so 0, 1 and -1 too). __int128
+// holds every end of a signed or an unsigned 64-bit range.
+inline std::vector<__int128> edges(__int128 lo, __int128 hi) {
+    std::vector<__int128> out = {lo, hi};
+    if (lo < hi) out.insert(out.end(), {lo + 1, hi - 1});
+    auto add = [&](__int128 v) {
+        for (__int128 x : {v, -v})
+            if (x >= lo && x <= hi) out.push_back(x);
+    };
+    for (__int128 ten = 1; ten <= (__int128{1} << 64); ten *= 10) {
+        add(ten - 1);
+        add(ten);
+    }
+    for (int k = 0; k <= 64; ++k) {
+        add((__int128{1} << k) - 1);
+        add(__int128{1} << k);
+    }
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
 
 // The rank of v in lo..hi (lo <= v <= hi), as described above.
 inline uint64_t rank_of(int64_t lo, int64_t hi, int64_t v) {
@@ -80,7 +117,8 @@ class Source {
         return v;
     }
 
-    // Uniform in [lo, hi], lo <= hi.
+    // A value in [lo, hi], lo <= hi: uniform, or live now and then an edge of
+    // the range (see the top of this file).
     int64_t range(int64_t lo, int64_t hi) {
         uint64_t span = static_cast<uint64_t>(hi) - static_cast<uint64_t>(lo);
         if (replaying_) {
@@ -88,9 +126,41 @@ class Source {
             draws_.push_back(r);
             return detail::value_of(lo, hi, r);
         }
-        uint64_t off = span == UINT64_MAX ? next() : lemire(span + 1);
-        int64_t v = static_cast<int64_t>(static_cast<uint64_t>(lo) + off);
+        int64_t v;
+        if (auto e = edge(lo, hi)) {
+            v = *e;
+        } else {
+            uint64_t off = span == UINT64_MAX ? next() : lemire(span + 1);
+            v = static_cast<int64_t>(static_cast<uint64_t>(lo) + off);
+        }
         draws_.push_back(detail::rank_of(lo, hi, v));
+        return v;
+    }
+
+    // Live, one time in kEdgeOdds: an edge of lo..hi for a draw of that range
+    // to take instead of its own value (half of the times one of the ends or
+    // their neighbours, else any edge alike); otherwise, and in replay, none.
+    // A composite draw (a log-scale value) takes the edge through below_as.
+    template <class T>
+    std::optional<T> edge(T lo, T hi) {
+        if (replaying_ || (next() & (kEdgeOdds - 1)) != 0) return std::nullopt;
+        uint64_t pick = next();
+        if (pick & 1) {  // lo, lo + 1, hi - 1 or hi, within the range
+            uint64_t span = static_cast<uint64_t>(hi) - static_cast<uint64_t>(lo);
+            uint64_t step = std::min<uint64_t>((pick >> 2) & 1, span);
+            return static_cast<T>(pick & 2 ? static_cast<uint64_t>(hi) - step
+                                           : static_cast<uint64_t>(lo) + step);
+        }
+        auto all = detail::edges(lo, hi);
+        return static_cast<T>(all[lemire(all.size())]);
+    }
+
+    // A draw below `bound` (v < bound) that takes v live, recorded as below()
+    // records it: the part of a composite draw whose value an edge has fixed.
+    // Replaying, it takes the recorded draw as below() does.
+    uint64_t below_as(uint64_t bound, uint64_t v) {
+        if (replaying_) return below(bound);
+        draws_.push_back(v);
         return v;
     }
 

@@ -49,6 +49,18 @@ class Reader {
         return out;
     }
 
+    std::vector<std::string> texts_list(const json& obj, const std::string& where,
+                                        const char* key) const {
+        const json& v = field(obj, where, key);
+        if (!v.is_array()) fail(where, std::string("\"") + key + "\" is not a list");
+        std::vector<std::string> out;
+        for (const auto& x : v) {
+            if (!x.is_string()) fail(where, std::string("\"") + key + "\" holds a non-text");
+            out.push_back(x.get<std::string>());
+        }
+        return out;
+    }
+
     Solver solver(const json& v, const std::string& where) const {
         if (!v.is_object()) fail(where, "not an object");
         Solver s;
@@ -65,7 +77,7 @@ class Reader {
         s.classes = texts(v, at, "classes");
         if (s.classes.empty()) fail(at, "no verdict class");
         for (const auto& [c, why] : s.classes)
-            if (!package::parse_class(c)) fail(at, "unknown verdict class \"" + c + "\"");
+            if (!package::parse_solver_class(c)) fail(at, "unknown verdict class \"" + c + "\"");
         s.method = text(v, at, "method");
         s.cost = text(v, at, "cost");
         s.memory = text(v, at, "memory");
@@ -82,19 +94,25 @@ class Reader {
         p.reference = text(v, at, "reference");
         p.validator = text(v, at, "validator");
         p.validator_source = text(v, at, "validator_source");
-        const json& headers = field(v, at, "validator_headers");
-        if (!headers.is_array()) fail(at, "\"validator_headers\" is not a list");
-        for (const auto& h : headers) {
-            if (!h.is_string()) fail(at, "\"validator_headers\" holds a non-text");
-            p.validator_headers.push_back(h.get<std::string>());
-        }
+        p.validator_headers = texts_list(v, at, "validator_headers");
         p.compare_text = text(v, at, "compare");
-        auto rule = cmp::parse_rule(p.compare_text);
-        if (!rule)
-            fail(at, "compare \"" + p.compare_text +
-                         "\" is neither exact nor float_tolerance with a value in 0..1 (either "
-                         "optionally followed by case_sensitive)");
-        p.compare = *rule;
+        if (p.compare_text == "validator") {
+            // Manifests of builds before output validators have none of these keys.
+            p.output_validator = text(v, at, "output_validator");
+            p.output_validator_source = text(v, at, "output_validator_source");
+            p.output_validator_headers = texts_list(v, at, "output_validator_headers");
+            p.output_validator_args = texts_list(v, at, "output_validator_args");
+            if (p.output_validator.empty() || p.output_validator_source.empty())
+                fail(at, "compare \"validator\" without its output validator");
+            p.compare = cmp::Rule::tokens();
+        } else {
+            auto rule = cmp::parse_rule(p.compare_text);
+            if (!rule)
+                fail(at, "compare \"" + p.compare_text +
+                             "\" is neither exact nor float_tolerance with a value in 0..1 (either "
+                             "optionally followed by case_sensitive) nor validator");
+            p.compare = *rule;
+        }
         const json& list = field(v, at, "solvers");
         if (!list.is_array() || list.empty()) fail(at, "\"solvers\" is not a list of solvers");
         for (size_t i = 0; i < list.size(); ++i) {

@@ -49,6 +49,14 @@ struct Problem {
     // comparison keeps the letters' case (case_sensitive).
     std::string compare_text;
     cmp::Rule compare;
+    // Its own output validator (problem_compare(validator SOURCE ARG...)), for
+    // a problem with many right answers: the binary, its source and the
+    // headers it includes (absolute paths), and the arguments the judges give
+    // it after feedback_dir; all empty for the default comparison, whose
+    // `compare` then holds the rule (with a validator: tokens, unused).
+    std::string output_validator, output_validator_source;
+    std::vector<std::string> output_validator_headers, output_validator_args;
+    bool has_output_validator() const { return !output_validator.empty(); }
     std::vector<Solver> solvers;
 
     const Solver* solver(const std::string& name) const;  // null when not one of them

@@ -10,7 +10,6 @@
 #include <mutex>
 #include <optional>
 #include <set>
-#include <sstream>
 
 #include "generators/shapes.h"
 #include "mutate/cache.h"
@@ -40,26 +39,23 @@ std::string fault_of(const package::Parsed<T>& p) {
     return "";
 }
 
-// Builds a source as the judges build a submission, as `dir`/NAME.cpp into
-// `dir`/NAME; "" when it builds, else the first error line. The binary holds
-// the source's file name (not its folder), so every mutant of a solver is
-// built from a file of one name: equal code gives equal bytes.
-std::string build(const std::string& gxx, const std::string& name, const std::string& text,
-                  const fs::path& dir) {
+// The judge whose build of a submission the mutants get: the format's first.
+const package::Compiler& first_judge(const Data& d) {
+    return package::judge_compilers(d.format).front();
+}
+
+// Builds a source as the format's first judge builds a submission, as
+// `dir`/NAME.cpp into `dir`/NAME; "" when it builds, else the first error
+// line. The binary holds the source's file name (not its folder), so every
+// mutant of a solver is built from a file of one name: equal code gives
+// equal bytes.
+std::string build(const std::string& gxx, const Data& d, const std::string& name,
+                  const std::string& text, const fs::path& dir) {
     fs::create_directories(dir);
     std::string source = (dir / (name + ".cpp")).string();
     package::write_text(source, text);
-    proc::Command c;
-    c.program = gxx;
-    c.args = package::judge_compile_flags();
-    c.args.insert(c.args.end(), {"-o", (dir / name).string(), source});
-    c.wall_limit = 300;
-    proc::Result r = proc::run(c);
-    if (r.exited_zero()) return "";
-    std::istringstream err(r.err);
-    for (std::string line; std::getline(err, line);)
-        if (line.find("error") != std::string::npos) return line.substr(0, 200);
-    return r.ending();
+    return package::compile_with(gxx, first_judge(d), {source}, (dir / name).string())
+        .substr(0, 200);
 }
 
 // The compiler's own account of its version (part of every build key).
@@ -80,26 +76,39 @@ std::string rule_key(const cmp::Rule& r) {
     return buf;
 }
 
+// A checker as a key: its rule, or its validator's binary and arguments.
+std::string checker_key(const package::Checker& c) {
+    std::string key = rule_key(c.rule);
+    if (c.validator) {
+        key += "\nvalidator " + file_digest(c.validator->program);
+        for (const auto& a : c.validator->args) key += " " + a;
+    }
+    return key;
+}
+
 package::RunLimits limits_of(const Data& d) {
     package::RunLimits l;
     l.cpu_cap = std::max(1.0, std::ceil(d.time_limit));
     l.memory_mib = d.memory_mib;
     l.wall_limit = 2 * l.cpu_cap + 2;
+    l.sandbox = d.sandbox;
     return l;
 }
 
 // A run judged under the package's limits; its CPU time noted in `t`, when given.
-package::Judged judged(const package::CaseRun& run, const std::string& answer, const Data& d,
-                       const cmp::Rule& rule, TrialOutcome* t) {
-    package::Judged j = package::judge(run, d.time_limit, answer, rule);
+package::Judged judged(const package::CaseRun& run, const std::string& input,
+                       const std::string& answer, const Data& d, const package::Checker& checker,
+                       TrialOutcome* t) {
+    package::Judged j = package::judge(run, d.time_limit, input, answer, checker);
     if (t) t->note(run.result.cpu_seconds, j.verdict == package::Verdict::TLE);
     return j;
 }
 
 package::Judged judge_on(const std::string& binary, bool files, const std::string& input,
-                         const std::string& answer, const Data& d, const cmp::Rule& rule,
+                         const std::string& answer, const Data& d, const package::Checker& checker,
                          TrialOutcome* t = nullptr) {
-    return judged(package::run_case(binary, files, input, limits_of(d)), answer, d, rule, t);
+    return judged(package::run_case(binary, files, input, limits_of(d)), input, answer, d, checker,
+                  t);
 }
 
 // A verdict kept without its time limit, under this one (cache.h): none
@@ -133,8 +142,9 @@ struct Answer {
 };
 
 Answer reference_answer(const manifest::Problem& p, const std::string& text) {
-    package::RunLimits ref_limits;
+    package::RunLimits ref_limits;  // the jury's own programs, not submissions
     ref_limits.wall_limit = 60;
+    ref_limits.sandbox = false;
     auto r = package::run_case(p.reference_solver().binary, p.files(), text, ref_limits);
     if (!r.result.exited_zero() || r.output_missing) return {};
     return {true, r.output};
@@ -147,7 +157,7 @@ bool agreed(const manifest::Problem& p, const Data& d, const std::string& text,
             const std::string& answer, TrialOutcome* t) {
     for (const auto& s : p.solvers) {
         if (!s.accepted() || s.reference) continue;
-        if (judge_on(s.binary, p.files(), text, answer, d, d.rule, t).verdict !=
+        if (judge_on(s.binary, p.files(), text, answer, d, d.checker, t).verdict !=
             package::Verdict::AC)
             return false;
     }
@@ -171,7 +181,7 @@ class Trial {
 
     // The mutant's verdict on an instance whose answer is known.
     package::Judged verdict_on(const std::string& text, const std::string& answer) {
-        package::Judged j = judge_on(binary_, p_.files(), text, answer, d_, d_.rule, &e_);
+        package::Judged j = judge_on(binary_, p_.files(), text, answer, d_, d_.checker, &e_);
         if (j.verdict == package::Verdict::AC) return j;
         if (!agreed(p_, d_, text, answer, &e_)) {
             ++e_.stress_disputed;
@@ -337,8 +347,10 @@ void largest_one(TrialOutcome& e, const std::string& binary, const manifest::Pro
         e.note(l.figures.max_cpu, l.figures.saw_tle);
         if (!l.answer.usable) continue;
         ++e.largest_instances;
+        // The input is read only for a validator, which is given it.
+        const std::string input = d.checker.validator ? package::read_text(l.path) : "";
         package::Judged j = judged(package::run_case_file(binary, p.files(), l.path, limits_of(d)),
-                                   l.answer.output, d, d.rule, &e);
+                                   input, l.answer.output, d, d.checker, &e);
         if (j.verdict == package::Verdict::AC) continue;
         // The instance again, with its draws: the size as the schedule's
         // first draw, so the shrink lowers it too.
@@ -379,8 +391,9 @@ std::vector<std::string> strengthen_plan(const std::vector<Entry*>& gaps,
     };
     std::vector<New> fresh;
     std::string text;
-    package::RunLimits ref_limits;
+    package::RunLimits ref_limits;  // the jury's own programs, not submissions
     ref_limits.wall_limit = 60;
+    ref_limits.sandbox = false;
     for (Entry* e : gaps) {
         if (inputs.count(e->trial.gap_input)) continue;
         if (!e->trial.gap_planned) {
@@ -391,7 +404,7 @@ std::vector<std::string> strengthen_plan(const std::vector<Entry*>& gaps,
         }
         bool covered = false;
         for (const auto& f : fresh)
-            if (judge_on(e->binary, p.files(), f.input, f.answer, d, d.rule).verdict !=
+            if (judge_on(e->binary, p.files(), f.input, f.answer, d, d.checker).verdict !=
                 package::Verdict::AC)
                 covered = true;
         if (covered) continue;
@@ -403,7 +416,9 @@ std::vector<std::string> strengthen_plan(const std::vector<Entry*>& gaps,
         for (const auto& s : p.solvers) {
             if (!s.accepted() || s.reference || !disputed.empty()) continue;
             auto other = package::run_case(s.binary, p.files(), e->trial.gap_input, ref_limits);
-            cmp::Verdict v = cmp::compare(r.output, other.output, d.rule);
+            cmp::Verdict v =
+                package::check(d.checker, cmp::Source::text(e->trial.gap_input),
+                               cmp::Source::text(r.output), cmp::Source::text(other.output));
             if (!other.result.exited_zero() || other.output_missing)
                 disputed = s.name + " ends with " + other.result.ending();
             else if (!v.same)
@@ -449,6 +464,7 @@ Data read_data(const fs::path& root) {
         throw package::Error(root.string() + ": " + fault);
     const package::ProblemYaml& py = y.value;
     d.memory_mib = py.limits.memory;
+    d.format = py.format;
     bool legacy = py.format == package::Format::Legacy;
     d.time_limit = py.limits.time_limit.value_or(0);
     if (legacy && fs::is_regular_file(root / ".timelimit", ec))
@@ -469,11 +485,17 @@ Data read_data(const fs::path& root) {
         return f;
     };
     flags = group_flags(root / "data", flags);
+    // The package's own output validator, where it has one: its flags are its arguments.
+    const auto validator = package::package_output_validator(root.string(), py.format);
     for (const char* group : {"sample", "secret"}) {
         fs::path dir = root / "data" / group;
         if (!fs::is_directory(dir, ec)) continue;
-        cmp::Rule rule = package::rule_from_flags(group_flags(dir, flags));
-        if (std::string(group) == "secret") d.rule = rule;
+        package::Checker checker{cmp::Rule::tokens(), validator};
+        if (validator)
+            checker.validator->args = group_flags(dir, flags);
+        else
+            checker.rule = package::rule_from_flags(group_flags(dir, flags));
+        if (std::string(group) == "secret") d.checker = checker;
         std::set<std::string> bases;
         for (const auto& e : fs::directory_iterator(dir))
             if (e.path().extension() == ".in") bases.insert(e.path().stem().string());
@@ -482,9 +504,9 @@ Data read_data(const fs::path& root) {
                          base,
                          package::read_text((dir / (base + ".in")).string()),
                          package::read_text((dir / (base + ".ans")).string()),
-                         rule,
+                         checker,
                          ""};
-            c.key = digest(digest(c.input) + digest(c.answer) + rule_key(rule));
+            c.key = digest(digest(c.input) + digest(c.answer) + checker_key(checker));
             d.cases.push_back(std::move(c));
         }
     }
@@ -550,7 +572,7 @@ void strengthen(Outcome& out, const manifest::Problem& p, const Settings& s) {
         if (gxx.empty()) gxx = package::find_program("g++");
         if (gxx.empty()) throw package::Error("no g++ on the PATH (mutants are built with it)");
         fs::path dir = fs::path(work.path()) / (e->solver + "-" + std::to_string(e->number));
-        std::string error = build(gxx, e->solver, e->m.source, dir);
+        std::string error = build(gxx, out.data, e->solver, e->m.source, dir);
         if (!error.empty()) throw package::Error(e->id() + " does not build again: " + error);
         e->binary = (dir / e->solver).string();
     }
@@ -591,6 +613,7 @@ Outcome measure(const manifest::Manifest& m, const manifest::Problem& p, const S
         e.out = (fs::path(work.path()) / "package").string();
         e.plan = s.plan;
         e.jobs = s.jobs;
+        e.sandbox = s.sandbox;
         progress << "mutate " << p.name << ": exporting the package of " << out.plan_path << "\n"
                  << std::flush;
         package::export_packages(m, e);
@@ -653,7 +676,7 @@ Outcome measure(const manifest::Manifest& m, const manifest::Problem& p, const S
     const std::string gxx = package::find_program("g++");
     if (gxx.empty()) throw package::Error("no g++ on the PATH (mutants are built with it)");
     std::string compiler = gxx + "\n" + compiler_version(gxx) + "\n";
-    for (const auto& f : package::judge_compile_flags()) compiler += f + " ";
+    compiler += first_judge(d).command();
     std::map<std::string, std::string> original;  // solver -> its binary's digest
     auto dir_of = [&](const Entry& e) {
         return fs::path(work.path()) / (e.solver + "-" + std::to_string(e.number));
@@ -665,7 +688,7 @@ Outcome measure(const manifest::Manifest& m, const manifest::Problem& p, const S
     auto make = [&](Entry& e) {
         auto t0 = std::chrono::steady_clock::now();
         fs::path dir = dir_of(e);
-        e.build_error = build(gxx, e.solver, e.m.source, dir);
+        e.build_error = build(gxx, d, e.solver, e.m.source, dir);
         e.built = e.build_error.empty();
         if (e.built) {
             e.binary = (dir / e.solver).string();
@@ -761,14 +784,14 @@ Outcome measure(const manifest::Manifest& m, const manifest::Problem& p, const S
                     // Kept without the time limit, which the export measures
                     // again each time: the verdict of the run with none.
                     auto untimed = package::judge(run, std::numeric_limits<double>::infinity(),
-                                                  k.answer, k.rule);
+                                                  k.input, k.answer, k.checker);
                     rec.verdicts[key] = {untimed.verdict,
                                          untimed.reason,
                                          run.result.cpu_seconds,
                                          run.result.wall_seconds,
                                          run.result.cpu_exceeded || run.result.timed_out,
                                          limits_of(d).cpu_cap};
-                    v = package::judge(run, d.time_limit, k.answer, k.rule);
+                    v = package::judge(run, d.time_limit, k.input, k.answer, k.checker);
                     changed = true;
                     std::lock_guard<std::mutex> lock(counting);
                     ++out.case_costs[c].runs;
@@ -805,7 +828,7 @@ Outcome measure(const manifest::Manifest& m, const manifest::Problem& p, const S
     auto ts = std::chrono::steady_clock::now();
     std::string tool = file_digest("/proc/self/exe");
     std::string trial_base = "trial\n" + tool + "\n" + p.name + "\n" + limits + "\n" +
-                             rule_key(d.rule) + "\n" + std::to_string(s.seed) + " " +
+                             checker_key(d.checker) + "\n" + std::to_string(s.seed) + " " +
                              std::to_string(s.stress_seconds) + " " +
                              std::to_string(s.largest_seeds) + "\n";
     for (const auto& v : p.solvers)

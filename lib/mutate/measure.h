@@ -23,6 +23,7 @@
 #include "manifest/manifest.h"
 #include "mutate/mutants.h"
 #include "package/judge.h"
+#include "package/output_validator.h"
 
 namespace mutate {
 
@@ -30,14 +31,16 @@ namespace mutate {
 struct Data {
     struct Case {
         std::string group, base, input, answer;
-        cmp::Rule rule;   // its group's comparison
-        std::string key;  // the digest of what decides a verdict on it, limits aside
+        package::Checker checker;  // its group's comparison, or the package's output validator
+        std::string key;           // the digest of what decides a verdict on it, limits aside
         std::string label() const { return group + "/" + base; }
     };
     std::vector<Case> cases;  // sample, then secret, each in the judges' order
+    package::Format format = package::Format::V2025_09;  // its first judge builds the mutants
     double time_limit = 0;
     long memory_mib = 0;
-    cmp::Rule rule;  // the secret group's: for the generated instances
+    package::Checker checker;  // the secret group's: for the generated instances
+    bool sandbox = true;       // the mutants run as a judge host runs a submission
 };
 
 // The package's cases, limits and comparison, read through the package
@@ -121,6 +124,7 @@ struct Settings {
     // Of the mutants in their order (solver by solver), this run takes those
     // whose index i has i % shards == shard - 1; shards 0: all of them.
     size_t shard = 0, shards = 0;
+    bool sandbox = true;  // judged runs in the judge host's sandbox (package::RunLimits)
 };
 
 struct Outcome {

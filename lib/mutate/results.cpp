@@ -140,7 +140,10 @@ json run_json(const Results& r) {
             {"cases", cases},
             {"time_limit", d.time_limit},
             {"memory_mib", d.memory_mib},
-            {"rule", rule_json(d.rule)}};
+            {"format", package::format_name(d.format)},
+            {"rule", rule_json(d.checker.rule)},
+            {"output_validator",
+             d.checker.validator ? json(texts(d.checker.validator->args)) : json()}};
 }
 
 json entry_json(const Entry& e) {
@@ -278,8 +281,14 @@ Results read_results(const std::string& path) {
         }
         o.data.time_limit = run.at("time_limit").get<double>();
         o.data.memory_mib = run.at("memory_mib").get<long>();
-        o.data.rule = rule_from(run.at("rule"));
-        for (auto& c : o.data.cases) c.rule = o.data.rule;
+        o.data.format = package::parse_format(text_of(run.at("format"))).value_or(o.data.format);
+        o.data.checker.rule = rule_from(run.at("rule"));
+        // A validator's arguments only: a merge runs no validator, the
+        // report names it.
+        if (!run.at("output_validator").is_null())
+            o.data.checker.validator =
+                package::OutputValidator{"", texts_of(run.at("output_validator"))};
+        for (auto& c : o.data.cases) c.checker = o.data.checker;
         o.plan_path = text_of(j.at("plan"));
         const json& t = j.at("times");
         o.export_seconds = t.at(0).get<double>();

@@ -6,6 +6,8 @@
 #include <map>
 #include <sstream>
 
+#include "generators/random.h"
+
 namespace package {
 namespace {
 
@@ -21,6 +23,10 @@ struct Variable {
     std::string lower_at, upper_at;  // the first case that reaches each, "" for none
     bool orders_reported = false;    // some case reports its orders (older validators do not)
     std::string plus_at[64], minus_at[64];  // per order, the first case that reaches it
+    // Edges: the first case whose value meets lo + 1 and hi - 1 (its own
+    // bounds), and each special value (10^k, 2^k, one below, negatives).
+    std::string near_at[2];
+    std::map<long long, std::string> special_at;
 };
 
 // A list's count variable: per small count, the first case whose list held
@@ -81,6 +87,74 @@ std::vector<Order> orders_within(long long lo, long long hi) {
     return r;
 }
 
+// Whether x is 2^k, 2^k - 1, 10^k or 10^k - 1, or the negative of one.
+bool special_edge(long long x) {
+    const unsigned long long m =
+        x < 0 ? 0 - static_cast<unsigned long long>(x) : static_cast<unsigned long long>(x);
+    if ((m & (m - 1)) == 0 || (m & (m + 1)) == 0) return true;
+    for (unsigned long long p = 1;; p *= 10) {  // p stops at 10^19 > 2^63 >= m
+        if (m == p || m + 1 == p) return true;
+        if (p > m) return false;
+    }
+}
+
+// The edges of each variable's range (gen::detail::edges: the bounds and their
+// neighbours, inside them 10^k - 1, 10^k, 2^k - 1, 2^k and their negatives),
+// each with the first case whose value meets it, and one warning per variable
+// naming the edges no case meets. Where the bounds depend on the instance, each
+// instance's own bounds and their neighbours stand for those of the widest.
+// `order`: each case's place, to tell the first of two.
+void edges_section(const std::vector<Variable>& vars, const std::map<std::string, size_t>& order,
+                   std::ostringstream& md, std::vector<std::string>& warnings) {
+    md << "\nEdges: per variable, each edge its range holds (its bounds and their neighbours; "
+          "inside it 10^k - 1, 10^k, 2^k - 1 and 2^k, and their negatives) with the first case "
+          "whose value meets it, and the edges no case meets.\n\n"
+          "| variable | bounds | reached in | not reached |\n|---|---|---|---|\n";
+    auto first = [&order](const std::string& a, const std::string& b) {
+        if (a.empty() || b.empty()) return a.empty() ? b : a;
+        return order.at(a) <= order.at(b) ? a : b;
+    };
+    for (const auto& v : vars) {
+        std::vector<std::pair<std::string, std::string>> edges;  // (edge, first case)
+        auto special = [&v](long long x) {
+            auto it = v.special_at.find(x);
+            return it == v.special_at.end() ? std::string() : it->second;
+        };
+        if (v.bounds_vary) {
+            edges.push_back({"its lower bound", v.lower_at});
+            edges.push_back({"its lower bound + 1", v.near_at[0]});
+            edges.push_back({"its upper bound - 1", v.near_at[1]});
+            edges.push_back({"its upper bound", v.upper_at});
+        }
+        for (__int128 e : gen::detail::edges(v.lo, v.hi)) {
+            const long long x = static_cast<long long>(e);
+            if (v.bounds_vary && !special_edge(x)) continue;  // a bound of the widest range
+            std::string at = special(x);
+            if (!v.bounds_vary) {
+                if (x == v.lo) at = first(at, v.lower_at);
+                if (x == v.hi) at = first(at, v.upper_at);
+                if (x == v.lo + 1) at = first(at, v.near_at[0]);
+                if (x == v.hi - 1) at = first(at, v.near_at[1]);
+            }
+            edges.push_back({std::to_string(x), at});
+        }
+        std::string reached, missed;
+        for (const auto& [edge, at] : edges) {
+            if (!at.empty())
+                reached += (reached.empty() ? "" : ", ") + edge + ": " + at;
+            else
+                missed += (missed.empty() ? "" : ", ") + edge;
+        }
+        const std::string bounds = std::to_string(v.lo) + ".." + std::to_string(v.hi) +
+                                   (v.bounds_vary ? " (by instance)" : "");
+        md << "| " << v.name << " | " << bounds << " | " << (reached.empty() ? "none" : reached)
+           << " | " << (missed.empty() ? "" : "**" + missed + "**") << " |\n";
+        if (!missed.empty())
+            warnings.push_back("bounds: no secret case reaches the edges " + missed + " of " +
+                               v.name + " (" + bounds + ")");
+    }
+}
+
 }  // namespace
 
 BoundsCoverage bounds_coverage(const std::vector<CaseBounds>& cases) {
@@ -120,6 +194,26 @@ BoundsCoverage bounds_coverage(const std::vector<CaseBounds>& cases) {
                     if ((unequal >> k & 1) && l.unequal_at[from + k].empty())
                         l.unequal_at[from + k] = cases[c].label;
                 }
+                continue;
+            }
+            if (line.rfind("edges ", 0) == 0) {
+                // "edges <near> <count> <value>... <name>" (validation.h's write_edges),
+                // after the variable's own line.
+                std::string word;
+                unsigned near;
+                size_t count;
+                if (!(w >> word >> near >> count) || count > 512) continue;
+                std::vector<long long> values(count);
+                bool whole = true;
+                for (auto& x : values) whole = whole && static_cast<bool>(w >> x);
+                std::getline(w >> std::ws, name);
+                auto it = index.find(name);
+                if (!whole || it == index.end()) continue;
+                Variable& v = vars[it->second];
+                for (int b = 0; b < 2; ++b)
+                    if ((near >> b & 1) && v.near_at[b].empty()) v.near_at[b] = cases[c].label;
+                for (long long x : values)
+                    if (v.special_at[x].empty()) v.special_at[x] = cases[c].label;
                 continue;
             }
             if (!(w >> s.lo >> s.hi >> s.least >> s.largest)) continue;
@@ -223,6 +317,11 @@ BoundsCoverage bounds_coverage(const std::vector<CaseBounds>& cases) {
             md << (reached.empty() ? "none" : reached) << " | "
                << (missed.empty() ? "" : "**" + missed + "**") << " |\n";
         }
+    }
+    if (!vars.empty()) {
+        std::map<std::string, size_t> order;
+        for (size_t c = 0; c < cases.size(); ++c) order.emplace(cases[c].label, c);
+        edges_section(vars, order, md, out.edge_warnings);
     }
     if (!lists.empty()) {
         md << "\nSmall counts with unequal values: per list, by its count variable, each of "

@@ -10,6 +10,8 @@
 // each mask for the count from + k), which of its small counts (from 2 up)
 // some case holds with values not all equal: a list of a few items with
 // unequal values is where a special case for small counts shows its fault.
+// Per variable ("edges <near> <count> <value>... <name>"), the edges of its
+// range its values met, and the edges some case meets.
 #pragma once
 
 #include <string>
@@ -25,6 +27,9 @@ struct CaseBounds {
 struct BoundsCoverage {
     std::string markdown;               // the section, with its heading
     std::vector<std::string> warnings;  // one per bound, order and small count no case reaches
+    // One per variable whose range holds edges no case meets (its bounds and their
+    // neighbours; 10^k - 1, 10^k, 2^k - 1, 2^k and their negatives), naming them.
+    std::vector<std::string> edge_warnings;
 };
 
 BoundsCoverage bounds_coverage(const std::vector<CaseBounds>& cases);

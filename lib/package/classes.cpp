@@ -52,6 +52,20 @@ const std::vector<ClassInfo>& class_table() {
          {{V::AC, V::RTE}, {V::RTE}},
          "RUN-ERROR",
          {F::Legacy, F::V2025_09}},
+        // Wrong, too slow or failing, on some case each: 2025-09 only.
+        {VerdictClass::Rejected,
+         "rejected",
+         std::nullopt,
+         {{V::AC, V::WA, V::TLE, V::RTE}, {V::WA, V::TLE, V::RTE}},
+         nullptr,
+         {F::V2025_09}},
+        // Right where it finishes: too slow or failing on some case.
+        {VerdictClass::BruteForce,
+         "brute_force",
+         std::nullopt,
+         {{V::AC, V::TLE, V::RTE}, {V::TLE, V::RTE}},
+         nullptr,
+         {F::V2025_09}},
     };
     return table;
 }
@@ -70,6 +84,31 @@ std::optional<VerdictClass> parse_class(const std::string& name) {
     for (const auto& info : class_table())
         if (name == info.folder) return info.id;
     return std::nullopt;
+}
+
+std::optional<VerdictClass> parse_solver_class(const std::string& name) {
+    auto c = parse_class(name);
+    if (c && class_info(*c).verdict) return c;
+    return std::nullopt;
+}
+
+std::string folders_text(Format f) {
+    std::string out;
+    for (const auto& info : class_table())
+        if (info.formats.count(f)) out += (out.empty() ? "" : ", ") + std::string(info.folder);
+    return out;
+}
+
+std::optional<VerdictClass> folder_for(const std::set<Verdict>& shown, Format f) {
+    const ClassInfo* best = nullptr;
+    for (const auto& info : class_table()) {
+        const auto& p = info.expected.permitted;
+        bool all = info.formats.count(f) && p.count(Verdict::AC);
+        for (Verdict v : shown) all = all && p.count(v);
+        if (all && (!best || p.size() < best->expected.permitted.size())) best = &info;
+    }
+    if (!best) return std::nullopt;
+    return best->id;
 }
 
 std::optional<VerdictClass> class_of_verdict(Verdict v) {

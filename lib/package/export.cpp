@@ -67,12 +67,16 @@ struct Figures {
     std::map<std::string, std::string> tle_shown;    // solver -> "case at N s"
     std::map<std::string, std::string> not_claimed;  // solver -> why the package leaves it out
     std::vector<std::string> repeated;               // plan cases left out: an earlier one's input
-    // A solver of two classes: the folder of the one its first failing case
-    // shows, the verdict that legacy judges take, and that case.
+    // A solver of two classes: its folder; the failing verdicts of its
+    // classes that it gives on these cases, and those past doubt (a TLE only
+    // where it is too slow with the margin a claim takes); its first failing
+    // case, whose verdict legacy judges take.
     std::map<std::string, VerdictClass> folder;
+    std::map<std::string, std::set<Verdict>> shown, sure;
     std::map<std::string, std::string> first_failure;
     double spread_abs = 0, spread_rel = 0;  // float answers: accepted vs the reference
     size_t accepted = 0;
+    bool sandboxed = true;  // measured as a judge host runs a submission
 };
 
 struct Built {
@@ -111,12 +115,6 @@ std::string mib_of_bytes(unsigned long long bytes) {
     return kib < 1024 ? fixed(kib, 1) + " KiB" : fixed(kib / 1024.0, 2) + " MiB";
 }
 
-std::string flags_text() {
-    std::string t;
-    for (const auto& a : judge_compile_flags()) t += (t.empty() ? "" : " ") + a;
-    return t;
-}
-
 // "0.612 s (5 runs: 0.580 to 0.612 s)"
 std::string spread_text(const Figures& f) {
     std::string t = fixed(f.slowest, 3) + " s";
@@ -124,11 +122,6 @@ std::string spread_text(const Figures& f) {
         t += " (" + std::to_string(f.slowest_runs) + " runs: " + fixed(f.slowest_low, 3) + " to " +
              fixed(f.slowest, 3) + " s)";
     return t;
-}
-
-std::string first_line(const std::string& text) {
-    std::string s = text.substr(0, text.find('\n'));
-    return s.size() > 200 ? s.substr(0, 200) + "..." : s;
 }
 
 bool in_class(const manifest::Solver& s, VerdictClass c) {
@@ -349,6 +342,7 @@ std::vector<CaseRun> time_accepted(const manifest::Problem& p,
     size_t n = cases.size();
     std::vector<CaseRun> runs(accepted.size() * n);
     RunLimits limits;
+    limits.sandbox = o.sandbox;
     limits.cpu_cap = 120;
     auto failed = [&](size_t s, size_t c, const CaseRun& run) {
         const proc::Result& r = run.result;
@@ -417,27 +411,36 @@ void write_answer(const std::string& from, const std::string& to) {
 // accepted solver must agree with them by the package's comparison.
 void take_answers(const std::vector<const manifest::Solver*>& accepted,
                   const std::vector<CaseRun>& runs, const std::vector<Case>& cases,
-                  const cmp::Rule& rule, Figures& f) {
+                  const Checker& checker, Figures& f) {
     size_t n = cases.size();
+    const cmp::Rule& rule = checker.rule;
     for (size_t c = 0; c < n; ++c) {
         const std::string& answer = runs[c].output_path;
         std::error_code ec;
         for (size_t s = 0; s < accepted.size(); ++s)
             f.largest_output = std::max<unsigned long long>(
                 f.largest_output, fs::file_size(runs[s * n + c].output_path, ec));
-        for (size_t s = 1; s < accepted.size(); ++s) {
+        // With the problem's own validator every accepted answer is judged by
+        // it, the reference's too: each is one right answer among many.
+        for (size_t s = checker.validator ? 0 : 1; s < accepted.size(); ++s) {
             const std::string& other = runs[s * n + c].output_path;
             cmp::Verdict v;
             try {
-                v = cmp::compare(cmp::Source::file(answer), cmp::Source::file(other), rule);
-            } catch (const std::runtime_error& e) {
-                throw Error(e.what());
+                v = check(checker, cmp::Source::file(cases[c].input()), cmp::Source::file(answer),
+                          cmp::Source::file(other));
+            } catch (const ValidatorFault& e) {
+                throw Error(cases[c].plan.where + ": case " + cases[c].plan.name + ": " +
+                            accepted[s]->name + "'s answer: " + e.what());
             }
+            if (!v.same && checker.validator)
+                throw Error(cases[c].plan.where + ": case " + cases[c].plan.name +
+                            ": the accepted " + accepted[s]->name + "'s answer is " + v.reason);
             if (!v.same)
                 throw Error(cases[c].plan.where + ": case " + cases[c].plan.name +
                             ": the accepted solvers disagree: " + accepted[s]->name +
                             " differs from the reference " + accepted[0]->name + " (" + v.reason +
                             ")");
+            if (s == 0) continue;
             if (rule.has_float_tolerance()) spread(answer, other, f.spread_abs, f.spread_rel);
         }
         write_answer(answer, cases[c].answer());
@@ -447,6 +450,67 @@ void take_answers(const std::vector<const manifest::Solver*>& accepted,
             f.largest_answer_case = case_label(cases[c]);
         }
     }
+}
+
+// The outputs the problem's own validator must reject: in the problem
+// folder's invalid_output/, NAME.in (a valid input) with NAME.out (an output
+// for it), as invalid/ holds the inputs the validator must refuse. Each gets
+// the reference's answer as its .ans, and the validator must reject the
+// output given both: one it accepts fails the export (a validator that lets a
+// wrong answer through). 2025-09 holds them in data/invalid_output (.in, .ans,
+// .out); legacy has no such group, and they are checked only. Their count.
+size_t make_invalid_output(const manifest::Problem& p, const std::string& root, Format format,
+                           const Checker& checker, const ExportOptions& o) {
+    const fs::path dir = fs::path(p.dir) / "invalid_output";
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) return 0;
+    if (!checker.validator)
+        throw Error(dir.string() +
+                    ": outputs to reject, but the problem has no output validator of its own "
+                    "(problem_compare(validator SOURCE))");
+    std::vector<std::string> names;
+    for (const auto& rel : files_under(dir.string())) {
+        const fs::path f(rel);
+        if (rel.find('/') != std::string::npos ||
+            (f.extension() != ".in" && f.extension() != ".out"))
+            throw Error((dir / rel).string() +
+                        ": invalid_output/ holds NAME.in with NAME.out only");
+        if (f.extension() == ".in") names.push_back(f.stem().string());
+        const fs::path other =
+            dir / (f.stem().string() + (f.extension() == ".in" ? ".out" : ".in"));
+        if (!fs::is_regular_file(other, ec))
+            throw Error((dir / rel).string() + ": no " + other.filename().string() + " beside it");
+    }
+    const fs::path into = fs::path(root) / "data" / "invalid_output";
+    parallel_for(names.size(), o.jobs, [&](size_t i) {
+        const std::string in = (dir / (names[i] + ".in")).string();
+        const std::string base = (into / names[i]).string();
+        auto [status, message] = validate(p.validator, in);
+        if (status != 42)
+            throw Error(in + ": the input validator " +
+                        (status == 43 ? "rejects it: " : "fails on it: ") + message);
+        write_text(base + ".in", read_text(in));
+        write_text(base + ".out", read_text((dir / (names[i] + ".out")).string()));
+        RunLimits limits;
+        limits.cpu_cap = 120;
+        CaseRun r = run_case_streamed(p.reference_solver().binary, p.files(), in, limits);
+        if (!r.result.exited_zero() || r.output_missing)
+            throw Error(in + ": the reference " + p.reference + " fails: " + r.result.ending());
+        write_answer(r.output_path, base + ".ans");
+        cmp::Verdict v;
+        try {
+            v = check(checker, cmp::Source::file(base + ".in"), cmp::Source::file(base + ".ans"),
+                      cmp::Source::file(base + ".out"));
+        } catch (const ValidatorFault& e) {
+            throw Error(dir.string() + "/" + names[i] + ".out: " + e.what());
+        }
+        if (v.same)
+            throw Error(dir.string() + "/" + names[i] +
+                        ".out: the output validator accepts it (exit 42), an output it must "
+                        "reject");
+    });
+    if (format != Format::V2025_09) fs::remove_all(into, ec);
+    return names.size();
 }
 
 // The slowest accepted run (the largest of its case's repeats, with their
@@ -497,6 +561,7 @@ void fit_memory(const manifest::Problem& p, const std::vector<const manifest::So
                 if (runs[s * n + c].result.peak_kib > runs[s * n + worst].result.peak_kib)
                     worst = c;
             RunLimits l;
+            l.sandbox = o.sandbox;
             l.cpu_cap = 120;
             l.memory_mib = f.memory_mib;
             CaseRun r = run_case_file(accepted[s]->binary, p.files(), cases[worst].input(), l);
@@ -514,14 +579,14 @@ void fit_memory(const manifest::Problem& p, const std::vector<const manifest::So
 // Runs the accepted solvers: the reference's answers, every accepted
 // solver's agreement with them, the CPU time and memory figures and the
 // limits they give.
-void run_accepted(const manifest::Problem& p, const std::vector<Case>& cases, const cmp::Rule& rule,
-                  Figures& f, const ExportOptions& o) {
+void run_accepted(const manifest::Problem& p, const std::vector<Case>& cases,
+                  const Checker& checker, Figures& f, const ExportOptions& o) {
     auto accepted = accepted_solvers(p);
     f.accepted = accepted.size();
     TempDir outputs(fs::temp_directory_path().string(), "setter-export-outputs");
     std::vector<std::vector<double>> times;
     auto runs = time_accepted(p, accepted, cases, outputs.path(), times, o);
-    take_answers(accepted, runs, cases, rule, f);
+    take_answers(accepted, runs, cases, checker, f);
     take_figures(accepted, runs, times, cases, f);
     f.judge = judge_limits(o.format, Measured{f.slowest, {}});
     f.time_limit = f.judge.limit;
@@ -551,6 +616,7 @@ void run_too_slow(const manifest::Problem& p, const std::vector<Case>& cases, Fi
     for (const auto* s : slow) m.too_slow.push_back({s->name, 0, ""});
     std::mutex mu;
     RunLimits limits;
+    limits.sandbox = o.sandbox;
     limits.cpu_cap = std::ceil(needed) + 1;
     limits.memory_mib = sanitized_build() ? 0 : f.memory_mib;
     parallel_for(slow.size() * cases.size(), o.jobs, [&](size_t i) {
@@ -586,10 +652,15 @@ void run_too_slow(const manifest::Problem& p, const std::vector<Case>& cases, Fi
     }
 }
 
-// A solver of two classes goes into the folder of the class that its first
-// failing case shows, in the order judges run the cases (samples first).
+// A solver of two classes goes, in legacy, into the folder of the class
+// that its first failing case shows, in the order judges run the cases
+// (samples first): they stop there and take that verdict. In 2025-09, whose
+// judges run every case and hold each glob a submission matches, its folder's
+// default among them, it goes into the folder that permits every verdict it
+// shows with the fewest others: one verdict's own folder, rejected/ for WA and
+// TLE.
 void choose_folders(const manifest::Problem& p, const std::vector<Case>& cases,
-                    const cmp::Rule& rule, Figures& f, const ExportOptions& o) {
+                    const Checker& checker, Figures& f, const ExportOptions& o) {
     std::vector<const manifest::Solver*> two;
     for (const auto& s : p.solvers)
         if (classes_of(s).size() > 1) two.push_back(&s);
@@ -599,24 +670,94 @@ void choose_folders(const manifest::Problem& p, const std::vector<Case>& cases,
         for (size_t i = 0; i < cases.size(); ++i)
             if (cases[i].plan.group == group) order.push_back(i);
     RunLimits limits;
+    limits.sandbox = o.sandbox;
     limits.cpu_cap = std::ceil(f.judge.tle_bound) + 1;
     limits.memory_mib = sanitized_build() ? 0 : f.memory_mib;
     std::vector<Verdict> verdicts(two.size() * order.size());
     parallel_for(verdicts.size(), o.jobs, [&](size_t i) {
         const Case& c = cases[order[i % order.size()]];
         CaseRun r = run_case_file(two[i / order.size()]->binary, p.files(), c.input(), limits);
-        verdicts[i] = judge_file(r, f.time_limit, c.answer(), rule).verdict;
+        verdicts[i] = judge_file(r, f.time_limit, c.input(), c.answer(), checker).verdict;
     });
-    for (size_t s = 0; s < two.size(); ++s)
+    for (size_t s = 0; s < two.size(); ++s) {
+        const std::string& name = two[s]->name;
         for (size_t k = 0; k < order.size(); ++k) {
             Verdict v = verdicts[s * order.size() + k];
             if (v == Verdict::AC) continue;
             auto c = class_of_verdict(v);
-            if (c && in_class(*two[s], *c)) f.folder[two[s]->name] = *c;
-            f.first_failure[two[s]->name] =
-                case_label(cases[order[k]]) + " (" + verdict_name(v) + ")";
-            break;
+            bool claims = c && in_class(*two[s], *c);
+            if (!f.first_failure.count(name)) {
+                f.first_failure[name] = case_label(cases[order[k]]) + " (" + verdict_name(v) + ")";
+                if (o.format == Format::Legacy && claims) f.folder[name] = *c;
+            }
+            if (!claims) continue;  // a verdict it does not claim stays out: verify names it
+            f.shown[name].insert(v);
+            if (v != Verdict::TLE || f.tle_shown.count(name)) f.sure[name].insert(v);
         }
+        if (o.format == Format::V2025_09 && f.shown.count(name))
+            if (auto c = folder_for(f.shown[name], o.format)) f.folder[name] = *c;
+    }
+}
+
+// A validator's source as `name` in `into`, and the headers it includes by
+// their plain names beside it.
+void write_sources(const fs::path& into, const std::string& name, const std::string& source,
+                   const std::vector<std::string>& headers) {
+    write_text((into / name).string(), read_text(source));
+    for (const auto& h : headers)
+        write_text((into / fs::path(h).filename()).string(), read_text(h));
+}
+
+// The problem's own output validator: 2025-09 output_validator/, legacy
+// output_validators/<name>/ (with validation: custom in problem.yaml).
+void write_output_validator(const std::string& root, const manifest::Problem& p, Format format) {
+    const fs::path into = format == Format::V2025_09
+                              ? fs::path(root) / "output_validator"
+                              : fs::path(root) / "output_validators" / slug(p.name);
+    write_sources(into, fs::path(p.output_validator_source).filename().string(),
+                  p.output_validator_source, p.output_validator_headers);
+}
+
+// The arguments of the package's output validator: the problem's own
+// validator's, else the default validator's flags that give its rule.
+std::vector<std::string> package_flags(const Checker& checker) {
+    return checker.validator ? checker.validator->args : checker.rule.validator_flags();
+}
+
+// The README's section on a problem's own output validator.
+std::string validator_note(const manifest::Problem& p, Format format, size_t invalid_outputs) {
+    const std::string file = fs::path(p.output_validator_source).filename().string();
+    const std::string folder = format == Format::V2025_09
+                                   ? "output_validator/"
+                                   : "output_validators/" + slug(p.name) + "/";
+    std::string args;
+    for (const auto& a : p.output_validator_args) args += " " + a;
+    std::string r =
+        "\n\n## Output comparison\n\nThe problem has many right answers: its own output "
+        "validator, `" +
+        folder + file + "` (with the header it includes beside it" +
+        (format == Format::Legacy ? "; `validation: custom` in `problem.yaml`" : "") +
+        "). A judge builds it as a C++ program and runs it on every case as `" +
+        file.substr(0, file.rfind('.')) + " input answer feedback_dir" + args +
+        " < team_output`: exit 42 accepted, 43 wrong answer, its message in "
+        "`feedback_dir/judgemessage.txt`; any other ending is a fault of the package. The "
+        "`.ans` are the reference `" +
+        p.reference +
+        "`'s answers, one right answer among many; every accepted solver's output is accepted "
+        "by the validator on every case.";
+    if (!p.output_validator_args.empty())
+        r += format == Format::V2025_09
+                 ? " Its arguments are `output_validator_args` in `test_group.yaml`."
+                 : " Its arguments are `validator_flags` in `problem.yaml`.";
+    if (invalid_outputs)
+        r += format == Format::V2025_09
+                 ? " " + std::to_string(invalid_outputs) +
+                       " outputs in `data/invalid_output` (each input with the reference's answer "
+                       "and an output `.out`) that the validator rejects."
+                 : " " + std::to_string(invalid_outputs) +
+                       " invalid outputs that the validator rejects (not in the package: legacy "
+                       "data holds only sample and secret).";
+    return r;
 }
 
 // The contestant's statement, beside the problem's README.
@@ -625,23 +766,36 @@ std::string statement_path(const manifest::Problem& p) {
 }
 
 ProblemYaml problem_yaml(const manifest::Problem& p, const Statement& st, Format format,
-                         const Figures& f, const cmp::Rule& rule) {
+                         const Figures& f, const Checker& checker) {
     ProblemYaml y;
     y.format = format;
     y.name = st.title;
     y.uuid = uuid_for(p.name);
     y.source = "The solver collection, problems/" + p.name;
     y.limits = f.judge.limits;
-    if (format == Format::Legacy) y.validator_flags = rule.validator_flags();
+    if (format == Format::Legacy) y.validator_flags = package_flags(checker);
+    if (format == Format::Legacy && checker.validator) y.validation = "custom";
     y.limits.memory = f.memory_mib;
     y.limits.output = f.output_mib;
     return y;
 }
 
+// The README's line on the case with the longest input (each plan holds one
+// with the most bytes its statement allows).
+std::string longest_input(const std::vector<Case>& cases) {
+    const Case* longest = nullptr;
+    for (const auto& c : cases)
+        if (!longest || c.input_size > longest->input_size) longest = &c;
+    if (!longest) return "";
+    return " The longest input is `" + longest->plan.group + "/" + longest->base + "`, " +
+           std::to_string(longest->input_size) + " bytes.";
+}
+
 std::string readme(const manifest::Problem& p, const Statement& st, Format format,
                    const std::vector<Case>& cases, const std::vector<InvalidCase>& invalid,
                    const std::vector<std::string>& skipped, const Figures& f,
-                   const cmp::Rule& rule) {
+                   const Checker& checker, size_t invalid_outputs) {
+    const cmp::Rule& rule = checker.rule;
     std::string r = "# " + st.title + ": judge package (" + format_name(format) + ")\n\n";
     r += "Written by `setter export` from `problems/" + p.name +
          "` (its test plan, statement, "
@@ -657,6 +811,7 @@ std::string readme(const manifest::Problem& p, const Statement& st, Format forma
               ? " in `data/invalid_input` that the validator rejects."
               : " invalid inputs that the validator rejects (not in the package: legacy data "
                 "holds only sample and secret).");
+    r += longest_input(cases);
     if (!skipped.empty()) {
         r += " Entries of the shared malformed battery left out because they are valid "
              "instances of this problem:";
@@ -675,10 +830,11 @@ std::string readme(const manifest::Problem& p, const Statement& st, Format forma
         "`: " + spread_text(f) +
         " of CPU time (user + system; every case run once, each accepted solver's " +
         std::to_string(kSlowCases) + " slowest again, " + std::to_string(kRepeats) +
-        " runs in all, at most one per core; built as judges build it, `g++ " + flags_text() +
+        " runs in all, at most one per core; built as " + judge_compilers(format).front().judge +
+        " builds it, `" + judge_compilers(format).front().command() +
         "`). A loaded machine may take up to " + fixed(kNoiseMargin, 2) +
         " x the largest run, a judge machine may be up to " + fixed(kFastJudge, 1) +
-        " x as fast as this one.";
+        " x as fast as this one. " + sandbox_note(f.sandboxed);
     if (format == Format::V2025_09) {
         r += "- Time: `time_limit` " + limit_text(j.limit) + "." + measured + " " +
              fixed(f.slowest, 3) + " s x " + fixed(kNoiseMargin, 2) + " x " +
@@ -704,13 +860,13 @@ std::string readme(const manifest::Problem& p, const Statement& st, Format forma
              fixed(j.limits.time_safety_margin, 1) + ", " + limit_text(j.tle_bound) +
              ", on the judge, so " + fixed(j.needed_here, 2) + " s here.";
     }
-    r += "\n- Too slow: every `time_limit_exceeded` solver of this package takes at least " +
+    const std::string too_slow = class_name(VerdictClass::TimeLimitExceeded);
+    r += "\n- Too slow: every `" + too_slow + "` solver of this package takes at least " +
          fixed(j.needed_here, 2) + " s on some case:";
     if (f.tle_shown.empty()) r += " none in this package.";
     for (const auto& [s, at] : f.tle_shown) r += " `" + s + "` on " + at + ";";
     for (const auto& [s, why] : f.not_claimed)
-        r += "\n- Not claimed: `" + s +
-             "` (time_limit_exceeded) is left out of this package: " + why +
+        r += "\n- Not claimed: `" + s + "` (" + too_slow + ") is left out of this package: " + why +
              ". This judge would not show it too slow.";
     r += "\n- Output: `limits.output` " + std::to_string(f.output_mib) +
          " MiB. The largest answer is `" + f.largest_answer_case + "`, " +
@@ -727,8 +883,11 @@ std::string readme(const manifest::Problem& p, const Statement& st, Format forma
     if (f.memory_raised)
         r += " Raised further so that every accepted solver runs under it as an address-space "
              "limit.";
-    r += "\n\n## Output comparison\n\nThe default output validator: " + rule.describe() + ".";
-    if (rule.has_float_tolerance())
+    if (checker.validator)
+        r += validator_note(p, format, invalid_outputs);
+    else
+        r += "\n\n## Output comparison\n\nThe default output validator: " + rule.describe() + ".";
+    if (!checker.validator && rule.has_float_tolerance())
         r += " Over every case the accepted solvers' numbers differ from the reference's by at "
              "most " +
              short_number(f.spread_abs) + " absolute and " + short_number(f.spread_rel) +
@@ -746,33 +905,58 @@ std::string readme(const manifest::Problem& p, const Statement& st, Format forma
     }
     bool several = false;
     for (const auto& s : p.solvers) several |= classes_of(s).size() > 1;
-    if (several) {
+    if (several && format == Format::Legacy) {
         r += "\nA solver in two classes may show either verdict. It lies in the folder of the "
              "class that its first failing case shows (judges that stop at the first failing "
              "case take that verdict):";
         for (const auto& [name, at] : f.first_failure) r += " `" + name + "` on " + at + ";";
-        r += " ";
-        r += format == Format::V2025_09
-                 ? "`submissions/submissions.yaml` permits both.\n"
-                 : "Legacy packages have no key for that: its source starts with a DOMjudge "
-                   "`@EXPECTED_RESULTS@` line naming both.\n";
+        r += " legacy packages have no key for the other: its source starts with a DOMjudge "
+             "`@EXPECTED_RESULTS@` line naming both.\n";
+    } else if (several) {
+        r += "\nA solver in two classes lies in the folder whose default permits every verdict "
+             "it shows here with the fewest others, and `submissions/submissions.yaml` requires "
+             "each it shows: every glob a submission matches holds, its folder's default too, "
+             "and a list of `required` asks for one of its verdicts, so a glob more that matches "
+             "its file alone asks for each further one.";
+        std::string each;
+        for (const auto& [name, vs] : f.shown) {
+            std::string t;
+            for (Verdict v : vs) t += (t.empty() ? "" : ", ") + verdict_name(v);
+            each += (each.empty() ? " " : "; ") + ("`" + name + "` shows " + t);
+        }
+        r += each + ".\n";
     }
+    r += "\nEvery submission compiles as each judge that reads this format compiles it: " +
+         compilers_text(format) + ". The figures of this package are of the first one's binary.\n";
     if (p.files())
         r += "\nThe solvers of this problem read `roses.in` and write `roses.out`; each file of "
              "`submissions/` is a solver's copy that reads standard input and writes standard "
-             "output instead, as every submission does: the two file names of its open calls "
-             "are `/dev/stdin` and `/dev/stdout` (a comment line at its top says so), the rest is "
-             "the solver's source as it is.\n";
+             "output instead, as every submission does. It opens no file and reopens no stream: "
+             "where the solver opens its files it reads file descriptor 0 and writes 1 as it "
+             "finds them, which is all a judge's run has (a DOMjudge host has no `/dev/stdin` "
+             "or `/dev/stdout`), and its messages speak of standard input and standard output. A "
+             "comment line at its top says so; the rest is the solver's source as it is.\n";
     r += "\n## Importing\n\nDOMjudge: import the zip of the legacy export (`setter export "
          "--format legacy`), `" +
          slug(p.name) + ".zip`.";
-    r += " DOMjudge reads the default output validator's flags from `validator_flags` in "
-         "`problem.yaml` and `output_validator_flags` in `testdata.yaml`, not from 2025-09's "
-         "`output_validator_args`";
     std::string flags;
-    for (const auto& x : rule.validator_flags()) flags += (flags.empty() ? "" : " ") + x;
-    r += flags.empty() ? " (this problem sets none).\n"
-                       : ": from the 2025-09 zip it would compare without `" + flags + "`.\n";
+    for (const auto& x : package_flags(checker)) flags += (flags.empty() ? "" : " ") + x;
+    if (checker.validator)
+        r += " DOMjudge builds the output validator of `validation: custom` from "
+             "`output_validators/" +
+             slug(p.name) +
+             "/` (its `.cpp` with the header beside it) and runs it on each case "
+             "as the format's protocol says" +
+             (flags.empty() ? "" : ", with the arguments `" + flags + "` of `validator_flags`") +
+             ". It reads no 2025-09 `output_validator/`: from the 2025-09 zip it would compare "
+             "by the default output validator with the one `.ans`, and a right answer other than "
+             "the reference's would be a wrong answer.\n";
+    else
+        r += " DOMjudge (9.x) reads the default output validator's flags from `validator_flags` "
+             "in `problem.yaml` alone: it reads no test-group file, and so none of 2025-09's "
+             "`output_validator_args`" +
+             (flags.empty() ? std::string(" (this problem sets none).\n")
+                            : ": from the 2025-09 zip it would compare without `" + flags + "`.\n");
     r += "\nDOMjudge shows only `problem_statement/problem.{pdf,html,txt}` (it imports no `.tex` "
          "or `.md`): the legacy package carries `problem_statement/problem.html`, the statement "
          "with its samples.\n";
@@ -789,27 +973,58 @@ Marker marker(const manifest::Problem& p, Format format, const Figures& f) {
     return m;
 }
 
-std::vector<std::pair<std::string, Expectation>> submission_rules(const manifest::Problem& p,
-                                                                  const Figures& f) {
-    std::vector<std::pair<std::string, Expectation>> out;
-    for (const auto& s : p.solvers)
-        if (claimed(s, f))
-            out.emplace_back(folder_of(s, f) + "/" + s.name + ".cpp",
-                             expectation_of(classes_of(s)));
+// Each submission's entry: its folder's default, or for a solver in a folder
+// of several verdicts, what it shows. One list of `required` asks for one of
+// its verdicts, and every glob a submission matches must hold: so its own
+// entry permits AC and what it shows and requires the first verdict it shows
+// past doubt, and a glob more per further verdict, each matching that file
+// alone, requires that one too. Together they state that it shows each.
+std::vector<SubmissionEntry> submission_rules(const manifest::Problem& p, const Figures& f) {
+    std::vector<SubmissionEntry> out;
+    for (const auto& s : p.solvers) {
+        if (!claimed(s, f)) continue;
+        std::string folder = folder_of(s, f);
+        const ClassInfo& info = class_info(*parse_class(folder));
+        SubmissionEntry own{folder + "/" + s.name + ".cpp", {}, ""};
+        if (info.verdict || !f.shown.count(s.name)) {
+            own.rule.permitted = info.expected.permitted;
+            own.rule.required = info.expected.required;
+            out.push_back(own);
+            continue;
+        }
+        own.rule.permitted = f.shown.at(s.name);
+        own.rule.permitted->insert(Verdict::AC);
+        std::set<Verdict> sure;
+        if (f.sure.count(s.name)) sure = f.sure.at(s.name);
+        if (!sure.empty()) own.rule.required = std::set<Verdict>{*sure.begin()};
+        out.push_back(own);
+        const std::vector<std::string> more = {"*/" + s.name + ".cpp", "*/" + s.name + ".*"};
+        size_t k = 0;
+        for (auto v = sure.begin(); v != sure.end() && k < more.size(); ++v) {
+            if (v == sure.begin()) continue;
+            SubmissionEntry also{more[k++], {}, ""};
+            also.rule.required = std::set<Verdict>{*v};
+            also.comment = s.name + " shows " + verdict_name(*v) +
+                           " too: every glob a submission matches holds, and a list of "
+                           "required asks for one of its verdicts";
+            out.push_back(also);
+        }
+    }
     return out;
 }
 
-void write_package(const std::string& root, const manifest::Problem& p, Format format,
+void write_package(const std::string& root, const manifest::Problem& p,
+                   const std::map<std::string, std::string>& sources, Format format,
                    const std::vector<Case>& cases, const std::vector<InvalidCase>& invalid,
                    const std::vector<std::string>& skipped, const Figures& f,
-                   const cmp::Rule& rule) {
+                   const Checker& checker, size_t invalid_outputs) {
     fs::path dir(root);
     Statement st = read_statement(statement_path(p));
     write_text((dir / "problem.yaml").string(),
-               write_problem_yaml(problem_yaml(p, st, format, f, rule)));
+               write_problem_yaml(problem_yaml(p, st, format, f, checker)));
     write_text((dir / marker_file()).string(), write_marker(marker(p, format, f)));
     write_text((dir / "README.md").string(),
-               readme(p, st, format, cases, invalid, skipped, f, rule));
+               readme(p, st, format, cases, invalid, skipped, f, checker, invalid_outputs));
     if (format == Format::V2025_09) {
         write_text((dir / "statement" / "problem.en.md").string(), statement_markdown(st));
     } else {
@@ -837,20 +1052,18 @@ void write_package(const std::string& root, const manifest::Problem& p, Format f
         for (const auto& c : invalid)  // .in is there
             write_text((dir / "data" / "invalid_input" / (c.name + ".desc")).string(),
                        "from " + c.from + "\n");
-    if (format == Format::V2025_09 && !rule.validator_flags().empty())
-        for (const char* group : {"sample", "secret"})
-            write_text((dir / "data" / group / "test_group.yaml").string(),
-                       write_test_group_yaml({rule.validator_flags()}));
-    // The validator, and the headers it includes by their plain names beside it.
-    fs::path vdir = dir / "input_validators" / slug(p.name);
-    write_text((vdir / "validator.cpp").string(), read_text(p.validator_source));
-    for (const auto& h : p.validator_headers)
-        write_text((vdir / fs::path(h).filename()).string(), read_text(h));
+    if (format == Format::V2025_09 && !package_flags(checker).empty())
+        for (const char* group : {"sample", "secret", "invalid_output"})
+            if (group != std::string("invalid_output") || invalid_outputs)
+                write_text((dir / "data" / group / "test_group.yaml").string(),
+                           write_test_group_yaml({package_flags(checker)}));
+    if (checker.validator) write_output_validator(root, p, format);
+    write_sources(dir / "input_validators" / slug(p.name), "validator.cpp", p.validator_source,
+                  p.validator_headers);
     for (const auto& s : p.solvers) {
         if (!claimed(s, f)) continue;
         auto cls = classes_of(s);
-        std::string source = read_text(s.source);
-        if (p.files()) source = stdio_copy(source, fs::path(s.source).filename().string());
+        std::string source = sources.at(s.name);
         if (format == Format::Legacy && cls.size() > 1) {
             std::string line = "// @EXPECTED_RESULTS@: ";
             for (size_t i = 0; i < cls.size(); ++i)
@@ -889,6 +1102,25 @@ Sizes sizes_of(const fs::path& dir) {
     return z;
 }
 
+// The largest row of DOMjudge's database, a case's input and answer, and
+// the largest file of a case.
+struct Row {
+    const Case* c = nullptr;
+    unsigned long long in = 0, ans = 0, largest_file = 0;
+};
+
+Row largest_row(const std::vector<Case>& cases) {
+    Row row;
+    for (const auto& c : cases) {
+        std::error_code ec;
+        unsigned long long in = fs::file_size(c.input(), ec), ans = fs::file_size(c.answer(), ec);
+        if (ec) continue;
+        row.largest_file = std::max({row.largest_file, in, ans});
+        if (!row.c || in + ans > row.in + row.ans) row = {&c, in, ans, row.largest_file};
+    }
+    return row;
+}
+
 // Rounded up to a tenth of a kB or MB (1000 and 1000000 bytes): what a
 // server must take is never understated.
 std::string megabytes(unsigned long long bytes) {
@@ -901,8 +1133,8 @@ std::string megabytes(unsigned long long bytes) {
 // The README's last section. The zip holds the README, so the zip's size is
 // given rounded up to whole kB (1000 bytes), as measured after the zip that
 // holds this very text was written; `at_most` false when no pass settled.
-std::string sizes_section(const Sizes& z, const std::string& zip, unsigned long long zip_kb,
-                          bool at_most) {
+std::string sizes_section(const Sizes& z, const Row& row, const std::string& zip,
+                          unsigned long long zip_kb, bool at_most) {
     std::string r = "\n## Sizes\n\n";
     r += "- Largest file: `" + z.largest + "`, " + std::to_string(z.largest_bytes) + " bytes (" +
          megabytes(z.largest_bytes) + ").";
@@ -915,12 +1147,35 @@ std::string sizes_section(const Sizes& z, const std::string& zip, unsigned long 
          std::to_string(zip_kb) + " kB" +
          (zip_kb >= 1000 ? " (" + megabytes(zip_kb * 1000) + ")" : std::string()) +
          "; it holds this README, so its size is given rounded up to whole kB.\n";
-    r += "\nA DOMjudge server keeps every test file in its database: the database's packet limit "
-         "(MariaDB's and MySQL's `max_allowed_packet`; a stock MariaDB has 16 MB) must be at "
-         "least twice the largest file, " +
-         megabytes(2 * z.largest_bytes) +
-         " here, as DOMjudge's own configuration check asks. Its upload limit must take the zip: "
-         "PHP's `upload_max_filesize` and `post_max_size` at least " +
+    r += "\nDOMjudge keeps each case in one row of its database, its input and answer together, "
+         "sent to the database in one packet. ";
+    if (row.c) {
+        r += "The largest row is `" + case_label(*row.c) +
+             "`'s: " + std::to_string(row.in + row.ans) + " bytes (" +
+             mib_of_bytes(row.in + row.ans) + "; the input " + std::to_string(row.in) +
+             ", the answer " + std::to_string(row.ans) + "). ";
+        std::string stock = "the " + std::to_string(kStockPacketBytes >> 20) +
+                            " MiB packet limit of a stock MariaDB (`max_allowed_packet`, as "
+                            "MySQL's)";
+        if (row.in + row.ans <= kStockPacketBytes) {
+            r += "It fits " + stock + ". ";
+        } else {
+            std::string why = row.c->plan.description;
+            std::replace(why.begin(), why.end(), '\n', ' ');
+            r += "That is over " + stock + ", and `setter verify` warns of it; " +
+                 (why.empty() ? std::string("the plan gives no reason for the case. ")
+                              : "the plan says why the case is so large: " + why + " ");
+        }
+    }
+    r += "DOMjudge's own configuration check asks for more: it reports an error below 2 x "
+         "max(the largest case file, 1024 x `output_storage_limit` KiB), which with its default "
+         "`output_storage_limit` of " +
+         std::to_string(kOutputStorageKib) + " KiB and this package's largest case file, " +
+         std::to_string(row.largest_file) + " bytes, is " +
+         std::to_string(domjudge_packet_wanted(row.largest_file)) + " bytes (" +
+         mib_of_bytes(domjudge_packet_wanted(row.largest_file)) +
+         "). Its upload limit must take the zip: PHP's `upload_max_filesize` and "
+         "`post_max_size` at least " +
          megabytes(zip_kb * 1000) + ".\n";
     return r;
 }
@@ -928,35 +1183,61 @@ std::string sizes_section(const Sizes& z, const std::string& zip, unsigned long 
 // Writes the zip of the package folder, with the README's sizes section
 // stating the size of that same zip: written, zipped, measured, and again
 // while the size the README states is not the zip's own.
-void zip_with_sizes(const fs::path& dir, const fs::path& zip) {
+void zip_with_sizes(const fs::path& dir, const fs::path& zip, const std::vector<Case>& cases) {
+    const Row row = largest_row(cases);
     fs::path readme_path = dir / "README.md";
     std::string base = read_text(readme_path.string());
     unsigned long long stated = 0;
     for (int pass = 0; pass < 4; ++pass) {
         write_text(readme_path.string(),
-                   base + sizes_section(sizes_of(dir), zip.filename().string(), stated, true));
+                   base + sizes_section(sizes_of(dir), row, zip.filename().string(), stated, true));
         zip_folder(dir.string(), zip.string());
         unsigned long long kb = (fs::file_size(zip) + 999) / 1000;
         if (kb == stated) return;
         stated = kb;
     }
     write_text(readme_path.string(),
-               base + sizes_section(sizes_of(dir), zip.filename().string(), stated, false));
+               base + sizes_section(sizes_of(dir), row, zip.filename().string(), stated, false));
     zip_folder(dir.string(), zip.string());
 }
 
-// The solvers built as judges build them from their sources, in place of the
-// manifest's builds: every figure of the package is measured on these.
-manifest::Problem built_as_judged(const manifest::Problem& given, const ExportOptions& o) {
+// The solvers built as the judges build the package's submissions, in place
+// of the manifest's builds: each submission's source (a file program's copy
+// on standard input and output, stdio_copy) compiled with every command of
+// the format's judges, and every figure of the package measured on the first
+// one's binary, run as a submission is run. `sources` gets each solver's text
+// in the package.
+manifest::Problem built_as_judged(const manifest::Problem& given, const ExportOptions& o,
+                                  std::map<std::string, std::string>& sources) {
     manifest::Problem p = given;
-    parallel_for(p.solvers.size(), o.jobs, [&](size_t i) {
-        auto& s = p.solvers[i];
-        auto [binary, err] = compile_as_judged({s.source});
-        if (binary.empty())
-            throw Error(p.name + ": " + s.source + " does not compile as judges compile it (g++ " +
-                        flags_text() + "): " + err);
-        s.binary = binary;
+    TempDir copies(fs::temp_directory_path().string(), "setter-export-copies");
+    std::vector<std::string> files;
+    for (auto& s : p.solvers) {
+        std::string text = read_text(s.source);
+        files.push_back(s.source);
+        if (s.files()) {
+            text = stdio_copy(text, fs::path(s.source).filename().string());
+            files.back() = copies.path() + "/" + s.name + ".cpp";
+            write_text(files.back(), text);
+            s.input = "stdin";
+        }
+        sources[s.name] = text;
+    }
+    const auto& compilers = judge_compilers(o.format);
+    size_t nk = compilers.size();
+    std::vector<std::pair<std::string, std::string>> built(files.size() * nk);
+    parallel_for(built.size(), o.jobs, [&](size_t i) {
+        built[i] = compile_as_judged({files[i / nk]}, compilers[i % nk]);
     });
+    for (size_t i = 0; i < built.size(); ++i) {
+        const manifest::Solver& s = given.solvers[i / nk];
+        const Compiler& k = compilers[i % nk];
+        if (built[i].first.empty())
+            throw Error(p.name + ": " + (s.files() ? "the package's copy of " : "") + s.source +
+                        " does not compile as " + k.judge + " compiles it (" + k.command() +
+                        "): " + built[i].second);
+        if (i % nk == 0) p.solvers[i / nk].binary = built[i].first;
+    }
     return p;
 }
 
@@ -1005,9 +1286,11 @@ Built build_one(const manifest::Problem& given, const ExportOptions& o) {
     for (const auto& s : given.solvers)
         if (classes_of(s).empty())
             throw Error(given.name + ": the solver " + s.name + " has no class the packages know");
-    manifest::Problem p = built_as_judged(given, o);
+    std::map<std::string, std::string> sources;  // solver -> its text in the package
+    manifest::Problem p = built_as_judged(given, o, sources);
 
-    cmp::Rule rule = package_rule(p.compare);
+    Checker checker = checker_of(p);
+    checker.rule = package_rule(p.compare);
     // The package's folder first: the inputs and answers go there as they are made.
     b.dir = std::make_unique<TempDir>(o.out, b.slug + ".new");
     fs::permissions(b.dir->path(), fs::perms(0755));
@@ -1023,7 +1306,12 @@ Built build_one(const manifest::Problem& given, const ExportOptions& o) {
                std::to_string(invalid.size()) + " invalid inputs rejected");
     Figures f;
     f.repeated = repeated;
-    run_accepted(p, cases, rule, f, o);
+    f.sandboxed = o.sandbox;
+    run_accepted(p, cases, checker, f, o);
+    const size_t invalid_outputs = make_invalid_output(p, b.dir->path(), o.format, checker, o);
+    if (invalid_outputs)
+        say(o, p.name + ": " + std::to_string(invalid_outputs) +
+                   " invalid outputs rejected by the output validator");
     say(o, p.name + ": " + std::to_string(f.accepted) + " accepted solvers agree; slowest " +
                f.slowest_solver + " on " + f.slowest_case + " (" + spread_text(f) + "), peak " +
                mib(f.peak_kib) + " (" + f.peak_solver + ", " + f.peak_case + "), largest answer " +
@@ -1033,15 +1321,16 @@ Built build_one(const manifest::Problem& given, const ExportOptions& o) {
     run_too_slow(p, cases, f, o);
     for (const auto& [s, at] : f.tle_shown) say(o, p.name + ": " + s + " too slow on " + at);
     for (const auto& [s, why] : f.not_claimed)
-        say(o, p.name + ": " + s +
-                   " (time_limit_exceeded) not claimed, left out of the package: " + why);
+        say(o, p.name + ": " + s + " (" + class_name(VerdictClass::TimeLimitExceeded) +
+                   ") not claimed, left out of the package: " + why);
     b.summary = summary_row(p, o.format, f);
-    choose_folders(p, cases, rule, f, o);
+    choose_folders(p, cases, checker, f, o);
     for (const auto& [s, at] : f.first_failure) say(o, p.name + ": " + s + " fails first on " + at);
 
-    write_package(b.dir->path(), p, o.format, cases, invalid, skipped, f, rule);
+    write_package(b.dir->path(), given, sources, o.format, cases, invalid, skipped, f, checker,
+                  invalid_outputs);
     b.zip_dir = std::make_unique<TempDir>(o.out, b.slug + ".zip.new");
-    zip_with_sizes(b.dir->path(), fs::path(b.zip_dir->path()) / (b.slug + ".zip"));
+    zip_with_sizes(b.dir->path(), fs::path(b.zip_dir->path()) / (b.slug + ".zip"), cases);
     b.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     say(o, p.name + ": package written in " + fixed(b.seconds, 1) + " s");
     return b;
@@ -1049,21 +1338,133 @@ Built build_one(const manifest::Problem& given, const ExportOptions& o) {
 
 }  // namespace
 
-std::string stdio_copy(const std::string& source, const std::string& file) {
-    std::string out = source;
-    for (auto [from, to] : {std::pair<std::string, std::string>{manifest::kInputFile, "/dev/stdin"},
-                            {manifest::kOutputFile, "/dev/stdout"}}) {
-        std::string quoted = "\"" + from + "\"";
-        size_t at = out.find(quoted);
-        if (at == std::string::npos || out.find(quoted, at + 1) != std::string::npos)
-            throw Error(file + ": " + quoted +
-                        " is not named exactly once: no copy on standard input and output");
-        out.replace(at, quoted.size(), "\"" + to + "\"");
+namespace {
+
+// A run of consecutive lines of a file program (compared without their
+// indentation) and what its package copy holds in their place, indented as
+// the first of them. {in} and {out} stand for the two file names.
+struct Rewrite {
+    std::vector<std::string> from, to;
+};
+
+// A way the file programs open their two files, as the rewrites that make a
+// copy of one on the run's own standard input and output: the first rewrite
+// finds the form, and each must be found exactly once.
+struct OpeningForm {
+    const char* name;
+    std::vector<Rewrite> rewrites;
+};
+
+const std::vector<OpeningForm>& opening_forms() {
+    static const std::vector<OpeningForm> forms = {
+        {"the standard streams reopened on the files",
+         {{{"const bool in_opened = std::freopen(\"{in}\", \"r\", stdin) != nullptr;",
+            "const int in_error = errno;",
+            "const bool out_opened = std::freopen(\"{out}\", \"w\", stdout) != nullptr;",
+            "const int out_error = errno;",
+            "if (!in_opened) fail(\"cannot open {in}: %s\", std::strerror(in_error));",
+            "if (!out_opened) fail(\"cannot create {out}: %s\", std::strerror(out_error));"},
+           {"// Standard input and output as the run finds them: nothing is opened."}}}},
+        {"file streams on the files",
+         {{{"std::ifstream in(\"{in}\");", "int in_error = errno;", "std::ofstream out(\"{out}\");",
+            "int out_error = errno;"},
+           // Unsynchronised, the standard streams read through buffers of their
+           // own, as the file streams do: the copy reads as fast as the solver.
+           {"// Standard input and output as the run finds them, read and written through the",
+            "// streams' own buffers as the file streams were: nothing is opened.",
+            "const bool unsynced = (std::ios::sync_with_stdio(false), true);",
+            "std::istream& in = std::cin;", "std::ostream& out = std::cout;"}},
+          {{"if (!in.is_open()) fail(\"cannot open {in}: %s\", std::strerror(in_error));",
+            "if (!out.is_open()) fail(\"cannot create {out}: %s\", std::strerror(out_error));"},
+           {}},
+          {{"#include <fstream>"}, {"#include <iostream>"}},
+          {{"out.close();"}, {"out.flush();"}}}},
+    };
+    return forms;
+}
+
+std::string with_names(std::string line) {
+    for (auto [mark, name] : {std::pair<std::string, std::string>{"{in}", manifest::kInputFile},
+                              {"{out}", manifest::kOutputFile}})
+        for (size_t at; (at = line.find(mark)) != std::string::npos;)
+            line.replace(at, mark.size(), name);
+    return line;
+}
+
+std::string trimmed(const std::string& line) {
+    size_t at = line.find_first_not_of(" \t");
+    return at == std::string::npos ? "" : line.substr(at);
+}
+
+// Where the rewrite's lines stand in `lines`.
+std::vector<size_t> places(const std::vector<std::string>& lines, const Rewrite& r) {
+    std::vector<size_t> at;
+    for (size_t i = 0; i + r.from.size() <= lines.size(); ++i) {
+        size_t k = 0;
+        while (k < r.from.size() && trimmed(lines[i + k]) == with_names(r.from[k])) ++k;
+        if (k == r.from.size()) at.push_back(i);
     }
-    return "// " + file + " with \"" + manifest::kInputFile + "\" and \"" + manifest::kOutputFile +
-           "\" replaced by \"/dev/stdin\" and \"/dev/stdout\": it reads standard input and "
-           "writes standard output.\n" +
-           out;
+    return at;
+}
+
+}  // namespace
+
+std::string stdio_copy(const std::string& source, const std::string& file) {
+    const std::string none = file + ": no copy on standard input and output: ";
+    std::vector<std::string> lines;
+    for (size_t start = 0; start < source.size();) {
+        size_t nl = source.find('\n', start);
+        if (nl == std::string::npos) nl = source.size();
+        lines.push_back(source.substr(start, nl - start));
+        start = nl + 1;
+    }
+    const OpeningForm* form = nullptr;
+    std::string known;
+    for (const auto& f : opening_forms()) {
+        if (!form && !places(lines, f.rewrites.front()).empty()) form = &f;
+        known += std::string(known.empty() ? "" : ", ") + f.name;
+    }
+    if (!form)
+        throw Error(none + "it opens " + manifest::kInputFile + " and " + manifest::kOutputFile +
+                    " in none of the forms known (" + known + ")");
+    for (const auto& r : form->rewrites) {
+        auto at = places(lines, r);
+        if (at.size() != 1)
+            throw Error(none + "`" + with_names(r.from.front()) + "` is found " +
+                        std::to_string(at.size()) + " times, not once (" + form->name + ")");
+        size_t first = at.front(), last = first + r.from.size();
+        std::string indent = lines[first].substr(0, lines[first].find_first_not_of(" \t"));
+        // The comment right above lines that open or check the files is
+        // theirs and goes with them; so does the blank line after lines that
+        // leave nothing.
+        bool names = false;
+        for (const auto& l : r.from) names |= l != with_names(l);
+        while (names && first > 0 && trimmed(lines[first - 1]).rfind("//", 0) == 0) --first;
+        if (r.to.empty() && last < lines.size() && trimmed(lines[last]).empty()) ++last;
+        std::vector<std::string> to;
+        for (const auto& t : r.to) to.push_back(indent + t);
+        lines.erase(lines.begin() + static_cast<long>(first),
+                    lines.begin() + static_cast<long>(last));
+        lines.insert(lines.begin() + static_cast<long>(first), to.begin(), to.end());
+    }
+    std::string out;
+    for (const auto& l : lines) out += l + "\n";
+    if (!source.empty() && source.back() != '\n') out.pop_back();
+    for (const char* name : {manifest::kInputFile, manifest::kOutputFile})
+        if (out.find("\"" + std::string(name) + "\"") != std::string::npos)
+            throw Error(none + "\"" + name + "\" is still opened by name (" + form->name + ")");
+    // What is left of the names is in messages and comments.
+    for (auto [name, stream] :
+         {std::pair<std::string, std::string>{manifest::kInputFile, "standard input"},
+          {manifest::kOutputFile, "standard output"}})
+        for (size_t at; (at = out.find(name)) != std::string::npos;)
+            out.replace(at, name.size(), stream);
+    for (const char* opens : {"/dev/", "fopen", "freopen", "fstream", "open("})
+        if (out.find(opens) != std::string::npos)
+            throw Error(none + "it still holds `" + opens + "` (" + form->name + ")");
+    return "// " + file + ", made to read standard input and write standard output as the run " +
+           "finds them: it opens no file where the solver opens " + manifest::kInputFile + " and " +
+           manifest::kOutputFile + ".\n" + out;
 }
 
 long memory_limit_for(long peak_kib) {

@@ -23,6 +23,7 @@ struct ExportOptions {
     bool quick = false;           // each problem's tests.quick.plan in place of its tests.plan
     int jobs = 0;                 // 0: half the cores
     std::ostream* log = nullptr;  // progress lines; null: none
+    bool sandbox = true;          // the solvers measured as a judge host runs them
 };
 
 // The memory limit (MiB) from the largest peak of an accepted run: plus a
@@ -32,11 +33,13 @@ long memory_limit_for(long peak_kib);
 
 // The package's copy of a solver that reads roses.in and writes roses.out,
 // so that it reads standard input and writes standard output as every
-// judge's run does: the two names of its open calls ("roses.in" and
-// "roses.out", quotes included) become "/dev/stdin" and "/dev/stdout", a
-// first comment line says so, and the rest stays byte for byte. Throws Error
-// when the source does not hold each name exactly once. `file` names the
-// source in the comment.
+// judge's run gives them: the lines where the solver opens its two files (in
+// one of the forms its programs use) become ones that open nothing and use
+// file descriptors 0 and 1 as found, the names left in its messages and
+// comments become "standard input" and "standard output", a first comment
+// line says so, and the rest stays byte for byte. Throws Error when the
+// source is in no known form, or when the copy would still open a file or
+// name a device. `file` names the source in the comment.
 std::string stdio_copy(const std::string& source, const std::string& file);
 
 // Throws package::Error (one line) when a package cannot be made; then

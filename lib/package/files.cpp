@@ -16,6 +16,11 @@ namespace fs = std::filesystem;
 
 namespace package {
 
+std::string first_line(const std::string& text) {
+    std::string s = text.substr(0, text.find('\n'));
+    return s.size() > 200 ? s.substr(0, 200) + "..." : s;
+}
+
 std::string read_text(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw Error("cannot read " + path);

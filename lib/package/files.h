@@ -10,7 +10,9 @@
 
 namespace package {
 
-std::string read_text(const std::string& path);                     // throws package::Error
+std::string read_text(const std::string& path);  // throws package::Error
+// The first line of a text, cut to 200 bytes, for a message.
+std::string first_line(const std::string& text);
 void write_text(const std::string& path, const std::string& text);  // makes the folders
 
 // Calls fn(piece) over the file's bytes in order, a piece at a time (never

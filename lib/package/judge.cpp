@@ -29,10 +29,13 @@ namespace package {
 
 namespace {
 
-proc::Command case_command(const std::string& program, const RunLimits& limits) {
+proc::Command case_command(const std::string& program, bool files, const RunLimits& limits) {
     proc::Command command;
     command.program = program;
-    command.scratch = true;  // a working folder of this run alone, as a judge gives it
+    command.sandbox = limits.sandbox;
+    // A working folder of this run alone, as a judge gives it; the sandbox's
+    // own holds nothing writable unless the program works with files.
+    command.scratch = files || !limits.sandbox;
     command.cpu_limit = limits.cpu_cap;
     command.address_space_mib = limits.memory_mib;
     command.wall_limit = limits.wall_limit > 0 ? limits.wall_limit
@@ -56,28 +59,34 @@ CaseRun run_command(const proc::Command& command, bool files) {
 
 CaseRun run_case(const std::string& program, bool files, const std::string& input,
                  const RunLimits& limits) {
-    proc::Command command = case_command(program, limits);
+    proc::Command command = case_command(program, files, limits);
     manifest::stage_input(command, files, input);
     return run_command(command, files);
 }
 
 CaseRun run_case_file(const std::string& program, bool files, const std::string& input_path,
                       const RunLimits& limits) {
-    proc::Command command = case_command(program, limits);
+    proc::Command command = case_command(program, files, limits);
     manifest::stage_input_file(command, files, input_path);
     return run_command(command, files);
 }
 
 CaseRun run_case_streamed(const std::string& program, bool files, const std::string& input_path,
                           const RunLimits& limits) {
-    proc::Command command = case_command(program, limits);
+    proc::Command command = case_command(program, files, limits);
     command.scratch = false;
-    auto folder = std::make_shared<proc::Scratch>("setter-case");
+    auto folder = limits.sandbox && files ? std::make_shared<proc::Scratch>(
+                                                "setter-case", proc::sandbox_scratch_parent())
+                                          : std::make_shared<proc::Scratch>("setter-case");
     // The run's working folder, which a judge gives it, and its output beside it.
     std::string work = folder->path() + "/run", out = folder->path() + "/stdout";
     std::error_code ec;
-    if (!std::filesystem::create_directory(work, ec)) throw Error("cannot make " + work);
-    command.dir = work;
+    if (files || !limits.sandbox) {
+        if (!std::filesystem::create_directory(work, ec)) throw Error("cannot make " + work);
+        command.dir = work;
+        // The sandbox's user passes through to its working folder.
+        if (limits.sandbox) std::filesystem::permissions(folder->path(), fs::perms(0711), ec);
+    }
     if (files) {
         command.copies.push_back({manifest::kInputFile, input_path});
     } else {
@@ -94,6 +103,22 @@ CaseRun run_case_streamed(const std::string& program, bool files, const std::str
         run.output_path.clear();
     }
     return run;
+}
+
+std::string sandbox_refusal(const std::string& command) {
+    const std::string& why = proc::sandbox_unavailable();
+    if (why.empty()) return "";
+    return command + ": no submission can be run as a judge host runs it here (" + why +
+           "); install bubblewrap and allow user namespaces, or give --no-sandbox to run them "
+           "unconfined (the report then says so)";
+}
+
+std::string sandbox_note(bool sandboxed) {
+    return sandboxed ? "Every submission ran as a judge host runs it: in a sandbox that shows it "
+                       "the system's files alone, read-only, with no network, and its case on "
+                       "standard input."
+                     : "Run with --no-sandbox: the submissions ran unconfined, seeing the "
+                       "package's files and the network, which a judge host does not give them.";
 }
 
 namespace {
@@ -144,29 +169,75 @@ Judged judge_file(const CaseRun& run, double time_limit, const std::string& answ
     }
 }
 
-std::vector<std::string> judge_compile_flags() {
-    return {"-O2", "-std=gnu++23", "-static"};
+std::string Compiler::command() const {
+    std::string t = "g++";
+    for (const auto& a : flags) t += " " + a;
+    return t;
+}
+
+const std::vector<Compiler>& judge_compilers(Format format) {
+    // DOMjudge's default C++ language names no -std=: the compiler's default
+    // (gnu++17 from GCC 11 to 15) applies. DOMjudge runs no input validator.
+    static const std::vector<Compiler> legacy = {
+        {"DOMjudge", {"-x", "c++", "-Wall", "-O2", "-static", "-pipe"}, false},
+        {"Kattis problemtools", {"-O2", "-std=gnu++23", "-static"}, true},
+    };
+    static const std::vector<Compiler> v2025 = {
+        {"BAPCtools", {"-O2", "-std=gnu++23", "-static"}, true},
+    };
+    return format == Format::Legacy ? legacy : v2025;
+}
+
+std::string compilers_text(Format format) {
+    std::string t;
+    for (const auto& k : judge_compilers(format))
+        t += (t.empty() ? "" : "; ") + k.judge + " `" + k.command() + "`";
+    return t;
+}
+
+Judged judge(const CaseRun& run, double time_limit, const std::string& input,
+             const std::string& answer, const Checker& checker) {
+    if (auto j = judge_run(run, time_limit)) return *j;
+    return by_output(check(checker, cmp::Source::text(input), cmp::Source::text(answer),
+                           cmp::Source::text(run.output)));
+}
+
+Judged judge_file(const CaseRun& run, double time_limit, const std::string& input_path,
+                  const std::string& answer_path, const Checker& checker) {
+    if (auto j = judge_run(run, time_limit)) return *j;
+    return by_output(check(checker, cmp::Source::file(input_path), cmp::Source::file(answer_path),
+                           run.output_path.empty() ? cmp::Source::text(run.output)
+                                                   : cmp::Source::file(run.output_path)));
 }
 
 std::string find_program(const std::string& name) {
-    const char* path = std::getenv("PATH");
-    std::string dirs = path ? path : "/usr/bin:/bin";
-    size_t start = 0;
-    for (;;) {
-        size_t end = dirs.find(':', start);
-        std::string d = dirs.substr(start, end == std::string::npos ? end : end - start);
-        if (!d.empty() && access((d + "/" + name).c_str(), X_OK) == 0) return d + "/" + name;
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
-    return "";
+    return proc::find_program(name);
 }
 
-std::pair<std::string, std::string> compile_as_judged(const std::vector<std::string>& sources) {
+std::string compile_with(const std::string& gxx, const Compiler& compiler,
+                         const std::vector<std::string>& sources, const std::string& binary) {
+    proc::Command command;
+    command.program = gxx;
+    command.args = compiler.flags;
+    command.args.insert(command.args.end(), {"-o", binary});
+    command.args.insert(command.args.end(), sources.begin(), sources.end());
+    command.wall_limit = 300;
+    proc::Result r = proc::run(command);
+    if (r.exited_zero()) return "";
+    std::istringstream err(r.err);
+    for (std::string line; std::getline(err, line);)
+        if (line.find("error") != std::string::npos) return line;
+    return r.ending();
+}
+
+std::pair<std::string, std::string> compile_as_judged(const std::vector<std::string>& sources,
+                                                      const Compiler& compiler) {
     static std::mutex m;
     static std::map<std::string, std::pair<std::string, std::string>> done;
     static std::unique_ptr<TempDir> bins;
     std::string key;
+    for (const auto& a : compiler.flags) key += a + '\0';
+    key += '\0';
     for (const auto& s : sources) {
         std::string text;
         try {
@@ -208,25 +279,9 @@ std::pair<std::string, std::string> compile_as_judged(const std::vector<std::str
     if (gpp.empty()) {
         result = {"", "no g++ on the PATH"};
     } else {
-        proc::Command command;
-        command.program = gpp;
-        command.args = judge_compile_flags();
-        command.args.insert(command.args.end(), {"-o", binary});
-        command.args.insert(command.args.end(), sources.begin(), sources.end());
-        command.wall_limit = 300;
-        proc::Result r = proc::run(command);
-        if (r.exited_zero()) {
-            result = {binary, ""};
-        } else {
-            std::string msg;
-            std::istringstream err(r.err);
-            for (std::string line; std::getline(err, line);)
-                if (line.find("error") != std::string::npos) {
-                    msg = line;
-                    break;
-                }
-            result = {"", msg.empty() ? r.ending() : msg};
-        }
+        std::string err = compile_with(gpp, compiler, sources, binary);
+        result = err.empty() ? std::pair<std::string, std::string>{binary, ""}
+                             : std::pair<std::string, std::string>{"", err};
     }
     std::lock_guard<std::mutex> lock(m);
     done[key] = result;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "compare/compare.h"
+#include "output_validator.h"
 #include "package.h"
 #include "process/process.h"
 
@@ -30,10 +31,15 @@ struct RunLimits {
     double wall_limit =
         0;  // the run is killed after this many seconds of wall time; 0: 3 x cap + 10
     long output_mib = 256;  // RLIMIT_FSIZE, which bounds the output too; 0: none
+    // Run as a judge host runs a submission (proc::Command::sandbox): what
+    // every judged run of the tools does, unless they are told otherwise.
+    bool sandbox = true;
 };
 
 // `files`: the program reads roses.in and writes roses.out in a fresh working
-// folder of its own, which is what a judge's run wrapper gives it.
+// folder of its own, which is what a judge's run wrapper gives it. Otherwise
+// a sandboxed run has the sandbox's read-only / as its working folder, and
+// an unsandboxed one an empty folder of its own.
 CaseRun run_case(const std::string& program, bool files, const std::string& input,
                  const RunLimits& limits);
 // The same with the input streamed from the file at `input_path` (standard
@@ -44,6 +50,12 @@ CaseRun run_case_file(const std::string& program, bool files, const std::string&
 // neither the input nor the output is held, whatever their size.
 CaseRun run_case_streamed(const std::string& program, bool files, const std::string& input_path,
                           const RunLimits& limits);
+
+// Where judged runs cannot be sandboxed here: the line a tool stops with
+// (naming `command` and how to go on); empty where they can.
+std::string sandbox_refusal(const std::string& command);
+// The sentence a report gives on how its runs were made.
+std::string sandbox_note(bool sandboxed);
 
 struct Judged {
     Verdict verdict = Verdict::AC;
@@ -61,6 +73,14 @@ Judged judge(const CaseRun& run, double time_limit, const std::string& answer,
 Judged judge_file(const CaseRun& run, double time_limit, const std::string& answer_path,
                   const cmp::Rule& rule);
 
+// The same by the problem's checker (output_validator.h): its own output
+// validator where it has one, given the case's input (a text, or a file at
+// `input_path`); throws ValidatorFault when the validator gives no verdict.
+Judged judge(const CaseRun& run, double time_limit, const std::string& input,
+             const std::string& answer, const Checker& checker);
+Judged judge_file(const CaseRun& run, double time_limit, const std::string& input_path,
+                  const std::string& answer_path, const Checker& checker);
+
 // Runs fn(0) .. fn(n - 1) on `jobs` threads; the first exception thrown is
 // rethrown once all have stopped (the others are then skipped).
 void parallel_for(size_t n, int jobs, const std::function<void(size_t)>& fn);
@@ -71,13 +91,36 @@ int default_jobs();
 // never more than one per core.
 int measuring_jobs(int asked);
 
-// The flags the judges compile a C++ submission with, and the compilation:
-// the binary, or "" and the first error line. The same sources (and the
-// headers beside them) are compiled once per run of the tool.
-std::vector<std::string> judge_compile_flags();
+// How a judge compiles a C++ submission: g++ with `flags`, then "-o binary"
+// and the sources.
+struct Compiler {
+    std::string judge;               // "DOMjudge"
+    std::vector<std::string> flags;  // the arguments before -o
+    bool validators = false;         // the judge also builds and runs the input validators
+    std::string command() const;     // "g++ -x c++ -Wall -O2 -static -pipe"
+};
+
+// The commands the judges that read a package of the format compile its
+// submissions with, one per judge. The first one's binary is the one export
+// measures and verify judges: legacy, DOMjudge's (the judge legacy packages are
+// imported into); 2025-09, BAPCtools'.
+const std::vector<Compiler>& judge_compilers(Format format);
+// "DOMjudge `g++ -x c++ -Wall -O2 -static -pipe`; Kattis problemtools `g++ ...`"
+std::string compilers_text(Format format);
+
 // The program's path on PATH (/usr/bin:/bin without one), or "".
 std::string find_program(const std::string& name);
-std::pair<std::string, std::string> compile_as_judged(const std::vector<std::string>& sources);
+
+// Compiles the sources into `binary` with the judge's command, by the g++ at
+// `gxx`: "" when it compiles, else the first error line of the compiler.
+std::string compile_with(const std::string& gxx, const Compiler& compiler,
+                         const std::vector<std::string>& sources, const std::string& binary);
+
+// The same into a binary of this run's own: the binary, or "" and the first
+// error line. The same sources (and the headers beside them) are compiled
+// once per command per run of the tool.
+std::pair<std::string, std::string> compile_as_judged(const std::vector<std::string>& sources,
+                                                      const Compiler& compiler);
 
 // Whether the solvers were built with sanitizers (their address space cannot be limited).
 bool sanitized_build();

@@ -61,4 +61,8 @@ long output_limit_for(unsigned long long largest_bytes) {
     return std::max(default_limits(Format::V2025_09).output, twice);
 }
 
+unsigned long long domjudge_packet_wanted(unsigned long long largest_case_file) {
+    return 2 * std::max(largest_case_file, 1024 * kOutputStorageKib);
+}
+
 }  // namespace package

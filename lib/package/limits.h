@@ -69,6 +69,16 @@ JudgeLimits judge_limits(Format f, const Measured& m);
 double ac_threshold(Format f, const Limits& l, double limit);
 double tle_threshold(Format f, const Limits& l, double limit);
 
+// DOMjudge keeps each case in one row of its database, the input and the
+// answer together, sent in one packet: a stock MariaDB's packet limit
+// (max_allowed_packet) is 16 MiB, and DOMjudge's configuration check reports
+// an error below 2 x max(the largest case file, 1024 x output_storage_limit
+// KiB), its default output_storage_limit 50000 KiB.
+constexpr unsigned long long kStockPacketBytes = 16ULL << 20;
+constexpr unsigned long long kOutputStorageKib = 50000;
+// What that check asks for, in bytes, with the default output_storage_limit.
+unsigned long long domjudge_packet_wanted(unsigned long long largest_case_file);
+
 // The output limit (MiB) for the largest answer or accepted output (bytes):
 // at least twice it, at least the formats' default.
 long output_limit_for(unsigned long long largest_bytes);

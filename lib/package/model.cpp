@@ -1,10 +1,12 @@
 #include "model.h"
 
+#include <fnmatch.h>
 #include <yaml-cpp/yaml.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <sstream>
 
 #include "package.h"
@@ -481,9 +483,13 @@ Parsed<ProblemYaml> parse_problem_yaml(const std::string& text, const std::strin
             if (auto b = r.boolean(v, key)) y.allow_file_writing = *b;
         } else if (key == "validation") {
             auto t = r.text(v, key);
-            if (t && *t != "default")
+            if (t && *t != "default" && *t != "custom")
                 r.fault(v, key,
-                        "\"" + *t + "\" (a custom output validator) is not one this tool checks");
+                        "\"" + *t +
+                            "\" is not one this tool checks (default, or custom: the "
+                            "package's own output validator)");
+            else if (t)
+                y.validation = *t;
         } else if (key == "validator_flags") {
             if (auto t = r.text(v, key)) y.validator_flags = words(*t);
         } else if (key == "version") {
@@ -588,55 +594,155 @@ Parsed<SubmissionsYaml> parse_submissions_yaml(const std::string& text, const st
     static const std::set<std::string> keys = {
         "permitted",          "required", "message",    "score",
         "use_for_time_limit", "language", "entrypoint", "author"};
-    std::map<std::string, int> lines;  // each entry's key
-    if (doc->IsMap())
-        for (const auto& kv : *doc)
-            if (kv.first.IsScalar()) lines[kv.first.Scalar()] = Reader::line_of(kv.first);
-    for (const auto& [path, entry] : r.entries(*doc, "")) {
-        SubmissionRule rule;
-        rule.line = lines[path];
-        for (const auto& [key, v] : r.entries(entry, path)) {
-            if (!keys.count(key)) {
-                r.fault(v, path + "." + key, "is not a key of a submission");
+    static const std::set<std::string> case_keys = {"permitted", "required", "message", "score"};
+    // The two lists of `entry` (a submission's or a test-case glob's) into
+    // `lists`; any other key of `known` is read and left, the rest are faults.
+    auto read_lists = [&](const YAML::Node& entry, const std::string& at,
+                          const std::set<std::string>& known, const char* of, VerdictLists& lists,
+                          const std::function<bool(const std::string&, const YAML::Node&)>& more) {
+        for (const auto& [key, v] : r.entries(entry, at)) {
+            if (!known.count(key)) {
+                if (!more(key, v)) r.fault(v, at + "." + key, std::string("is not a key of ") + of);
                 continue;
             }
             if (key != "permitted" && key != "required") continue;
-            auto list = r.texts(v, path + "." + key);
+            auto list = r.texts(v, at + "." + key);
             if (!list) continue;
             std::set<Verdict> vs;
             for (const auto& w : *list) {
                 if (auto verdict = parse_verdict(w))
                     vs.insert(*verdict);
                 else
-                    r.fault(v, path + "." + key, "\"" + w + "\" is not a verdict");
+                    r.fault(v, at + "." + key, "\"" + w + "\" is not a verdict");
             }
-            (key == "permitted" ? rule.permitted : rule.required) = vs;
+            (key == "permitted" ? lists.permitted : lists.required) = vs;
         }
+    };
+    auto lines = [](const YAML::Node& map) {
+        std::map<std::string, int> out;  // each key's line
+        if (map.IsMap())
+            for (const auto& kv : map)
+                if (kv.first.IsScalar()) out[kv.first.Scalar()] = Reader::line_of(kv.first);
+        return out;
+    };
+    auto top = lines(*doc);
+    for (const auto& [path, entry] : r.entries(*doc, "")) {
+        SubmissionRule rule;
+        rule.line = top[path];
+        auto inner = lines(entry);
+        // A key of no submission whose value is a map is a test-case glob.
+        read_lists(entry, path, keys, "a submission", rule,
+                   [&](const std::string& glob, const YAML::Node& v) {
+                       if (!v.IsMap()) return false;
+                       VerdictLists& lists = rule.cases[glob];
+                       lists.line = inner[glob];
+                       read_lists(v, path + "." + glob, case_keys, "a test-case expectation", lists,
+                                  [](const std::string&, const YAML::Node&) { return false; });
+                       return true;
+                   });
         out.value[path] = rule;
     }
     return out;
 }
 
-std::string write_submissions_yaml(const std::vector<std::pair<std::string, Expectation>>& list) {
+std::string write_submissions_yaml(const std::vector<SubmissionEntry>& entries) {
     YAML::Emitter e;
     e << YAML::BeginMap;
-    for (const auto& [path, x] : list) {
-        std::vector<std::string> permitted, required;
-        for (Verdict v : x.permitted) permitted.push_back(verdict_name(v));
-        for (Verdict v : x.required) required.push_back(verdict_name(v));
-        e << YAML::Key;
-        put_text(e, path);
-        e << YAML::Value << YAML::BeginMap;
+    auto lists = [&](const VerdictLists& l) {
         for (const auto& [key, list] :
-             {std::pair{"permitted", &permitted}, {"required", &required}}) {
+             {std::pair{"permitted", &l.permitted}, {"required", &l.required}}) {
+            if (!*list) continue;
             e << YAML::Key << key << YAML::Value << YAML::Flow << YAML::BeginSeq;
-            for (const auto& v : *list) put_text(e, v);
+            for (Verdict v : **list) put_text(e, verdict_name(v));
             e << YAML::EndSeq;
+        }
+    };
+    for (const auto& entry : entries) {
+        if (!entry.comment.empty()) e << YAML::Newline << YAML::Comment(entry.comment);
+        e << YAML::Key;
+        put_text(e, entry.glob);
+        e << YAML::Value << YAML::BeginMap;
+        lists(entry.rule);
+        for (const auto& [glob, l] : entry.rule.cases) {
+            e << YAML::Key;
+            put_text(e, glob);
+            e << YAML::Value << YAML::BeginMap;
+            lists(l);
+            e << YAML::EndMap;
         }
         e << YAML::EndMap;
     }
     e << YAML::EndMap;
     return yaml_text(e);
+}
+
+bool glob_matches(const std::string& glob, const std::string& path) {
+    bool folders_only = !glob.empty() && glob.back() == '/';
+    std::string g = folders_only ? glob.substr(0, glob.size() - 1) : glob;
+    if (g.empty()) return false;
+    if (!folders_only && fnmatch(g.c_str(), path.c_str(), FNM_PATHNAME) == 0) return true;
+    for (size_t at = path.find('/'); at != std::string::npos; at = path.find('/', at + 1))
+        if (fnmatch(g.c_str(), path.substr(0, at).c_str(), FNM_PATHNAME) == 0) return true;
+    return false;
+}
+
+std::vector<Expected> expectations_for(const std::string& rel, const SubmissionsYaml& yaml,
+                                       const std::string& file) {
+    std::vector<Expected> out;
+    if (auto c = parse_class(rel.substr(0, rel.find('/')))) {
+        const Expectation& d = class_info(*c).expected;
+        out.push_back({"", "", d.permitted, d.required});
+    }
+    // One the same as an earlier one (an entry that restates the folder's
+    // default) asks nothing more: its faults would be that one's again.
+    auto add = [&](Expected e) {
+        for (const auto& x : out)
+            if (x.cases == e.cases && x.permitted == e.permitted && x.required == e.required)
+                return;
+        out.push_back(std::move(e));
+    };
+    for (const auto& [glob, rule] : yaml) {
+        if (!glob_matches(glob, rel)) continue;
+        std::string source = file + ":" + std::to_string(rule.line) + ": " + glob;
+        if (rule.permitted || rule.required) add({source, "", rule.permitted, rule.required});
+        for (const auto& [cases, l] : rule.cases) add({source, cases, l.permitted, l.required});
+    }
+    return out;
+}
+
+std::vector<Unmet> unmet_expectations(const std::vector<Expected>& expected,
+                                      const std::vector<CaseVerdict>& verdicts) {
+    std::vector<Unmet> out;
+    for (size_t e = 0; e < expected.size(); ++e) {
+        const Expected& x = expected[e];
+        bool required = false;
+        for (size_t k = 0; k < verdicts.size(); ++k) {
+            if (!x.cases.empty() && !glob_matches(x.cases, verdicts[k].name)) continue;
+            if (x.permitted && !x.permitted->count(verdicts[k].verdict)) out.push_back({e, k});
+            if (x.required && x.required->count(verdicts[k].verdict)) required = true;
+        }
+        if (x.required && !required) out.push_back({e, std::nullopt});
+    }
+    return out;
+}
+
+std::string unmet_text(const std::vector<Expected>& expected, const Unmet& u,
+                       const std::vector<CaseVerdict>& verdicts, const std::string& reason) {
+    const Expected& x = expected[u.expected];
+    auto names = [](const std::set<Verdict>& vs, const char* sep) {
+        std::string t;
+        for (Verdict v : vs) t += (t.empty() ? "" : sep) + verdict_name(v);
+        return t.empty() ? std::string("no verdict") : t;
+    };
+    if (u.at) {
+        const CaseVerdict& c = verdicts[*u.at];
+        return verdict_name(c.verdict) + " on " + c.name + (reason.empty() ? "" : ": " + reason) +
+               (x.source.empty() ? ""
+                                 : " (" + x.source + (x.cases.empty() ? "" : ", " + x.cases) +
+                                       " permits " + names(*x.permitted, ", ") + ")");
+    }
+    return "no case" + (x.cases.empty() ? "" : " of " + x.cases) + " gives " +
+           names(*x.required, " or ") + (x.source.empty() ? "" : " (required by " + x.source + ")");
 }
 
 Parsed<Marker> parse_marker(const std::string& text, const std::string& file) {

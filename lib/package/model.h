@@ -75,9 +75,10 @@ struct ProblemYaml {
     std::string name;  // 2025-09: a text or a map from language to text (the English one kept)
     std::string uuid, source, license = "unknown", rights_owner, credits, type = "pass-fail";
     Limits limits;
-    bool allow_file_writing = false;           // 2025-09
-    std::string validation = "default";        // legacy
-    std::vector<std::string> validator_flags;  // legacy, the default output validator's
+    bool allow_file_writing = false;  // 2025-09
+    // legacy: "default", or "custom" (output_validators/<name>/, the package's own)
+    std::string validation = "default";
+    std::vector<std::string> validator_flags;  // legacy: the output validator's arguments
 };
 
 template <class T>
@@ -103,18 +104,75 @@ struct TestGroupYaml {
 Parsed<TestGroupYaml> parse_test_group_yaml(const std::string& text, const std::string& file);
 std::string write_test_group_yaml(const TestGroupYaml& t);
 
-// 2025-09 submissions/submissions.yaml: per submission (its path under
-// submissions/) the verdicts permitted on any case and required on one.
-struct SubmissionRule {
+// 2025-09 submissions/submissions.yaml: a map from globs over the paths
+// under submissions/ ("accepted/*", "wrong_answer/slow*.cpp", the folder
+// "time_limit_exceeded/", one file) to what every submission a glob matches
+// must show: each case's verdict among `permitted`, and some case's among
+// `required`. An entry may also hold, under a test-case glob ("secret/*huge*",
+// "sample"), the same two lists for the cases that glob matches alone.
+struct VerdictLists {
     std::optional<std::set<Verdict>> permitted, required;
-    int line = 0;
+    int line = 0;  // of its key
+};
+struct SubmissionRule : VerdictLists {
+    std::map<std::string, VerdictLists> cases;  // by test-case glob
 };
 using SubmissionsYaml = std::map<std::string, SubmissionRule>;
 Parsed<SubmissionsYaml> parse_submissions_yaml(const std::string& text, const std::string& file =
                                                                             "submissions/"
                                                                             "submissions.yaml");
-// The entries in the order given.
-std::string write_submissions_yaml(const std::vector<std::pair<std::string, Expectation>>& e);
+struct SubmissionEntry {
+    std::string glob;
+    SubmissionRule rule;
+    std::string comment;  // written above its key (say why it is there); "" none
+};
+// The entries in the order given, each list only where the rule has it.
+std::string write_submissions_yaml(const std::vector<SubmissionEntry>& entries);
+
+// The globs of submissions.yaml, over submissions and over test cases
+// ("secret/01-zero"): fnmatch(3) with FNM_PATHNAME, so that `*`, `?` and
+// `[...]` never match a `/`. A glob also matches every path under a folder it
+// matches: "accepted" and "accepted/" take accepted/x.cpp; with the `/` it
+// matches folders only.
+bool glob_matches(const std::string& glob, const std::string& path);
+
+// One expectation a submission must meet, and where it is stated.
+struct Expected {
+    std::string source;  // "" for its folder's default, else "submissions.yaml:7: rejected/*"
+    std::string cases;   // the test-case glob it covers; "" every case
+    std::optional<std::set<Verdict>> permitted, required;
+};
+
+// What 2025-09 asks of the submission at `rel` (its path under
+// submissions/): all at once, its folder's default first, then each entry
+// of `yaml` whose glob matches it (in the order of their globs) with each
+// test-case glob of the entry. A glob adds to the folder's default, never
+// replaces it; one that asks the same as an earlier one is left out. `file`
+// names the yaml in each source.
+std::vector<Expected> expectations_for(const std::string& rel, const SubmissionsYaml& yaml,
+                                       const std::string& file = "submissions.yaml");
+
+// A submission's verdict on one case, named as test-case globs see it.
+struct CaseVerdict {
+    std::string name;  // "secret/01-zero"
+    Verdict verdict;
+};
+// An expectation that does not hold: `at` a case whose verdict it does not
+// permit, or none when no case it covers gives a verdict it requires.
+struct Unmet {
+    size_t expected = 0;  // its index in the expectations
+    std::optional<size_t> at;
+};
+// Every unmet expectation, each's cases in order, a permitted fault before a
+// required one.
+std::vector<Unmet> unmet_expectations(const std::vector<Expected>& expected,
+                                      const std::vector<CaseVerdict>& verdicts);
+// "TLE on secret/04-big (submissions.yaml:7: wrong_answer/* permits AC, WA)",
+// "no case of secret/*huge* gives TLE (required by ...)"; `reason` (why the
+// verdict is what it is) goes after the case's name. A folder's default
+// names no source: the submission's class says it.
+std::string unmet_text(const std::vector<Expected>& expected, const Unmet& u,
+                       const std::vector<CaseVerdict>& verdicts, const std::string& reason = "");
 
 // This tool's bookkeeping file: what the format has no key for. The key
 // `input` (stdin or files) of older exports is still read and means nothing

@@ -22,6 +22,7 @@
 #include "files.h"
 #include "judge.h"
 #include "limits.h"
+#include "output_validator.h"
 
 namespace fs = std::filesystem;
 
@@ -60,13 +61,17 @@ struct Package {
     bool has_marker = false;
     double time_limit = 0;                 // 0: none known, nothing is judged
     cmp::Rule rule = cmp::Rule::tokens();  // of the default output validator
+    // Its own output validator's folder ("" for the default one), and the
+    // validator built from it (none until built, or when it does not build).
+    std::string output_validator_folder;
+    std::optional<OutputValidator> output_validator;
 };
 
 // A case: its files, read only when a run or a check wants them.
 struct TestCase {
     std::string group, base;              // "secret", "01-name"
     std::string input_path, answer_path;  // the .in and the .ans
-    cmp::Rule rule;
+    Checker checker;  // its group's: the default validator's rule, or the package's own
     std::string label() const { return group + "/" + base; }
     std::string in_file() const { return "data/" + group + "/" + base + ".in"; }
     std::string ans_file() const { return "data/" + group + "/" + base + ".ans"; }
@@ -85,10 +90,11 @@ struct Validator {
 };
 
 struct Submission {
-    std::string rel;   // "accepted/rooms_bsearch.cpp"
-    std::string name;  // "rooms_bsearch"
-    Expectation want;
-    std::string want_text;  // "accepted" or "wrong_answer, time_limit_exceeded"
+    std::string rel;             // "accepted/rooms_bsearch.cpp"
+    std::string name;            // "rooms_bsearch"
+    std::vector<Expected> want;  // each must hold
+    std::string want_text;       // "accepted" or "wrong_answer, time_limit_exceeded"
+    VerdictClass folder = VerdictClass::Accepted;
     bool accepted = false;  // accepted and nothing else: every case AC
     std::string binary;     // "" when it did not compile
     std::string file() const { return "submissions/" + rel; }
@@ -97,6 +103,7 @@ struct Submission {
 struct Contents {
     std::vector<TestCase> cases;     // sample, then secret
     std::vector<InputFile> invalid;  // data/invalid_input, by name
+    size_t invalid_outputs = 0;      // data/invalid_output: outputs to reject
     std::vector<Validator> validators;
     std::vector<Submission> subs;
     std::vector<InputFile> stray;    // inputs of groups the format does not have
@@ -123,11 +130,6 @@ std::string fixed(double x, int digits) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.*f", digits, x);
     return buf;
-}
-
-std::string first_line(const std::string& text) {
-    std::string s = text.substr(0, text.find('\n'));
-    return s.size() > 200 ? s.substr(0, 200) + "..." : s;
 }
 
 std::optional<std::string> read_file(const fs::path& path, const std::string& rel, Faults& f) {
@@ -262,9 +264,20 @@ std::optional<Package> read_model(const fs::path& root, Faults& f) {
         }
         break;
     }
+    try {
+        pkg.output_validator_folder = output_validator_folder(root.string(), pkg.format);
+    } catch (const Error& e) {
+        f.add("output_validators", e.what());
+    }
+    const bool custom = pkg.yaml.validation == "custom";
+    if (pkg.format == Format::Legacy && custom != !pkg.output_validator_folder.empty())
+        f.add(Fault{"problem.yaml", 0, "validation",
+                    custom ? "custom, and no output_validators/<name>/ folder"
+                           : "not custom, and output_validators/ holds a validator"});
     if (pkg.format == Format::Legacy) {
         try {
-            pkg.rule = rule_from_flags(pkg.yaml.validator_flags);
+            // (with validation: custom the flags are the package's validator's arguments)
+            if (!custom) pkg.rule = rule_from_flags(pkg.yaml.validator_flags);
         } catch (const Error& e) {
             f.add(Fault{"problem.yaml", 0, "validator_flags", e.what()});
         }
@@ -296,6 +309,40 @@ std::optional<Package> read_model(const fs::path& root, Faults& f) {
 
 // ---- the structure ---------------------------------------------------------
 
+// How the outputs of the group in `dir` are judged: by the default output
+// validator with the flags of its settings (2025-09: output_validator_args of
+// data/test_group.yaml, then of the group's own; legacy: validator_flags), or
+// by the package's own validator with them as its arguments (its program set
+// once it is built).
+Checker group_checker(const Package& pkg, const fs::path& dir, Faults& f) {
+    std::error_code ec;
+    Checker checker{pkg.rule, std::nullopt};
+    std::vector<std::string> args;
+    if (pkg.format == Format::Legacy) args = pkg.yaml.validator_flags;
+    if (pkg.format == Format::V2025_09) {
+        for (fs::path settings : {pkg.root / "data" / "test_group.yaml", dir / "test_group.yaml"}) {
+            if (!fs::is_regular_file(settings, ec)) continue;
+            std::string rel = fs::relative(settings, pkg.root).string();
+            auto text = read_file(settings, rel, f);
+            if (!text) continue;
+            auto t = parse_test_group_yaml(*text, rel);
+            f.add_all(t.faults);
+            if (!t.value.output_validator_args) continue;
+            args = *t.value.output_validator_args;
+            if (!pkg.output_validator_folder.empty()) continue;
+            try {
+                checker.rule = rule_from_flags(args);
+            } catch (const Error& e) {
+                f.add(Fault{rel, 0, "output_validator_args", e.what()});
+            }
+        }
+    }
+    if (!pkg.output_validator_folder.empty())
+        checker.validator =
+            OutputValidator{pkg.output_validator ? pkg.output_validator->program : "", args};
+    return checker;
+}
+
 // The cases of data/<group> in the order the judges run them; every .in
 // with its .ans.
 std::vector<TestCase> read_group(const Package& pkg, const std::string& group, Faults& f) {
@@ -306,23 +353,7 @@ std::vector<TestCase> read_group(const Package& pkg, const std::string& group, F
         f.add("data/" + group, "missing");
         return cases;
     }
-    cmp::Rule rule = pkg.rule;
-    if (pkg.format == Format::V2025_09) {
-        for (fs::path settings : {pkg.root / "data" / "test_group.yaml", dir / "test_group.yaml"}) {
-            if (!fs::is_regular_file(settings, ec)) continue;
-            std::string rel = fs::relative(settings, pkg.root).string();
-            auto text = read_file(settings, rel, f);
-            if (!text) continue;
-            auto t = parse_test_group_yaml(*text, rel);
-            f.add_all(t.faults);
-            if (!t.value.output_validator_args) continue;
-            try {
-                rule = rule_from_flags(*t.value.output_validator_args);
-            } catch (const Error& e) {
-                f.add(Fault{rel, 0, "output_validator_args", e.what()});
-            }
-        }
-    }
+    const Checker checker = group_checker(pkg, dir, f);
     std::set<std::string> ins, anss;
     for (const auto& e : fs::directory_iterator(dir, ec)) {
         if (e.path().extension() == ".in") ins.insert(e.path().stem().string());
@@ -334,7 +365,7 @@ std::vector<TestCase> read_group(const Package& pkg, const std::string& group, F
         TestCase c;
         c.group = group;
         c.base = base;
-        c.rule = rule;
+        c.checker = checker;
         std::string in_rel = "data/" + group + "/" + base + ".in";
         if (!anss.count(base)) {
             f.add(in_rel, "no matching answer file " + base + ".ans");
@@ -480,7 +511,12 @@ std::vector<Validator> read_validators(const Package& pkg, Faults& f) {
     return out;
 }
 
-std::vector<Submission> read_submissions(const Package& pkg, Faults& f) {
+// Each submission and what it must show: in 2025-09 its folder's default and
+// every glob of submissions.yaml that matches it, all at once; in legacy its
+// classes (the bookkeeping file's, else its folder's), any of which it may
+// show.
+std::vector<Submission> read_submissions(const Package& pkg, const std::vector<TestCase>& cases,
+                                         Faults& f) {
     std::vector<Submission> subs;
     fs::path dir = pkg.root / "submissions";
     std::error_code ec;
@@ -488,7 +524,7 @@ std::vector<Submission> read_submissions(const Package& pkg, Faults& f) {
         f.add("submissions", "missing");
         return subs;
     }
-    std::optional<SubmissionsYaml> listed;
+    SubmissionsYaml listed;
     const std::string yaml_rel = "submissions/submissions.yaml";
     if (fs::is_regular_file(dir / "submissions.yaml", ec)) {
         if (pkg.format == Format::Legacy) {
@@ -500,10 +536,6 @@ std::vector<Submission> read_submissions(const Package& pkg, Faults& f) {
             listed = parsed.value;
         }
     }
-    std::string known;
-    for (const auto& c : class_table())
-        if (c.formats.count(pkg.format))
-            known += (known.empty() ? "" : ", ") + std::string(c.folder);
     std::set<std::string> seen;
     for (const auto& rel : files_under(dir.string())) {
         if (rel == "submissions.yaml") continue;
@@ -511,8 +543,8 @@ std::vector<Submission> read_submissions(const Package& pkg, Faults& f) {
         std::string top = p.begin()->string();
         auto cls = parse_class(top);
         if (!cls || !class_info(*cls).formats.count(pkg.format)) {
-            f.add("submissions/" + rel,
-                  top + " is not a submission folder this tool checks (" + known + ")");
+            f.add("submissions/" + rel, top + " is not a submission folder this tool checks (" +
+                                            folders_text(pkg.format) + ")");
             continue;
         }
         if (p.extension() != ".cpp") {
@@ -523,24 +555,33 @@ std::vector<Submission> read_submissions(const Package& pkg, Faults& f) {
         Submission s;
         s.rel = rel;
         s.name = p.stem().string();
+        s.folder = *cls;
         std::vector<VerdictClass> classes = {*cls};
         for (const auto& [path, listed_classes] : pkg.marker.submissions)
             if (path == rel && !listed_classes.empty()) classes = listed_classes;
-        s.want = expectation_of(classes);
         s.accepted = classes == std::vector<VerdictClass>{VerdictClass::Accepted};
         for (VerdictClass c : classes)
             s.want_text += (s.want_text.empty() ? "" : ", ") + class_name(c);
-        if (listed && listed->count(rel)) {
-            const SubmissionRule& r = listed->at(rel);
-            if (r.permitted) s.want.permitted = *r.permitted;
-            if (r.required) s.want.required = *r.required;
-            seen.insert(rel);
+        if (pkg.format == Format::Legacy) {
+            Expectation e = expectation_of(classes);
+            s.want = {{"", "", e.permitted, e.required}};
+        } else {
+            s.want = expectations_for(rel, listed);
+            for (const auto& [glob, r] : listed)
+                if (glob_matches(glob, rel)) seen.insert(glob);
         }
         subs.push_back(std::move(s));
     }
-    if (listed)
-        for (const auto& [path, r] : *listed)
-            if (!seen.count(path)) f.add(Fault{yaml_rel, r.line, path, "names no submission"});
+    for (const auto& [glob, r] : listed) {
+        if (!seen.count(glob)) f.add(Fault{yaml_rel, r.line, glob, "names no submission"});
+        for (const auto& [case_glob, l] : r.cases) {
+            bool any = false;
+            for (const auto& tc : cases) any |= glob_matches(case_glob, tc.label());
+            if (!any)
+                f.add(
+                    Fault{yaml_rel, l.line, glob + "." + case_glob, "matches no test case", true});
+        }
+    }
     bool accepted = false;
     for (const auto& s : subs) accepted |= s.accepted;
     if (!accepted)
@@ -567,7 +608,7 @@ Contents check_structure(const Package& pkg, Faults& f) {
     check_identical_inputs(c, f);
     check_statement(pkg, f);
     c.validators = read_validators(pkg, f);
-    c.subs = read_submissions(pkg, f);
+    c.subs = read_submissions(pkg, c.cases, f);
     return c;
 }
 
@@ -640,14 +681,14 @@ std::vector<Probe> variants_of(const std::string& source, const std::string& t) 
         {source, "leading zeros on the integers",
          map_tokens(t,
                     [](std::string w) {
-                        size_t s = w[0] == '-';
+                        size_t s = w.rfind('-', 0) == 0;
                         if (all_digits(w, s, w.size())) w.insert(s, "0");
                         return w;
                     })},
         {source, "trailing zeros on the decimals",
          map_tokens(t,
                     [](std::string w) {
-                        size_t s = w[0] == '-';
+                        size_t s = w.rfind('-', 0) == 0;
                         size_t dot = w.find('.');
                         if (dot != std::string::npos && (dot == s || all_digits(w, s, dot)) &&
                             all_digits(w, dot + 1, w.size()))
@@ -765,14 +806,41 @@ void check_probes(const Contents& c, int jobs, Faults& f) {
     }
 }
 
-void check_validators(Contents& c, int jobs, Faults& f) {
-    size_t nv = c.validators.size();
-    parallel_for(nv, jobs, [&](size_t i) {
-        Validator& v = c.validators[i];
-        auto [binary, err] = compile_as_judged(v.sources);
-        if (binary.empty()) f.add("input_validators/" + v.name, "does not compile: " + err);
-        v.binary = binary;
+// Each program (its sources, and its file in the package) compiled with each
+// of the commands: a fault of its file for each command it fails, naming the
+// judge; the first command's binary, "" where that one fails.
+std::vector<std::string> compile_each(const std::vector<std::vector<std::string>>& sources,
+                                      const std::vector<std::string>& files,
+                                      const std::vector<Compiler>& compilers, int jobs, Faults& f) {
+    size_t nk = compilers.size();
+    std::vector<std::pair<std::string, std::string>> built(sources.size() * nk);
+    parallel_for(built.size(), jobs, [&](size_t i) {
+        built[i] = compile_as_judged(sources[i / nk], compilers[i % nk]);
     });
+    std::vector<std::string> binaries(sources.size());
+    for (size_t i = 0; i < built.size(); ++i) {
+        const Compiler& k = compilers[i % nk];
+        if (built[i].first.empty())
+            f.add(files[i / nk], "does not compile as " + k.judge + " compiles it (" + k.command() +
+                                     "): " + built[i].second);
+        if (i % nk == 0) binaries[i / nk] = built[i].first;
+    }
+    return binaries;
+}
+
+void check_validators(const Package& pkg, Contents& c, int jobs, Faults& f) {
+    size_t nv = c.validators.size();
+    std::vector<Compiler> compilers;
+    for (const auto& k : judge_compilers(pkg.format))
+        if (k.validators) compilers.push_back(k);
+    std::vector<std::vector<std::string>> sources;
+    std::vector<std::string> files;
+    for (const auto& v : c.validators) {
+        sources.push_back(v.sources);
+        files.push_back("input_validators/" + v.name);
+    }
+    auto binaries = compile_each(sources, files, compilers, jobs, f);
+    for (size_t i = 0; i < nv; ++i) c.validators[i].binary = binaries[i];
     size_t nc = c.cases.size(), ni = c.invalid.size();
     c.bounds.assign(nc, {});
     parallel_for(nv * (nc + ni), jobs, [&](size_t i) {
@@ -807,6 +875,96 @@ void check_validators(Contents& c, int jobs, Faults& f) {
     if (nv == 0 || c.validators[0].binary.empty()) return;
     c.coverage = bounds_coverage(secret);
     for (const auto& w : c.coverage.warnings) f.add("data/secret", w, true);
+    for (const auto& w : c.coverage.edge_warnings) f.add("data/secret", w, true);
+}
+
+// ---- the output validator -------------------------------------------------
+
+// The package's own output validator, where it has one, built as the judges
+// build it and run by the format's protocol: it must accept every case's
+// .ans as an answer, and reject every output of 2025-09's data/invalid_output
+// (NAME.in, a valid input, NAME.ans, NAME.out: an output it must reject). One that does not
+// build leaves the submissions unjudged; one that crashes, hangs or exits
+// with another status than 42 or 43 is a fault of the package.
+void check_output_validator(Package& pkg, Contents& c, int jobs, Faults& f) {
+    std::error_code ec;
+    const fs::path invalid = pkg.root / "data" / "invalid_output";
+    const bool has_invalid = fs::is_directory(invalid, ec);
+    if (pkg.output_validator_folder.empty() && !has_invalid) return;
+    if (!pkg.output_validator_folder.empty()) {
+        try {
+            pkg.output_validator = package_output_validator(pkg.root.string(), pkg.format);
+        } catch (const Error& e) {
+            f.add(pkg.output_validator_folder, e.what());
+            return;
+        }
+        for (auto& tc : c.cases) tc.checker.validator->program = pkg.output_validator->program;
+    }
+    // The cases' answers, each as a team's output: a right answer.
+    parallel_for(pkg.output_validator ? c.cases.size() : 0, jobs, [&](size_t i) {
+        const TestCase& tc = c.cases[i];
+        try {
+            auto v = run_output_validator(*tc.checker.validator, cmp::Source::file(tc.input_path),
+                                          cmp::Source::file(tc.answer_path),
+                                          cmp::Source::file(tc.answer_path));
+            if (!v.accepted)
+                f.add(tc.ans_file(),
+                      "the output validator rejects the answer itself: " + v.message);
+        } catch (const ValidatorFault& e) {
+            f.add(tc.ans_file(), e.what());
+        }
+    });
+    if (!has_invalid) return;
+    // The outputs it must reject, by the group's own settings (the default
+    // validator's, where the package has no validator of its own).
+    const Checker checker = group_checker(pkg, invalid, f);
+    std::vector<std::string> names;
+    for (const auto& rel : files_under(invalid.string())) {
+        const fs::path x(rel);
+        const std::string file = "data/invalid_output/" + rel;
+        if (rel == "test_group.yaml") continue;
+        if (rel.find('/') != std::string::npos ||
+            (x.extension() != ".in" && x.extension() != ".ans" && x.extension() != ".out")) {
+            f.add(file, "not a file of an invalid output (NAME.in, NAME.ans, NAME.out)");
+            continue;
+        }
+        if (x.extension() == ".in") names.push_back(x.stem().string());
+        for (const char* other : {".in", ".ans", ".out"})
+            if (!fs::is_regular_file(invalid / (x.stem().string() + other), ec))
+                f.add(file, std::string("no ") + x.stem().string() + other + " beside it");
+    }
+    c.invalid_outputs = names.size();
+    parallel_for(names.size(), jobs, [&](size_t i) {
+        const std::string base = (invalid / names[i]).string();
+        const std::string file = "data/invalid_output/" + names[i] + ".out";
+        // Its input is a valid one: the output is what is wrong.
+        for (const auto& v : c.validators) {
+            if (v.binary.empty()) continue;
+            proc::Command command;
+            command.program = v.binary;
+            command.stdin_path = base + ".in";
+            command.wall_limit = 120;
+            proc::Result res = proc::run(command);
+            if (res.signal != 0 || res.timed_out || res.status != 42)
+                f.add("data/invalid_output/" + names[i] + ".in",
+                      "input_validators/" + v.name + " does not accept it (" + res.ending() +
+                          (res.err.empty() ? "" : ": " + first_line(res.err)) +
+                          "): an invalid output's input must be valid");
+        }
+        if (!fs::is_regular_file(base + ".ans", ec) || !fs::is_regular_file(base + ".out", ec))
+            return;  // said above
+        try {
+            auto v = check(checker, cmp::Source::file(base + ".in"),
+                           cmp::Source::file(base + ".ans"), cmp::Source::file(base + ".out"));
+            if (v.same)
+                f.add(file, checker.validator
+                                ? "the output validator accepts it, an output it must reject"
+                                : "the default output validator accepts it, an output it must "
+                                  "reject");
+        } catch (const Error& e) {
+            f.add(file, e.what());
+        }
+    });
 }
 
 // ---- the submissions -------------------------------------------------------
@@ -825,6 +983,23 @@ void check_answer_sizes(const Package& pkg, const Contents& c, Faults& f) {
     }
 }
 
+// DOMjudge sends a case's input and answer to its database in one packet:
+// a row over a stock MariaDB's packet limit does not import there.
+void check_rows(const Contents& c, Faults& f) {
+    for (const auto& tc : c.cases) {
+        std::error_code ec;
+        auto in = fs::file_size(tc.input_path, ec), ans = fs::file_size(tc.answer_path, ec);
+        if (ec || in + ans <= kStockPacketBytes) continue;
+        f.add(tc.in_file(),
+              "with its answer " + std::to_string(in + ans) + " bytes (" +
+                  fixed(static_cast<double>(in + ans) / (1 << 20), 2) +
+                  " MiB), one row of DOMjudge's database: over the " +
+                  std::to_string(kStockPacketBytes >> 20) +
+                  " MiB packet limit of a stock MariaDB (max_allowed_packet)",
+              true);
+    }
+}
+
 // When every accepted submission gives a wrong answer on a case and they all
 // give the same one, the fault is the case's .ans.
 void diagnose_answers(const Contents& c, const Matrix& m, Faults& f) {
@@ -838,14 +1013,15 @@ void diagnose_answers(const Contents& c, const Matrix& m, Faults& f) {
             const Cell& cell = m.cells[s * nc + k];
             if (cell.verdict == Verdict::WA) acc.push_back(&cell);
         }
-        if (acc.empty() || acc.size() != total) continue;
+        // (The package's own validator judges the .ans itself: check_output_validator.)
+        if (acc.empty() || acc.size() != total || c.cases[k].checker.validator) continue;
         bool agree = true;
         for (const Cell* x : acc) {
             if (acc[0]->output.empty() || x->output.empty()) agree = false;  // no output kept
             if (!agree) break;
             try {
                 agree = cmp::compare(cmp::Source::file(acc[0]->output),
-                                     cmp::Source::file(x->output), c.cases[k].rule)
+                                     cmp::Source::file(x->output), c.cases[k].checker.rule)
                             .same;
             } catch (const std::runtime_error&) {
                 agree = false;  // an output that went: nothing to say of the .ans
@@ -876,7 +1052,10 @@ void check_classes(const Package& pkg, const Contents& c, Matrix& m, Faults& f) 
         const Submission& sub = c.subs[s];
         if (sub.binary.empty()) continue;
         std::string who = "(" + sub.want_text + ") ";
-        std::set<Verdict> got;
+        std::set<Verdict> got, asked;  // asked: the verdicts some expectation requires
+        for (const auto& e : sub.want)
+            if (e.required) asked.insert(e.required->begin(), e.required->end());
+        std::vector<CaseVerdict> verdicts;
         std::optional<size_t> first_failure;
         double slowest = 0;
         size_t slowest_at = 0;
@@ -884,6 +1063,7 @@ void check_classes(const Package& pkg, const Contents& c, Matrix& m, Faults& f) 
         for (size_t k = 0; k < nc; ++k) {
             const Cell& cell = m.cells[s * nc + k];
             got.insert(cell.verdict);
+            verdicts.push_back({c.cases[k].label(), cell.verdict});
             if (cell.cpu > slowest) {
                 slowest = cell.cpu;
                 slowest_at = k;
@@ -896,19 +1076,14 @@ void check_classes(const Package& pkg, const Contents& c, Matrix& m, Faults& f) 
                           " limit, then " + seconds_text(cell.cpu) + " run again alone",
                       true);
             if (cell.verdict != Verdict::AC && !first_failure) first_failure = k;
-            if (!sub.want.permitted.count(cell.verdict))
-                f.add(sub.file(), who + verdict_name(cell.verdict) + " on " + c.cases[k].label() +
-                                      ": " + cell.reason);
         }
-        bool required = false;
-        for (Verdict v : got) required |= sub.want.required.count(v) > 0;
-        if (!required) {
-            std::string want;
-            for (Verdict v : sub.want.required)
-                want += (want.empty() ? "" : " or ") + verdict_name(v);
-            f.add(sub.file(), who + "no case gives " + want);
+        bool required = true;  // every expectation's required verdicts shown
+        for (const Unmet& u : unmet_expectations(sub.want, verdicts)) {
+            required = required && u.at;
+            f.add(sub.file(), who + unmet_text(sub.want, u, verdicts,
+                                               u.at ? m.cells[s * nc + *u.at].reason : ""));
         }
-        if (sub.want.required.count(Verdict::AC)) {
+        if (asked.count(Verdict::AC)) {
             if (sub.accepted && slowest > ac_bound && slowest <= pkg.time_limit)
                 f.add(sub.file(),
                       who + "sensitive to the time limit: " + seconds_text(slowest) + " on " +
@@ -924,7 +1099,7 @@ void check_classes(const Package& pkg, const Contents& c, Matrix& m, Faults& f) 
         }
         // Shown only by TLE: it must be well past the limit somewhere.
         bool other = false;
-        for (Verdict v : got) other |= v != Verdict::TLE && sub.want.required.count(v);
+        for (Verdict v : got) other |= v != Verdict::TLE && asked.count(v);
         if (required && !other && got.count(Verdict::TLE)) too_slow.emplace_back(s, slowest);
         if (required && !other && got.count(Verdict::TLE) && !past_margin)
             f.add(sub.file(),
@@ -933,14 +1108,17 @@ void check_classes(const Package& pkg, const Contents& c, Matrix& m, Faults& f) 
                       ", past the " + limit_text(pkg.time_limit) + " limit and under the " +
                       limit_text(tle) + " a too-slow run must take",
                   true);
-        // Legacy judges stop at the first failing case and take its verdict.
+        // Legacy judges stop at the first failing case and take its verdict:
+        // the folder's.
+        const auto& folder = class_info(sub.folder);
         if (pkg.format == Format::Legacy && first_failure) {
             Verdict v = m.cells[s * nc + *first_failure].verdict;
-            if (!sub.want.required.count(v))
+            if (folder.verdict != v)
                 f.add(sub.file(), who + "the first failing case, " +
                                       c.cases[*first_failure].label() + ", gives " +
                                       verdict_name(v) +
-                                      ", which legacy judges take as the verdict");
+                                      ", which legacy judges take as the verdict, not the " +
+                                      folder.folder + " folder's");
         }
     }
     if (pkg.format == Format::Legacy) {
@@ -974,17 +1152,21 @@ void check_classes(const Package& pkg, const Contents& c, Matrix& m, Faults& f) 
     }
 }
 
-Matrix judge_submissions(const Package& pkg, Contents& c, int jobs, Faults& f) {
+Matrix judge_submissions(const Package& pkg, Contents& c, const VerifyOptions& o, Faults& f) {
+    const int jobs = o.jobs;
     Matrix m;
     size_t ns = c.subs.size(), nc = c.cases.size();
     m.cells.resize(ns * nc);
-    parallel_for(ns, jobs, [&](size_t i) {
-        Submission& s = c.subs[i];
-        auto [binary, err] = compile_as_judged({(pkg.root / "submissions" / s.rel).string()});
-        if (binary.empty()) f.add(s.file(), "does not compile: " + err);
-        s.binary = binary;
-    });
-    if (pkg.time_limit <= 0) {
+    std::vector<std::vector<std::string>> sources;
+    std::vector<std::string> files;
+    for (const auto& s : c.subs) {
+        sources.push_back({(pkg.root / "submissions" / s.rel).string()});
+        files.push_back(s.file());
+    }
+    // Judged as the format's first judge builds it.
+    auto binaries = compile_each(sources, files, judge_compilers(pkg.format), jobs, f);
+    for (size_t i = 0; i < ns; ++i) c.subs[i].binary = binaries[i];
+    if (pkg.time_limit <= 0 || (!pkg.output_validator_folder.empty() && !pkg.output_validator)) {
         for (auto& s : c.subs) s.binary.clear();  // nothing to judge by: the fault says why
         return m;
     }
@@ -992,6 +1174,7 @@ Matrix judge_submissions(const Package& pkg, Contents& c, int jobs, Faults& f) {
     rl.cpu_cap = std::ceil(tle_threshold(pkg.format, pkg.yaml.limits, pkg.time_limit)) + 1;
     rl.memory_mib = pkg.yaml.limits.memory;
     rl.output_mib = pkg.yaml.limits.output;
+    rl.sandbox = o.sandbox;
     m.cpu_cap = rl.cpu_cap;
     // The wrong answers of accepted submissions, kept to compare them.
     TempDir kept(fs::temp_directory_path().string(), "setter-verify-outputs");
@@ -999,7 +1182,13 @@ Matrix judge_submissions(const Package& pkg, Contents& c, int jobs, Faults& f) {
         const Submission& s = c.subs[i / nc];
         const TestCase& tc = c.cases[i % nc];
         CaseRun run = run_case_streamed(s.binary, false, tc.input_path, rl);
-        Judged j = judge_file(run, pkg.time_limit, tc.answer_path, tc.rule);
+        Judged j;
+        try {
+            j = judge_file(run, pkg.time_limit, tc.input_path, tc.answer_path, tc.checker);
+        } catch (const ValidatorFault& e) {
+            f.add(tc.ans_file(), s.rel + "'s output: " + e.what());
+            j = {Verdict::WA, std::string("no verdict: ") + e.what()};
+        }
         std::string output;
         if (s.accepted && j.verdict == Verdict::WA && !run.output_path.empty()) {
             output = kept.path() + "/" + std::to_string(i);
@@ -1092,8 +1281,13 @@ void check_domjudge_import(const std::vector<std::string>& names, const std::str
             f.add(zip, rel + ": " + what);
     };
     static const std::set<std::string> shown = {"problem.pdf", "problem.html", "problem.txt"};
-    static const std::set<std::string> mapped = {"accepted", "wrong_answer", "time_limit_exceeded",
-                                                 "run_time_error"};
+    std::set<std::string> mapped;
+    std::string mapped_text;
+    for (const auto& c : class_table())
+        if (c.domjudge) {
+            mapped.insert(c.folder);
+            mapped_text += (mapped_text.empty() ? "" : ", ") + std::string(c.folder);
+        }
     bool statement = false;
     std::set<std::string> folders;  // each fault of a folder once
     for (const auto& name : names) {
@@ -1107,8 +1301,8 @@ void check_domjudge_import(const std::vector<std::string>& names, const std::str
         if (!mapped.count(parts[1])) {
             if (folders.insert(folder).second)
                 add(folder,
-                    "DOMjudge maps no verdict to this folder and imports none of it (it "
-                    "maps accepted, wrong_answer, time_limit_exceeded, run_time_error)");
+                    "DOMjudge maps no verdict to this folder and imports none of it (it maps " +
+                        mapped_text + ")");
         } else if (parts.size() > 3) {
             folder += "/" + parts[2];
             if (folders.insert(folder).second)
@@ -1143,15 +1337,15 @@ std::string pad(const std::string& s, size_t w) {
 void report(const Package& pkg, const Contents& c, const Matrix& m,
             const std::vector<Fault>& faults, const VerifyOptions& o, double seconds) {
     size_t ns = c.subs.size(), nc = c.cases.size();
-    std::string md = "# Verdicts\n\n`setter verify` of this package (" + format_name(pkg.format) +
-                     "): time limit " + limit_text(pkg.time_limit) + " (runs stopped at " +
-                     fixed(m.cpu_cap, 0) + " s of CPU time), memory " +
-                     std::to_string(pkg.yaml.limits.memory) + " MiB as address space, output " +
-                     std::to_string(pkg.yaml.limits.output) +
-                     " MiB; each cell is the "
-                     "verdict, CPU time and peak resident set of the program (M: MiB). "
-                     "Submissions compiled with g++ -O2 "
-                     "-std=gnu++23 -static.\n\n| case |";
+    std::string md =
+        "# Verdicts\n\n`setter verify` of this package (" + format_name(pkg.format) +
+        "): time limit " + limit_text(pkg.time_limit) + " (runs stopped at " + fixed(m.cpu_cap, 0) +
+        " s of CPU time), memory " + std::to_string(pkg.yaml.limits.memory) +
+        " MiB as address space, output " + std::to_string(pkg.yaml.limits.output) +
+        " MiB; each cell is the "
+        "verdict, CPU time and peak resident set of the program (M: MiB). "
+        "Submissions compiled as each judge of the format compiles them (" +
+        compilers_text(pkg.format) + "); the cells are of the first one's binary.\n\n| case |";
     for (const auto& s : c.subs) md += " " + s.name + " |";
     md += "\n|---|";
     for (size_t s = 0; s < ns; ++s) md += "---|";
@@ -1174,6 +1368,7 @@ void report(const Package& pkg, const Contents& c, const Matrix& m,
         md += "\n";
         table += "\n";
     }
+    md += "\n" + sandbox_note(o.sandbox) + "\n";
     md += "\n## Submissions\n\n";
     std::string summary;
     for (size_t s = 0; s < ns; ++s) {
@@ -1200,10 +1395,13 @@ void report(const Package& pkg, const Contents& c, const Matrix& m,
     }
     if (!o.out) return;
     *o.out << "== " << pkg.root.string() << " (" << format_name(pkg.format) << "): " << nc
-           << " cases, " << c.invalid.size() << " invalid inputs, time limit "
-           << limit_text(pkg.time_limit) << ", memory " << pkg.yaml.limits.memory << " MiB, output "
-           << pkg.yaml.limits.output << " MiB\n"
+           << " cases, " << c.invalid.size() << " invalid inputs"
+           << (c.invalid_outputs ? ", " + std::to_string(c.invalid_outputs) + " invalid outputs"
+                                 : "")
+           << ", time limit " << limit_text(pkg.time_limit) << ", memory " << pkg.yaml.limits.memory
+           << " MiB, output " << pkg.yaml.limits.output << " MiB\n"
            << table << summary << c.coverage.markdown;
+    if (!o.sandbox) *o.out << "note: " << sandbox_note(false) << "\n";
     for (const auto& n : m.notes) *o.out << "note: " << n << "\n";
     for (const auto& w : warnings) *o.out << "warning: " << w << "\n";
     for (const auto& e : errors) *o.out << "FAIL: " << e << "\n";
@@ -1241,9 +1439,11 @@ VerifyResult verify_folder(const fs::path& root, const VerifyOptions& o) {
         return res;
     }
     Contents c = check_structure(*pkg, f);
-    check_validators(c, o.jobs, f);
+    check_validators(*pkg, c, o.jobs, f);
+    check_output_validator(*pkg, c, o.jobs, f);
     check_answer_sizes(*pkg, c, f);
-    Matrix m = judge_submissions(*pkg, c, o.jobs, f);
+    check_rows(c, f);
+    Matrix m = judge_submissions(*pkg, c, o, f);
     fs::path zip = root.parent_path() / (root.filename().string() + ".zip");
     if (root.filename().empty())
         zip = root.parent_path().parent_path() / (root.parent_path().filename().string() + ".zip");

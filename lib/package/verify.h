@@ -22,6 +22,7 @@ namespace package {
 struct VerifyOptions {
     int jobs = 0;                 // 0: half the cores
     std::ostream* out = nullptr;  // the report (matrix, faults); null: none
+    bool sandbox = true;          // every submission run as a judge host runs it
 };
 
 struct VerifyResult {

@@ -27,6 +27,7 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <stdexcept>
@@ -148,9 +149,27 @@ struct ReadOnly {
     ReadOnly& operator=(const ReadOnly&) = delete;
 };
 
-// Where the launcher writes its report (its first argument says so too).
+// Where the child finds what it is given: standard input, output and error,
+// the launcher's report, and for a sandboxed run the control descriptor
+// that stops the program and the two files bwrap copies in.
 constexpr int kReportFd = 3;
-constexpr const char* kReportFdText = "3";
+constexpr int kControlFd = 4;
+constexpr int kProgramFd = 5;
+constexpr int kLauncherFd = 6;
+constexpr int kPlaced = 7;
+
+// The sandbox's user and group (nobody), and where it finds its files.
+constexpr long kSandboxId = 65534;
+constexpr const char* kSandboxProgram = "/program";
+constexpr const char* kSandboxLauncher = "/launch";
+constexpr const char* kSandboxFiles = "/files";
+
+// A copy of `fd` numbered 10 or above, closed on exec.
+int high(int fd) {
+    int h = fcntl(fd, F_DUPFD_CLOEXEC, 10);
+    if (h < 0) fail("fcntl");
+    return h;
+}
 
 // The launcher: beside the running program, else where the build put it.
 const std::string& launcher() {
@@ -212,11 +231,12 @@ struct Plan {
     const char* program;
     char* const* argv;
     char* const* envp;
-    int in, out, err, report;
-    const char* dir;  // nullptr: stay
-    rlimit cpu, as, fsize;
-    bool set_cpu, set_as, set_fsize;
+    // Each source descriptor (numbered 10 or above, so that placing one
+    // never overwrites another) and where it goes; -1: none.
+    int fds[kPlaced];
+    const char* dir;     // nullptr: stay
     bool drop_override;  // go without the capability that overrides permissions
+    bool drop_root;      // root becomes the sandbox's user before bwrap starts
     sigset_t mask;       // the parent's signal mask, restored just before exec
     volatile int* exec_errno;
 };
@@ -227,19 +247,26 @@ bool place(int fd, int target) {
     return dup2(fd, target) == target;
 }
 
+// Gives up root for the sandbox's user, in this process alone: the raw
+// calls, since the C library's would change every thread of the parent
+// that this vfork child shares its memory with.
+bool become_sandbox_user() {
+    return syscall(SYS_setgroups, 0, nullptr) == 0 &&
+           syscall(SYS_setresgid, kSandboxId, kSandboxId, kSandboxId) == 0 &&
+           syscall(SYS_setresuid, kSandboxId, kSandboxId, kSandboxId) == 0;
+}
+
 [[noreturn]] void become_child(const Plan& p) {
     struct sigaction dfl {};
     dfl.sa_handler = SIG_DFL;
     for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaction(sig, &dfl, nullptr);
     rlimit no_core{0, 0};
-    bool ok = setpgid(0, 0) == 0 && place(p.in, 0) && place(p.out, 1) && place(p.err, 2) &&
-              place(p.report, kReportFd) && (!p.dir || chdir(p.dir) == 0) &&
-              setrlimit(RLIMIT_CORE, &no_core) == 0 &&
-              (!p.set_cpu || setrlimit(RLIMIT_CPU, &p.cpu) == 0) &&
-              (!p.set_as || setrlimit(RLIMIT_AS, &p.as) == 0) &&
-              (!p.set_fsize || setrlimit(RLIMIT_FSIZE, &p.fsize) == 0) &&
-              (!p.drop_override || drop_permission_override()) &&
-              sigprocmask(SIG_SETMASK, &p.mask, nullptr) == 0;
+    bool ok = setpgid(0, 0) == 0;
+    for (int target = 0; ok && target < kPlaced; ++target)
+        if (p.fds[target] >= 0) ok = place(p.fds[target], target);
+    ok = ok && (!p.dir || chdir(p.dir) == 0) && setrlimit(RLIMIT_CORE, &no_core) == 0 &&
+         (!p.drop_override || drop_permission_override()) &&
+         (!p.drop_root || become_sandbox_user()) && sigprocmask(SIG_SETMASK, &p.mask, nullptr) == 0;
     if (ok) execve(p.program, p.argv, p.envp);
     *p.exec_errno = errno ? errno : EINVAL;
     _exit(127);
@@ -305,17 +332,12 @@ double seconds(const timeval& t) {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
 }
 
-rlimit limit_of(rlim_t soft, rlim_t hard) {
-    rlimit r{};
-    r.rlim_cur = soft;
-    r.rlim_max = hard;
-    return r;
-}
-
 }  // namespace
 
-Scratch::Scratch(const std::string& prefix) {
-    std::string tmpl = (fs::temp_directory_path() / (prefix + ".XXXXXX")).string();
+Scratch::Scratch(const std::string& prefix) : Scratch(prefix, fs::temp_directory_path().string()) {}
+
+Scratch::Scratch(const std::string& prefix, const std::string& parent) {
+    std::string tmpl = (fs::path(parent) / (prefix + ".XXXXXX")).string();
     if (!mkdtemp(tmpl.data())) fail("cannot make a scratch directory " + tmpl);
     path_ = tmpl;
 }
@@ -348,8 +370,78 @@ std::string Result::ending() const {
     return "exit status " + std::to_string(status);
 }
 
+namespace {
+
+// The whole of bwrap's command line up to the launcher: the sandbox a judge
+// host runs a submission in (see Command::sandbox).
+std::vector<std::string> sandbox_words(const std::string& bwrap, const Command& command,
+                                       const std::string& dir) {
+    std::vector<std::string> w = {bwrap,
+                                  "--unshare-all",
+                                  "--die-with-parent",
+                                  "--uid",
+                                  std::to_string(kSandboxId),
+                                  "--gid",
+                                  std::to_string(kSandboxId),
+                                  "--clearenv",
+                                  "--setenv",
+                                  "PATH",
+                                  "/usr/bin:/bin"};
+    for (const auto& [k, v] : command.env) w.insert(w.end(), {"--setenv", k, v});
+    for (const char* d : {"/usr", "/lib", "/bin", "/etc"}) w.insert(w.end(), {"--ro-bind", d, d});
+    w.insert(w.end(), {"--ro-bind-try", "/lib64", "/lib64", "--proc", "/proc"});
+    for (const char* d : {"/dev/null", "/dev/random", "/dev/urandom"})
+        w.insert(w.end(), {"--dev-bind", d, d});
+    w.insert(w.end(),
+             {"--perms", "0555", "--ro-bind-data", std::to_string(kProgramFd), kSandboxProgram,
+              "--perms", "0555", "--ro-bind-data", std::to_string(kLauncherFd), kSandboxLauncher});
+    if (!dir.empty()) w.insert(w.end(), {"--bind", dir, kSandboxFiles});
+    w.insert(w.end(), {"--remount-ro", "/", "--chdir", dir.empty() ? "/" : kSandboxFiles, "--"});
+    return w;
+}
+
+// The launcher's options: the child's limits, and the control descriptor.
+std::vector<std::string> launcher_options(const Command& command) {
+    std::vector<std::string> w;
+    if (command.cpu_limit > 0)
+        w.insert(w.end(),
+                 {"--cpu", std::to_string(static_cast<long>(std::ceil(command.cpu_limit)))});
+    if (command.address_space_mib > 0)
+        w.insert(w.end(), {"--as", std::to_string(command.address_space_mib << 20)});
+    if (command.output_limit_mib > 0)
+        w.insert(w.end(), {"--fsize", std::to_string(command.output_limit_mib << 20)});
+    if (command.sandbox) w.insert(w.end(), {"--control", std::to_string(kControlFd)});
+    return w;
+}
+
+}  // namespace
+
+std::string sandbox_scratch_parent() {
+    return geteuid() == 0 ? "/tmp" : fs::temp_directory_path().string();
+}
+
+std::string find_program(const std::string& name) {
+    const char* path = std::getenv("PATH");
+    std::string dirs = path ? path : "/usr/bin:/bin";
+    size_t start = 0;
+    for (;;) {
+        size_t end = dirs.find(':', start);
+        std::string d = dirs.substr(start, end == std::string::npos ? end : end - start);
+        if (!d.empty() && access((d + "/" + name).c_str(), X_OK) == 0) return d + "/" + name;
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return "";
+}
+
 Result run(const Command& command) {
     if (access(command.program.c_str(), X_OK) != 0) fail("cannot run " + command.program);
+    std::string bwrap;
+    if (command.sandbox) {
+        bwrap = find_program("bwrap");
+        if (bwrap.empty()) throw std::runtime_error("no bwrap on the PATH for a sandboxed run");
+    }
+    const bool drop_root = command.sandbox && geteuid() == 0;
 
     // The working directory.
     std::optional<Scratch> own;
@@ -359,7 +451,10 @@ Result run(const Command& command) {
     } else if (command.scratch || command.read_only_dir || !command.files.empty() ||
                !command.copies.empty() || !command.directories.empty() || !command.links.empty() ||
                !command.read_back.empty()) {
-        own.emplace();
+        if (command.sandbox)
+            own.emplace("setter-run", sandbox_scratch_parent());
+        else
+            own.emplace();
         dir = own->path();
     }
     for (const auto& [name, text] : command.files) write_file(dir + "/" + name, text);
@@ -369,6 +464,10 @@ Result run(const Command& command) {
     for (const auto& [name, target] : command.links)
         if (symlink(target.c_str(), (dir + "/" + name).c_str()) != 0)
             fail("cannot link " + name + " to " + target);
+    // The sandbox's user must reach and write its working directory.
+    if (drop_root && !dir.empty() &&
+        (chown(dir.c_str(), kSandboxId, kSandboxId) != 0 || chmod(dir.c_str(), 0755) != 0))
+        fail("cannot give " + dir + " to the sandbox's user");
     std::optional<ReadOnly> read_only;
     if (command.read_only_dir) read_only.emplace(dir);
 
@@ -392,17 +491,41 @@ Result run(const Command& command) {
     } else {
         out.fd = memory_file("stdout");
     }
+    Fd report(memory_file("report"));
+    // The sandbox: the pipe whose writer stops the program, and the two
+    // programs bwrap copies in.
+    Fd control_read, control_write, program_file, launcher_file;
+    if (command.sandbox) {
+        int pipe_fds[2];
+        if (pipe2(pipe_fds, O_CLOEXEC) != 0) fail("pipe2");
+        control_read.fd = pipe_fds[0];
+        control_write.fd = pipe_fds[1];
+        program_file.fd = open(command.program.c_str(), O_RDONLY | O_CLOEXEC);
+        if (program_file.fd < 0) fail("cannot read " + command.program);
+        launcher_file.fd = open(launcher().c_str(), O_RDONLY | O_CLOEXEC);
+        if (launcher_file.fd < 0) fail("cannot read " + launcher());
+    }
 
-    // Arguments and environment: the launcher's, then the program's.
-    std::vector<std::string> words = {"setter-launch", kReportFdText, command.program,
-                                      command.argv0.empty() ? command.program : command.argv0};
+    // Arguments and environment: bwrap's (for a sandboxed run), the
+    // launcher's, then the program's.
+    std::vector<std::string> words;
+    if (command.sandbox) {
+        words = sandbox_words(bwrap, command, dir);
+        words.push_back(kSandboxLauncher);
+    } else {
+        words.push_back("setter-launch");
+    }
+    for (auto& w : launcher_options(command)) words.push_back(std::move(w));
+    words.insert(words.end(),
+                 {std::to_string(kReportFd), command.sandbox ? kSandboxProgram : command.program,
+                  command.argv0.empty() ? command.program : command.argv0});
     words.insert(words.end(), command.args.begin(), command.args.end());
     std::vector<char*> argv;
     for (auto& w : words) argv.push_back(w.data());
     argv.push_back(nullptr);
     std::vector<std::string> env_words;
     std::vector<char*> envp;
-    if (!command.env.empty()) {
+    if (!command.env.empty() && !command.sandbox) {
         for (char** e = environ; *e; ++e) {
             bool replaced = false;
             for (const auto& kv : command.env)
@@ -415,34 +538,31 @@ Result run(const Command& command) {
         for (auto& w : env_words) envp.push_back(w.data());
         envp.push_back(nullptr);
     }
-    Fd report(memory_file("report"));
+
+    // Every descriptor the child places, first moved to 10 and above.
+    Fd sources[kPlaced];
+    Plan plan{};
+    for (int& fd : plan.fds) fd = -1;
+    auto give = [&](const Fd& fd, int target) {
+        if (fd.fd < 0) return;
+        sources[target].fd = high(fd.fd);
+        plan.fds[target] = sources[target].fd;
+    };
+    give(in, 0);
+    give(out, 1);
+    give(err, 2);
+    give(report, kReportFd);
+    give(control_read, kControlFd);
+    give(program_file, kProgramFd);
+    give(launcher_file, kLauncherFd);
 
     volatile int exec_errno = 0;
-    Plan plan{};
-    plan.program = launcher().c_str();
+    plan.program = command.sandbox ? bwrap.c_str() : launcher().c_str();
     plan.argv = argv.data();
-    plan.envp = command.env.empty() ? environ : envp.data();
-    plan.in = in.fd;
-    plan.out = out.fd;
-    plan.err = err.fd;
-    plan.report = report.fd;
-    plan.dir = dir.empty() ? nullptr : dir.c_str();
-    if (command.cpu_limit > 0) {
-        auto soft = static_cast<rlim_t>(std::ceil(command.cpu_limit));
-        plan.cpu = limit_of(soft, soft + 1);
-        plan.set_cpu = true;
-    }
-    if (command.address_space_mib > 0) {
-        auto bytes = static_cast<rlim_t>(command.address_space_mib) << 20;
-        plan.as = limit_of(bytes, bytes);
-        plan.set_as = true;
-    }
-    if (command.output_limit_mib > 0) {
-        auto bytes = static_cast<rlim_t>(command.output_limit_mib) << 20;
-        plan.fsize = limit_of(bytes, bytes);
-        plan.set_fsize = true;
-    }
-    plan.drop_override = command.read_only_dir;
+    plan.envp = envp.empty() ? environ : envp.data();
+    plan.dir = dir.empty() || command.sandbox ? nullptr : dir.c_str();
+    plan.drop_override = command.read_only_dir && !command.sandbox;
+    plan.drop_root = drop_root;
     plan.exec_errno = &exec_errno;
 
     Result r;
@@ -450,13 +570,24 @@ Result run(const Command& command) {
     pid_t pid = start(plan);
     if (pid < 0) fail("vfork");
     enter(pid);
+    for (Fd& fd : sources) {
+        if (fd.fd >= 0) close(fd.fd);
+        fd.fd = -1;
+    }
     if (command.wall_limit > 0) {
         if (!ended_within(pid, command.wall_limit)) {
             // The program first, so that the launcher still reaps it and
             // reports what it cost up to here; then everything in the group.
+            // A sandboxed program's number is its namespace's: the launcher
+            // kills it when told through the control pipe.
             Report so_far = read_report(report.fd);
             if (so_far.pid > 0 && !so_far.ended) {
-                kill(so_far.pid, SIGKILL);
+                if (command.sandbox) {
+                    ssize_t ignored = write(control_write.fd, "k", 1);
+                    (void)ignored;
+                } else {
+                    kill(so_far.pid, SIGKILL);
+                }
                 ended_within(pid, 2);
             }
             kill(-pid, SIGKILL);
@@ -468,8 +599,8 @@ Result run(const Command& command) {
                errno == EINTR) {
         }
     }
-    // Until it is reaped the launcher holds its number, so this reaches its
-    // own group only: anything the program left running there.
+    // Until it is reaped the launcher (or bwrap) holds its number, so this
+    // reaches its own group only: anything the program left running there.
     kill(-pid, SIGKILL);
     leave(pid);
     int st = 0;
@@ -478,9 +609,15 @@ Result run(const Command& command) {
     }
     r.wall_seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-    if (exec_errno != 0) fail("cannot run " + launcher(), exec_errno);
+    if (exec_errno != 0) fail("cannot run " + (command.sandbox ? bwrap : launcher()), exec_errno);
     const Report rep = read_report(report.fd);
     if (rep.exec_errno != 0) fail("cannot run " + command.program, rep.exec_errno);
+    if (command.sandbox && rep.pid == 0 && !r.timed_out) {
+        std::string why = read_whole(err.fd).value_or("");
+        why = why.substr(0, why.find('\n'));
+        throw std::runtime_error("the sandbox did not start (" + bwrap + ")" +
+                                 (why.empty() ? "" : ": " + why));
+    }
 
     // The program's own figures. Without the line of its end (the launcher
     // itself was killed), the launcher's: what is known.
@@ -496,8 +633,9 @@ Result run(const Command& command) {
         r.status = WEXITSTATUS(st);
     } else if (WIFSIGNALED(st)) {
         r.signal = WTERMSIG(st);
-        r.cpu_exceeded = r.signal == SIGXCPU || (plan.set_cpu && r.signal == SIGKILL &&
-                                                 r.cpu_seconds >= double(plan.cpu.rlim_cur));
+        const double cpu_cap = command.cpu_limit > 0 ? std::ceil(command.cpu_limit) : 0;
+        r.cpu_exceeded =
+            r.signal == SIGXCPU || (cpu_cap > 0 && r.signal == SIGKILL && r.cpu_seconds >= cpu_cap);
     }
     if (command.stdout_path.empty()) r.out = read_whole(out.fd).value_or("");
     r.err = read_whole(err.fd).value_or("");
@@ -531,6 +669,29 @@ std::string probe_read_only_dir() {
 }
 
 }  // namespace
+
+const std::string& sandbox_unavailable() {
+    static const std::string reason = []() -> std::string {
+        if (find_program("bwrap").empty())
+            return "no bwrap on the PATH (Debian's package bubblewrap; tools/install-deps installs "
+                   "it)";
+        // The launcher run as the sandboxed program, with no arguments: its
+        // usage line and status 125 show that the sandbox started.
+        Command probe;
+        probe.program = launcher();
+        probe.sandbox = true;
+        probe.wall_limit = 30;
+        try {
+            Result r = run(probe);
+            if (r.signal == 0 && r.status == 125) return "";
+            return "a sandboxed run ended with " + r.ending() + ": " +
+                   r.err.substr(0, r.err.find('\n'));
+        } catch (const std::exception& e) {
+            return e.what();
+        }
+    }();
+    return reason;
+}
 
 const std::string& read_only_dir_unavailable() {
     static const std::string reason = []() -> std::string {

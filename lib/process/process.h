@@ -51,6 +51,18 @@ struct Command {
 
     std::vector<std::pair<std::string, std::string>> env;  // added to the inherited environment
 
+    // Run as a judge host runs a submission: in a sandbox (bubblewrap) that
+    // holds the system's /usr, /lib, /lib64, /bin and /etc read-only, /proc,
+    // and a /dev of null, random and urandom alone; no network, processes
+    // and IPC of its own, an unprivileged user, the working folder / and
+    // nothing writable, no /tmp. The program itself is copied in; of the
+    // caller's files it sees none, its standard input and output only as the
+    // descriptors it is given. The environment is PATH and `env` alone. A run
+    // that names files (a working directory) has that directory, writable,
+    // as its working folder /files. sandbox_unavailable() says where no
+    // sandbox can start.
+    bool sandbox = false;
+
     double wall_limit = 300;     // seconds of wall time before the group is killed; 0: none
     double cpu_limit = 0;        // RLIMIT_CPU in seconds, rounded up; 0: none
     long address_space_mib = 0;  // RLIMIT_AS; 0: none (sanitizer builds need none)
@@ -83,6 +95,19 @@ Result run(const Command& command);
 // system that ignores the mode); empty where it holds. Tried once.
 const std::string& read_only_dir_unavailable();
 
+// Why no sandboxed run can start here (no bwrap on the PATH, no user
+// namespaces); empty where one can. Tried once.
+const std::string& sandbox_unavailable();
+
+// Where a sandboxed run's working directory is made: the sandbox's user
+// must pass through every folder above it, and a TMPDIR of root's own may
+// be closed to it, so root's go in /tmp; anyone else's in the system's
+// temporary directory, which the sandbox's user (themselves) can reach.
+std::string sandbox_scratch_parent();
+
+// The program's path on the PATH (/usr/bin:/bin without one), or "".
+std::string find_program(const std::string& name);
+
 // Kills the process groups of every run in progress (the caller's own
 // interrupt: the children have groups of their own, so a Ctrl-C at the
 // terminal does not reach them). Safe in a signal handler.
@@ -97,6 +122,8 @@ std::vector<std::pair<std::string, std::string>> sanitizer_env();
 class Scratch {
   public:
     explicit Scratch(const std::string& prefix = "setter-run");
+    // Under `parent` in place of the system's temporary directory.
+    Scratch(const std::string& prefix, const std::string& parent);
     ~Scratch();
     Scratch(const Scratch&) = delete;
     Scratch& operator=(const Scratch&) = delete;

@@ -86,6 +86,41 @@ std::vector<Shape> circles_shapes() {
                             : static_cast<long long>(log_uniform(src, 1, kRadius));
              return c::instance(radii);
          }},
+        {"relations",
+         "0 to 6 radii over 1..size, each drawn from the earlier ones and the count (equal, "
+         "doubled, a divisor, one beside) or its own index, else fresh: equal radii, one "
+         "twice another, a radius equal to the count",
+         kRadius,
+         [](Source& src, int64_t size) {
+             c::Radii radii(src.below(7));
+             Related rel(src);
+             rel.note(static_cast<int64_t>(radii.size()));
+             for (auto& r : radii) r = rel.draw(1, size);
+             return c::instance(radii);
+         }},
+        {"range-edges",
+         "every edge of 1..size once (its ends and their neighbours, 10^k - 1, 10^k, 2^k - 1, "
+         "2^k), in a random order: each edge of the radii (74 radii at the largest size, so "
+         "-1)",
+         kRadius, [](Source& src, int64_t size) { return c::instance(range_edges(src, 1, size)); }},
+        {"every-item-matters",
+         "2 or 3 unequal radii (at most size + 1 of them), each on a log scale over "
+         "1..2^30 - 1: two discs, or three touching circles and the region between them, "
+         "so removing any one radius, or changing it, changes the area (four would hold "
+         "an inner circle whose removal changes nothing)",
+         kRadius,
+         [](Source& src, int64_t size) {
+             c::Radii radii;
+             const auto n = static_cast<size_t>(2 + src.below(size >= 2 ? 2 : 1));
+             while (radii.size() < n) {
+                 auto r = static_cast<long long>(log_uniform(src, 1, kRadius));
+                 // a repeat (a replay's zeros draw one value for ever): the next free radius
+                 while (std::find(radii.begin(), radii.end(), r) != radii.end())
+                     r = r == kRadius ? 1 : r + 1;
+                 radii.push_back(r);
+             }
+             return c::instance(radii);
+         }},
     };
 }
 

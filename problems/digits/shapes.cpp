@@ -97,6 +97,20 @@ std::vector<Shape> digits_shapes() {
              if (sometimes(src, 1, 4)) m = -m;
              return d::format(n, m, log_signed(src, INT32_MIN, INT32_MAX));
          }},
+        {"relations",
+         "n on a log scale over -size..size, m drawn from n (equal, negated, doubled, a "
+         "divisor, one beside) or its index, else fresh, and d from n and m the same way "
+         "within 32 bits: n = m, one a multiple of the other, d equal to a length",
+         kInt64Max,
+         [](Source& src, int64_t size) {
+             int64_t lo = size == kInt64Max ? INT64_MIN : -size;
+             Related rel(src);
+             long long n = log_signed(src, lo, size);
+             rel.note(n);
+             long long m = rel.draw(lo, size);
+             if ((n == INT64_MIN && m == -1) || (n == -1 && m == INT64_MIN)) m = 1;
+             return d::format(n, m, rel.draw(INT32_MIN, INT32_MAX));
+         }},
     };
 }
 

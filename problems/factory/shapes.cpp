@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "generator.h"
 #include "generators/common.h"
@@ -18,6 +19,20 @@ const int64_t kInt64Max = INT64_MAX;
 // bits.
 
 const int64_t kFactoryValue = 3037000499;  // a·b fits whatever the signs
+
+// The values of b that keep a·b and a + b within 64 bits, for this a.
+std::pair<int64_t, int64_t> b_range(long long a) {
+    __int128 blo = INT64_MIN, bhi = INT64_MAX;
+    if (a != 0) {
+        __int128 p = INT64_MIN, q = INT64_MAX;  // a·b within p..q
+        __int128 x = p / a, y = q / a;          // rounded toward 0: inside the range
+        blo = std::max<__int128>(blo, std::min(x, y));
+        bhi = std::min<__int128>(bhi, std::max(x, y));
+        if (a > 0) bhi = std::min<__int128>(bhi, q - a);
+        if (a < 0) blo = std::max<__int128>(blo, p - a);
+    }
+    return {static_cast<int64_t>(blo), static_cast<int64_t>(bhi)};
+}
 
 std::vector<Shape> factory_shapes() {
     namespace f = factory;
@@ -69,16 +84,23 @@ std::vector<Shape> factory_shapes() {
          [](Source& src, int64_t size) {
              int64_t lo = size == kInt64Max ? INT64_MIN : -size;
              long long a = log_signed(src, lo, size);
-             __int128 blo = INT64_MIN, bhi = INT64_MAX;
-             if (a != 0) {
-                 __int128 p = INT64_MIN, q = INT64_MAX;  // a·b within p..q
-                 __int128 x = p / a, y = q / a;          // rounded toward 0: inside the range
-                 blo = std::max<__int128>(blo, std::min(x, y));
-                 bhi = std::min<__int128>(bhi, std::max(x, y));
-                 if (a > 0) bhi = std::min<__int128>(bhi, q - a);
-                 if (a < 0) blo = std::max<__int128>(blo, p - a);
-             }
-             long long b = log_signed(src, static_cast<int64_t>(blo), static_cast<int64_t>(bhi));
+             auto [blo, bhi] = b_range(a);
+             long long b = log_signed(src, blo, bhi);
+             if (a != 0 && a + b == 0) b = 0;
+             return f::format(a, b);
+         }},
+        {"relations",
+         "a on a log scale over -size..size, b drawn from a (equal, negated, doubled, a "
+         "divisor, one beside) or its index, else fresh, within the values that keep a·b and "
+         "a + b within 64 bits (b = 0 where a + b would be 0): b = a, b = 2a, a multiple",
+         kInt64Max,
+         [](Source& src, int64_t size) {
+             int64_t lo = size == kInt64Max ? INT64_MIN : -size;
+             long long a = log_signed(src, lo, size);
+             auto [blo, bhi] = b_range(a);
+             Related rel(src);
+             rel.note(a);
+             long long b = rel.draw(blo, bhi);
              if (a != 0 && a + b == 0) b = 0;
              return f::format(a, b);
          }},

@@ -95,6 +95,45 @@ std::vector<Shape> shifts_shapes() {
              int k = static_cast<int>(log_uniform(src, 1, 26));
              return s::format(s::random_word(src, n, k));
          }},
+        {"relations",
+         "n = size letters from k (one to three): a period p drawn from n (equal, a "
+         "divisor, one beside, doubled) or fresh, a second q from n and p; each letter past "
+         "the first p copies the one p back, one time in 16 the one q back instead, one time "
+         "in 64 a fresh letter: periods that divide n or miss by one, near misses",
+         kShiftsLength,
+         [](Source& src, int64_t n) {
+             int k = static_cast<int>(src.range(1, 3));
+             Related rel(src);
+             rel.note(n);
+             auto p = static_cast<size_t>(rel.draw(1, n));
+             auto q = static_cast<size_t>(rel.draw(1, n));
+             std::string w(static_cast<size_t>(n), 'a');
+             for (size_t i = 0; i < w.size(); ++i) {
+                 bool fresh = i < p || sometimes(src, 1, 64);
+                 size_t back = !fresh && i >= q && sometimes(src, 1, 16) ? q : p;
+                 w[i] = fresh ? static_cast<char>('a' + src.below(static_cast<uint64_t>(k)))
+                              : w[i - back];
+             }
+             return s::format(w);
+         }},
+        {"rotation-worst",
+         "n = size: n - 1 copies of one letter, then another: comparing the rotations by 1, "
+         "2, ... with the word fails at rotation i only after n - i letters, n^2 / 2 in all",
+         kShiftsLength,
+         [](Source& src, int64_t n) {
+             char x = static_cast<char>(src.range('a', 'y'));
+             char y = static_cast<char>(x + 1 + src.below(static_cast<uint64_t>('z' - x)));
+             std::string w(static_cast<size_t>(n), x);
+             w.back() = y;
+             return s::format(w);
+         }},
+        {"rehash-worst",
+         "n = size letters uniform over the alphabet, any word: hashing every rotation afresh "
+         "costs n^2 letter steps whatever the letters",
+         kShiftsLength,
+         [](Source& src, int64_t n) {
+             return s::format(s::random_word(src, static_cast<size_t>(n), 26));
+         }},
     };
 }
 

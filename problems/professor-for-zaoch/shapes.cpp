@@ -186,6 +186,93 @@ std::vector<Shape> professor_shapes() {
              auto edges = p::random_graph(src, pool, src.below(3));
              return p::format(edges, p::random_queries(src, pool, src.below(3), 2));
          }},
+        {"relations",
+         "the edge count up to size and up to min(size, 125000) queries of up to four "
+         "vertices a list; every count, vertex and list length drawn from the values before "
+         "it (equal, doubled, a divisor, one beside) or its index, else fresh (a head "
+         "already taken gives way to the least free number): loops, a vertex equal to a "
+         "count, a vertex in both lists",
+         kProfessorCount,
+         [](Source& src, int64_t size) {
+             Related rel(src);
+             rel.note(size);
+             auto m = static_cast<size_t>(rel.draw(0, size));
+             std::vector<bool> headed(kProfessorVertices + 1);
+             int least_free = 1;
+             std::vector<p::Edge> edges;
+             for (size_t j = 0; j < m; ++j) {
+                 auto head = static_cast<int>(rel.draw(1, kProfessorVertices));
+                 if (headed[static_cast<size_t>(head)]) {
+                     while (headed[static_cast<size_t>(least_free)]) ++least_free;
+                     head = least_free;
+                 }
+                 headed[static_cast<size_t>(head)] = true;
+                 edges.push_back({static_cast<int>(rel.draw(1, kProfessorVertices)), head});
+             }
+             // at most eight entries a query: 125000 queries stay within the entries' bound
+             auto q = static_cast<size_t>(rel.draw(0, std::min<int64_t>(size, 125000)));
+             std::vector<p::Query> queries(q);
+             auto list = [&] {
+                 std::vector<int> out(static_cast<size_t>(rel.draw(0, 4)));
+                 for (auto& x : out) x = static_cast<int>(rel.draw(1, kProfessorVertices));
+                 return out;
+             };
+             for (auto& query : queries) {
+                 query.trues = list();
+                 query.falses = list();
+             }
+             return p::format(edges, queries);
+         }},
+        {"widest",
+         "size edges and size queries, every number at its widest text: the edges from "
+         "1000000, one a loop and the others to the heads 100000, 100001, ...; the lists' "
+         "entries (2·size, at most 1000000) all 1000000, ten to a list, the other lists "
+         "empty; at the largest size the longest input the statement allows; no draws",
+         kProfessorCount,
+         [](Source&, int64_t size) {
+             const int n = static_cast<int>(size), top = kProfessorVertices;
+             std::vector<p::Edge> edges = {{top, top}};
+             for (int j = 1; j < n; ++j) edges.push_back({top, 100000 + j - 1});
+             std::vector<p::Query> queries(static_cast<size_t>(n));
+             int64_t tens = std::min<int64_t>(kProfessorEntries, 2 * size) / 10;  // full lists
+             for (size_t i = 0; i < queries.size() && tens > 0; ++i)
+                 for (auto* list : {&queries[i].trues, &queries[i].falses})
+                     if (tens-- > 0) list->assign(10, top);
+             return p::format(edges, queries);
+         }},
+        {"climb-worst",
+         "the chain 1 -> 2 -> ... -> n, its edges in a shuffled order, and n queries of true "
+         "list {1} and false list {n}: a solver that follows parents up from each false-list "
+         "vertex climbs the whole chain for every query, n^2 steps",
+         kProfessorCount,
+         [](Source& src, int64_t n) {
+             auto edges = p::chain(src, static_cast<int>(n));
+             std::vector<p::Query> queries(static_cast<size_t>(n));
+             for (auto& query : queries) {
+                 query.trues = {1};
+                 query.falses = {static_cast<int>(n)};
+             }
+             return p::format(edges, queries);
+         }},
+        {"range-edges",
+         "the edges of 1..10^6 (its ends and their neighbours, 10^k - 1, 10^k, 2^k - 1, 2^k) "
+         "each the head of one edge, the tails the same numbers in a random order, and size "
+         "queries (at most 1000) of two such numbers a list: each edge of the vertex numbers",
+         kProfessorCount,
+         [](Source& src, int64_t size) {
+             std::vector<long long> heads = range_edges(src, 1, kProfessorVertices);
+             std::vector<long long> tails = range_edges(src, 1, kProfessorVertices);
+             std::vector<p::Edge> edges;
+             for (size_t j = 0; j < heads.size(); ++j)
+                 edges.push_back({static_cast<int>(tails[j]), static_cast<int>(heads[j])});
+             std::vector<p::Query> queries(static_cast<size_t>(std::min<int64_t>(size, 1000)));
+             auto pick = [&] { return static_cast<int>(heads[src.below(heads.size())]); };
+             for (auto& query : queries) {
+                 query.trues = {pick(), pick()};
+                 query.falses = {pick(), pick()};
+             }
+             return p::format(edges, queries);
+         }},
     };
 }
 

@@ -82,6 +82,20 @@ std::vector<Shape> rooms_shapes() {
              if (n > kRoomsSearchN) return r::format(n, r::triangle(n) + src.range(0, 1));
              return r::format(n, r::uniform_total(src, n));
          }},
+        {"relations",
+         "n on a log scale over 1..size, s drawn from n, T(n) and R(m) for m on a log scale "
+         "(equal, doubled, a divisor, one beside) or its index, else fresh over n..T(n) + 1 "
+         "(above n = 2^30 over T(n)..2^63 - 1): s = n, 2n, T(n) and its neighbours",
+         kRoomsN,
+         [](Source& src, int64_t size) {
+             auto n = static_cast<long long>(log_uniform(src, 1, static_cast<uint64_t>(size)));
+             long long top = r::triangle(n);
+             auto m = static_cast<long long>(log_uniform(src, 0, static_cast<uint64_t>(n - 1)));
+             Related rel(src);
+             for (long long v : {n, top, r::reduced(n, m)}) rel.note(v);
+             if (n > kRoomsSearchN) return r::format(n, rel.draw(top, INT64_MAX));
+             return r::format(n, rel.draw(n, top + 1));
+         }},
     };
 }
 

@@ -83,6 +83,65 @@ std::vector<Shape> cave_shapes() {
                  e.w = static_cast<long long>(log_uniform(src, 0, kCaveWeight));
              return c::format(inst);
          }},
+        {"relations",
+         "n = size vertices; the edge count, the danger count (up to 3), the dangerous "
+         "vertices, the edges' ends and weights, the start and the target each drawn from "
+         "the values before it (equal, doubled, a divisor, one beside) or its index, else "
+         "fresh: loops, weights equal to a count or a vertex, the start dangerous or the "
+         "target",
+         kCaveVertices,
+         [](Source& src, int64_t n) {
+             Related rel(src);
+             rel.note(n);
+             c::Instance inst;
+             inst.n = n;
+             long long m = rel.draw(0, std::min<int64_t>(3 * n, 600000));
+             long long k = rel.draw(0, std::min<int64_t>(n, 3));
+             for (long long i = 0; i < k; ++i) inst.danger.push_back(rel.draw(1, n));
+             for (long long i = 0; i < m; ++i) {
+                 long long u = rel.draw(1, n), v = rel.draw(1, n);
+                 inst.edges.push_back({u, v, rel.draw(0, kCaveWeight)});
+             }
+             inst.start = rel.draw(1, n);
+             inst.target = rel.draw(1, n);
+             return c::format(inst);
+         }},
+        {"scan-worst",
+         "n = size vertices joined by a random tree (each vertex to an earlier one) and n "
+         "more uniform edges, weights up to 10^6, one dangerous vertex: both runs reach every "
+         "vertex, so a Dijkstra that scans for the nearest vertex takes n^2 steps in each",
+         kCaveVertices,
+         [](Source& src, int64_t n) {
+             c::Instance inst;
+             inst.n = n;
+             inst.danger = {src.range(1, n)};
+             for (long long v = 2; v <= n; ++v)
+                 inst.edges.push_back({src.range(1, v - 1), v, src.range(0, 1000000)});
+             for (long long i = 0; i < n; ++i)
+                 inst.edges.push_back({src.range(1, n), src.range(1, n), src.range(0, 1000000)});
+             inst.start = src.range(1, n);
+             inst.target = src.range(1, n);
+             return c::format(inst);
+         }},
+        {"range-edges",
+         "n = size vertices; the edges of 1..n (its ends and their neighbours, 10^k - 1, 10^k, "
+         "2^k - 1, 2^k) as the dangerous vertices and, in a random order, as the ends of one "
+         "edge per weight edge of 0..2^31 - 1: each edge of the vertex numbers and of the "
+         "weights",
+         kCaveVertices,
+         [](Source& src, int64_t n) {
+             c::Instance inst;
+             inst.n = n;
+             std::vector<long long> vertices = range_edges(src, 1, n);
+             inst.danger = range_edges(src, 1, n);
+             std::vector<long long> weights = range_edges(src, 0, kCaveWeight);
+             for (size_t i = 0; i < weights.size(); ++i)
+                 inst.edges.push_back({vertices[i % vertices.size()],
+                                       vertices[(i + 1) % vertices.size()], weights[i]});
+             inst.start = vertices.front();
+             inst.target = vertices.back();
+             return c::format(inst);
+         }},
     };
 }
 

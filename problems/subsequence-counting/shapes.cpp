@@ -87,6 +87,45 @@ std::vector<Shape> subsequence_shapes() {
              for (auto& x : v) x = static_cast<long long>(log_uniform(src, 0, kSubseqValue));
              return s::format(v);
          }},
+        {"relations",
+         "n = size values over 0..1000000, each drawn from the earlier ones and n (equal, "
+         "doubled, a divisor, one beside) or its own index, else fresh: values that come "
+         "back, values equal to the length or to their place",
+         kSubseqLength,
+         [](Source& src, int64_t n) {
+             Related rel(src);
+             rel.note(n);
+             std::vector<long long> v(static_cast<size_t>(n));
+             for (auto& x : v) x = rel.draw(0, kSubseqValue);
+             return s::format(v);
+         }},
+        {"range-edges",
+         "every edge of 0..1000000 once (its ends and their neighbours, 10^k - 1, 10^k, "
+         "2^k - 1, 2^k), in a random order, then n = size more on a log scale",
+         kSubseqLength,
+         [](Source& src, int64_t n) {
+             std::vector<long long> v = range_edges(src, 0, kSubseqValue);
+             for (int64_t i = 0; i < n && static_cast<int64_t>(v.size()) < kSubseqLength; ++i)
+                 v.push_back(static_cast<long long>(log_uniform(src, 0, kSubseqValue)));
+             return s::format(v);
+         }},
+        {"every-item-matters",
+         "2 to 4 unequal values (at most size + 1), each on a log scale over 0..1000000: "
+         "the answer is 2^n - 1, and removing any one item halves the count of the rest",
+         kSubseqLength,
+         [](Source& src, int64_t size) {
+             std::vector<long long> v;
+             const auto n = static_cast<size_t>(
+                 2 + src.below(static_cast<uint64_t>(std::min<int64_t>(size, 3))));
+             while (v.size() < n) {
+                 auto x = static_cast<long long>(log_uniform(src, 0, kSubseqValue));
+                 // a repeat (a replay's zeros draw one value for ever): the next free value
+                 while (std::find(v.begin(), v.end(), x) != v.end())
+                     x = x == kSubseqValue ? 0 : x + 1;
+                 v.push_back(x);
+             }
+             return s::format(v);
+         }},
     };
 }
 

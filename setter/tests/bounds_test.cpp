@@ -28,12 +28,19 @@ bool has(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
+// Last, per variable, the edges of its range its values met: the neighbours of
+// its bounds (bit 0 lo + 1, bit 1 hi - 1), then the values 2^k, 2^k - 1, 10^k
+// and 10^k - 1 (3 = 2^2 - 1, 4 = 2^2, 0, 7 = 2^3 - 1, 1).
 TEST(Bounds, TheValidatorReportsEachVariablesLeastAndLargest) {
     EXPECT_EQ(bounds_of("3\n4 0 7\n"),
-              std::make_pair(std::string("1 5 3 3 2 0 n\n0 9 0 7 3 0 v#\nlist 2 4 2 2 n\n"), 42));
+              std::make_pair(std::string("1 5 3 3 2 0 n\n0 9 0 7 3 0 v#\nlist 2 4 2 2 n\n"
+                                         "edges 0 1 3 n\nedges 0 3 4 0 7 v#\n"),
+                             42));
     // Equal values: the count is held, not with unequal values.
-    EXPECT_EQ(bounds_of("4\n6 6 6 6\n").first, "1 5 4 4 2 0 n\n0 9 6 6 2 0 v#\nlist 2 4 4 0 n\n");
-    EXPECT_EQ(bounds_of("5\n6 6 6 6 1\n").first, "1 5 5 5 2 0 n\n0 9 1 6 2 0 v#\nlist 2 4 0 0 n\n");
+    EXPECT_EQ(bounds_of("4\n6 6 6 6\n").first,
+              "1 5 4 4 2 0 n\n0 9 6 6 2 0 v#\nlist 2 4 4 0 n\nedges 2 1 4 n\n");
+    EXPECT_EQ(bounds_of("5\n6 6 6 6 1\n").first,
+              "1 5 5 5 2 0 n\n0 9 1 6 2 0 v#\nlist 2 4 0 0 n\nedges 1 1 1 v#\n");
     EXPECT_EQ(bounds_of("3\n4 0\n"), std::make_pair(std::string(""), 43));  // refused: none
 }
 
@@ -187,6 +194,37 @@ TEST(Bounds, ALineWithoutOrdersStillParses) {
     EXPECT_TRUE(has(cov.markdown, "| v# | 0..9 | (not reported by this validator) | |"))
         << cov.markdown;
     EXPECT_TRUE(cov.warnings.empty());
+}
+
+// Each edge of a range (n in 1..5: all of 1..5; v# in 0..9: 0, 1, 2, 3, 4, 7,
+// 8, 9; w in -100..20000) with the first case whose value meets it, and one
+// warning per variable naming the edges no case meets.
+TEST(Bounds, EachEdgeReachedOrWarned) {
+    auto cov = package::bounds_coverage({{"secret/01-a", bounds_of("2\n3 8\n").first},
+                                         {"secret/02-b", bounds_of("5\n0 1 9 7 4\n").first},
+                                         {"secret/03-c", bounds_of("4\n2 2 2 2\n").first}});
+    EXPECT_TRUE(has(cov.markdown,
+                    "| n | 1..5 | 2: secret/01-a, 4: secret/03-c, 5: secret/02-b | "
+                    "**1, 3** |"))
+        << cov.markdown;
+    EXPECT_TRUE(has(cov.markdown,
+                    "| v# | 0..9 | 0: secret/02-b, 1: secret/02-b, 2: secret/03-c, 3: secret/01-a, "
+                    "4: secret/02-b, 7: secret/02-b, 8: secret/01-a, 9: secret/02-b |  |"))
+        << cov.markdown;
+    EXPECT_EQ(
+        cov.edge_warnings,
+        (std::vector<std::string>{"bounds: no secret case reaches the edges 1, 3 of n (1..5)"}));
+    // w's range holds its ends and their neighbours and the specials of both signs.
+    cov = package::bounds_coverage({{"secret/01-w", bounds_of("1\n0\n1024\n").first},
+                                    {"secret/02-w", bounds_of("1\n0\n-100\n").first}});
+    ASSERT_EQ(cov.edge_warnings.size(), 4u);  // n and v#, then w and w noted by hand
+    const std::string& w = cov.edge_warnings[2];
+    EXPECT_EQ(w.rfind("bounds: no secret case reaches the edges -99, -64, -63, ", 0), 0u) << w;
+    for (const char* edge : {" 0,", " 1023,", " 9999,", " 10000,", " 16384,", " 19999,"})
+        EXPECT_TRUE(has(w, edge)) << edge << " in " << w;
+    for (const char* edge : {"-100,", " 1024,", " 1025,"})
+        EXPECT_FALSE(has(w, edge)) << edge << " in " << w;
+    EXPECT_TRUE(has(w, " 19999, 20000 of w (-100..20000)")) << w;
 }
 
 }  // namespace

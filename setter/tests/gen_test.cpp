@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -111,6 +112,64 @@ TEST(Source, ReplaysClampsAndRunsOutIntoZeros) {
     EXPECT_EQ(clamped.draws(), (std::vector<uint64_t>{4, 2, 2, 0, 0, 0}));
 }
 
+// Live draws take the edges of their range: over many draws of a range every
+// edge is reached (the ends and their neighbours, the powers of ten and of two
+// beside them, their negatives), a tiny range stays in range, and replay
+// gives the edges back from their ranks.
+TEST(Source, DrawsReachEveryEdgeOfTheirRange) {
+    struct Case {
+        int64_t lo, hi;
+        std::vector<int64_t> must;  // edges the list has to hold
+    } cases[] = {
+        {1, 2147483647, {1, 2, 9, 10, 99, 100, 1023, 1024, 1000000000, 2147483646, 2147483647}},
+        {-2147483648LL,
+         2147483647LL,
+         {-2147483648LL, -2147483647LL, -1000, -999, -1, 0, 1, 65535, 65536, 2147483646,
+          2147483647}},
+        {INT64_MIN,
+         INT64_MAX,
+         {INT64_MIN, INT64_MIN + 1, -(int64_t{1} << 62), 0, 999999999999999999, 1000000000000000000,
+          INT64_MAX - 1, INT64_MAX}},
+        {0, 1000000, {0, 1, 2, 7, 8, 999, 1000, 524287, 524288, 999999, 1000000}},
+        {5, 8, {5, 6, 7, 8}},
+        {3, 3, {3}},
+        {-1, 1, {-1, 0, 1}},
+    };
+    for (const auto& c : cases) {
+        auto edges = gen::detail::edges(c.lo, c.hi);
+        for (int64_t v : c.must)
+            EXPECT_TRUE(std::find(edges.begin(), edges.end(), __int128{v}) != edges.end())
+                << v << " is not an edge of " << c.lo << ".." << c.hi;
+        for (__int128 e : edges) ASSERT_TRUE(e >= c.lo && e <= c.hi) << c.lo << ".." << c.hi;
+        gen::Source src(static_cast<uint64_t>(c.hi) - static_cast<uint64_t>(c.lo));
+        std::vector<int64_t> values;
+        for (int i = 0; i < 200000; ++i) {
+            int64_t v = src.range(c.lo, c.hi);
+            ASSERT_TRUE(v >= c.lo && v <= c.hi) << v << " outside " << c.lo << ".." << c.hi;
+            values.push_back(v);
+        }
+        std::vector<int64_t> seen = values;
+        std::sort(seen.begin(), seen.end());
+        for (__int128 e : edges)
+            EXPECT_TRUE(std::binary_search(seen.begin(), seen.end(), static_cast<int64_t>(e)))
+                << static_cast<int64_t>(e) << " of " << c.lo << ".." << c.hi << " never drawn";
+        gen::Source again = gen::Source::replay(src.draws());
+        for (int64_t v : values) ASSERT_EQ(again.range(c.lo, c.hi), v);
+    }
+    // The log-scale draws too: both ends, the powers of ten and their neighbours.
+    gen::Source src(9);
+    std::vector<uint64_t> seen;
+    for (int i = 0; i < 100000; ++i) seen.push_back(gen::log_uniform(src, 1, 1073741823));
+    std::sort(seen.begin(), seen.end());
+    for (uint64_t e :
+         {1ULL, 2ULL, 999ULL, 1000ULL, 999999999ULL, 1000000000ULL, 1073741822ULL, 1073741823ULL})
+        EXPECT_TRUE(std::binary_search(seen.begin(), seen.end(), e)) << e << " never drawn";
+    gen::Source again = gen::Source::replay(src.draws());
+    gen::Source first(9);
+    for (int i = 0; i < 1000; ++i)
+        ASSERT_EQ(gen::log_uniform(again, 1, 1073741823), gen::log_uniform(first, 1, 1073741823));
+}
+
 // The log-scale draws stay within their range, reach every bit width it
 // spans and both of its ends, and go to the low end on the lowest draws.
 TEST(Source, LogScaleDrawsReachEveryWidthAndBothEnds) {
@@ -171,51 +230,51 @@ TEST(Gen, GoldenBytes) {
     } cases[] = {
         {{"rooms", "--shape", "boundary", "--size", "1000000", "--seed", "7"},
          21,
-         0x9ef43f59fd18782cULL},
-        {{"subsequence-counting", "--size", "40", "--seed", "3"}, 282, 0xe39ab3a62e65b9afULL},
+         0x2cfbe29395f10786ULL},
+        {{"subsequence-counting", "--size", "40", "--seed", "3"}, 280, 0x54963408f495c89dULL},
         {{"min-cyclcic-shifts-number", "--shape", "blocks", "--size", "60", "--seed", "5"},
          61,
-         0x51f200a515cacf38ULL},
+         0x664c95e600b0481fULL},
         {{"min-cyclcic-shifts-number", "--shape", "thue-morse", "--size", "5000"},
          4097,
-         0x2cc0c673c68211cbULL},
-        {{"professor-for-zaoch", "--size", "30", "--seed", "2"}, 1526, 0x07394ec229b66744ULL},
-        {{"stupidcaver", "--size", "25", "--seed", "9"}, 817, 0xe66daed51982e9abULL},
+         0xfda89a803ef4e1cbULL},
+        {{"professor-for-zaoch", "--size", "30", "--seed", "2"}, 1099, 0x922d3a9f839cdc5eULL},
+        {{"stupidcaver", "--size", "25", "--seed", "9"}, 904, 0x954d184eb80ab2c5ULL},
         {{"circles", "--shape", "near-inner", "--size", "1000000", "--seed", "4"},
-         30,
-         0xaf5c51ae1d912f27ULL},
+         29,
+         0xf9a1f0704e30d225ULL},
         {{"circles", "--shape", "descartes", "--size", "100000", "--seed", "8"},
          25,
-         0xe28adb1810ae42f8ULL},
+         0x032ffe4e4467e5a9ULL},
         {{"factory", "--shape", "wide", "--size", "3037000499", "--seed", "6"},
-         17,
-         0xe1f5401fffa0a747ULL},
-        {{"nim-odd", "--size", "30", "--seed", "1"}, 328, 0xd7ca4ae7da356cecULL},
+         6,
+         0x829f80e9a2caf690ULL},
+        {{"nim-odd", "--size", "30", "--seed", "1"}, 318, 0xa3701db0cd0c6003ULL},
         {{"digits", "--shape", "with-gcd", "--size", "1000000000000", "--seed", "12"},
          34,
-         0xb723cbb8a1cef69eULL},
+         0x2714a7889b802c2fULL},
         // the narrow-range and log-scale shapes
-        {{"circles", "--shape", "narrow", "--size", "3", "--seed", "2"}, 10, 0xc879a2d514639b58ULL},
+        {{"circles", "--shape", "narrow", "--size", "3", "--seed", "2"}, 10, 0xb4c450ed413239daULL},
         {{"digits", "--shape", "log-values", "--size", "9223372036854775807", "--seed", "3"},
-         30,
-         0x267d1cd4c777844bULL},
-        {{"factory", "--shape", "narrow", "--size", "2", "--seed", "5"}, 6, 0xfabb436135ae1041ULL},
+         25,
+         0xe6237b72b31d8ec1ULL},
+        {{"factory", "--shape", "narrow", "--size", "2", "--seed", "5"}, 5, 0x23faee86a2b9cd75ULL},
         {{"min-cyclcic-shifts-number", "--shape", "narrow", "--size", "80", "--seed", "2"},
          81,
-         0x465aa5048186291cULL},
+         0xdb945ffae4b1e567ULL},
         {{"nim-odd", "--shape", "narrow", "--size", "30", "--seed", "6"},
          63,
-         0x941be40642c37727ULL},
+         0x7027fd869d5843c7ULL},
         {{"professor-for-zaoch", "--shape", "narrow", "--size", "12", "--seed", "3"},
          149,
          0x36abfdfa5c7d8f14ULL},
         {{"rooms", "--shape", "narrow", "--size", "3", "--seed", "8"}, 4, 0x04f90e20a0cae7c7ULL},
         {{"stupidcaver", "--shape", "narrow", "--size", "12", "--seed", "4"},
-         119,
-         0xee6a192583411fa5ULL},
+         234,
+         0xa51756ad0bdd0dbbULL},
         {{"subsequence-counting", "--shape", "narrow", "--size", "40", "--seed", "7"},
          83,
-         0xf56579d2291d57f8ULL},
+         0x7500647ee9b2b492ULL},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args = {"gen"};
@@ -250,6 +309,28 @@ TEST_P(Shapes, ReplayGivesTheSameInstance) {
             }
 }
 
+// The reference solver's run on the text (roses.in and roses.out for a problem
+// that reads files).
+proc::Result run_reference(const manifest::Solver& ref, const std::string& text) {
+    proc::Command s;
+    s.program = ref.binary;
+    s.env = proc::sanitizer_env();
+    if (ref.files()) {
+        s.files = {{"roses.in", text}};
+        s.read_back = {"roses.out"};
+    } else {
+        s.stdin_text = text;
+    }
+    return proc::run(s);
+}
+
+// The answer of a reference run: roses.out or standard output.
+std::string answer_of(const manifest::Solver& ref, const proc::Result& r) {
+    if (!ref.files()) return r.out;
+    auto it = r.files.find("roses.out");
+    return it == r.files.end() ? std::string() : it->second.value_or("");
+}
+
 // Whatever the draws (all 0, all at the top of their ranges, a recorded
 // sequence cut short), the instance is valid: the problem's validator takes
 // it and its reference solver answers it.
@@ -268,16 +349,7 @@ TEST_P(Shapes, AnyDrawsGiveAValidInstance) {
             auto r = proc::run(v);
             EXPECT_EQ(r.status, 42) << what << ": " << r.err << text.substr(0, 300);
         }
-        proc::Command s;
-        s.program = ref.binary;
-        s.env = proc::sanitizer_env();
-        if (ref.files()) {
-            s.files = {{"roses.in", text}};
-            s.read_back = {"roses.out"};
-        } else {
-            s.stdin_text = text;
-        }
-        auto r = proc::run(s);
+        auto r = run_reference(ref, text);
         EXPECT_TRUE(r.exited_zero()) << what << ": " << ref.name << " " << r.ending() << "\n"
                                      << r.err << text.substr(0, 300);
     };
@@ -300,6 +372,35 @@ TEST_P(Shapes, AnyDrawsGiveAValidInstance) {
     }
 }
 
+// An every-item-matters shape (a count, then the items on one line) makes
+// instances whose answer changes without any one of their items: the reference
+// answers each instance and each instance with one item removed.
+TEST_P(Shapes, EveryItemMattersWithoutAnyItem) {
+    const gen::Shape* shape = gen::find_shape(GetParam(), "every-item-matters");
+    if (!shape) GTEST_SKIP() << GetParam() << " has no every-item-matters shape";
+    const manifest::Solver& ref = build_manifest().problem(GetParam())->reference_solver();
+    for (int64_t size : {1, 2, 3})
+        for (uint64_t seed = 1; seed <= 6; ++seed) {
+            gen::Source src(seed);
+            const std::string text = shape->make(src, size);
+            std::istringstream in(text);
+            size_t n = 0;
+            in >> n;
+            std::vector<std::string> items(n);
+            for (auto& x : items) in >> x;
+            ASSERT_GE(n, 2u) << text;
+            const std::string whole = answer_of(ref, run_reference(ref, text));
+            for (size_t drop = 0; drop < n; ++drop) {
+                std::string less = std::to_string(n - 1) + "\n";
+                for (size_t i = 0; i < n; ++i)
+                    if (i != drop) less += items[i] + " ";
+                less.back() = '\n';
+                EXPECT_NE(answer_of(ref, run_reference(ref, less)), whole)
+                    << "without item " << drop + 1 << " of " << text;
+            }
+        }
+}
+
 INSTANTIATE_TEST_SUITE_P(EachProblem, Shapes, ::testing::ValuesIn(gen::problems_with_shapes()),
                          [](const auto& info) {
                              std::string name = info.param;
@@ -313,6 +414,8 @@ TEST(Shapes, EveryProblemOfTheManifestHasShapes) {
         EXPECT_FALSE(gen::shapes(p.name).empty()) << p.name;
         // values from a narrow range, where equal values and ties are common at every size
         EXPECT_TRUE(gen::find_shape(p.name, "narrow")) << p.name << " has no narrow shape";
+        // values drawn from the instance's own earlier values and their relations
+        EXPECT_TRUE(gen::find_shape(p.name, "relations")) << p.name << " has no relations shape";
     }
     EXPECT_EQ(gen::problems_with_shapes().size(), build_manifest().problems.size());
 }

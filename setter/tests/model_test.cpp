@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "package/classes.h"
@@ -122,10 +125,21 @@ TEST(Model, ProblemYamlFaultsWithLineAndKey) {
          "name: F\nlicense: public domain\nuuid: 2b98bd8a-02f7-5252-ab14-946b12abad6d\ncredits: "
          "me\n",
          "problem.yaml:4: credits: is not a key of legacy\n"},
+        // The package's own output validator; its flags are its arguments.
+        {"legacy_custom",
+         "name: F\nlicense: public domain\nvalidation: custom\nvalidator_flags: a b\n", ""},
+        {"legacy_interactive", "name: F\nlicense: public domain\nvalidation: custom interactive\n",
+         "problem.yaml:3: validation: \"custom interactive\" is not one this tool checks (default, "
+         "or custom: the package's own output validator)\n"},
     };
     for (const auto& row : whole)
         EXPECT_EQ(faults_text(package::parse_problem_yaml(row.text).faults), row.faults)
             << row.name;
+    auto custom = package::parse_problem_yaml(whole[whole.size() - 2].text).value;
+    EXPECT_EQ(custom.validation, "custom");
+    EXPECT_EQ(custom.validator_flags, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(package::parse_problem_yaml(package::write_problem_yaml(custom)).value.validation,
+              "custom");
 }
 
 TEST(Model, DefaultsOncePerVersionAndTheWriterReadBack) {
@@ -249,20 +263,287 @@ TEST(Model, FileNamesAndGroupsOfEachVersion) {
 
 TEST(Model, OneClassTable) {
     using package::VerdictClass;
+    using V = package::Verdict;
     for (const auto& c : package::class_table()) {
         EXPECT_EQ(package::parse_class(c.folder), c.id);
-        EXPECT_TRUE(c.expected.required.count(c.verdict));
+        EXPECT_TRUE(c.expected.permitted.count(V::AC)) << c.folder;
+        if (!c.verdict) {
+            // A folder of several verdicts: no solver claims it, DOMjudge maps none.
+            EXPECT_FALSE(package::parse_solver_class(c.folder)) << c.folder;
+            EXPECT_FALSE(c.domjudge) << c.folder;
+            continue;
+        }
+        EXPECT_EQ(package::parse_solver_class(c.folder), c.id);
+        EXPECT_TRUE(c.expected.required.count(*c.verdict));
+        EXPECT_EQ(c.expected.permitted, (std::set<V>{V::AC, *c.verdict}));
         if (c.id != VerdictClass::Accepted) {
-            EXPECT_EQ(package::class_of_verdict(c.verdict), c.id);
+            EXPECT_EQ(package::class_of_verdict(*c.verdict), c.id);
         }
     }
     EXPECT_FALSE(package::parse_class("accepted_maybe"));
     EXPECT_FALSE(package::class_of_verdict(package::Verdict::AC));
     auto two =
         package::expectation_of({VerdictClass::WrongAnswer, VerdictClass::TimeLimitExceeded});
-    using V = package::Verdict;
     EXPECT_EQ(two.permitted, (std::set<V>{V::AC, V::WA, V::TLE}));
     EXPECT_EQ(two.required, (std::set<V>{V::WA, V::TLE}));
+    EXPECT_EQ(package::folders_text(Format::Legacy),
+              "accepted, wrong_answer, time_limit_exceeded, run_time_error");
+    EXPECT_EQ(package::folders_text(Format::V2025_09),
+              "accepted, wrong_answer, time_limit_exceeded, run_time_error, rejected, brute_force");
+    const auto& rejected = package::class_info(VerdictClass::Rejected).expected;
+    EXPECT_EQ(rejected.permitted, (std::set<V>{V::AC, V::WA, V::TLE, V::RTE}));
+    EXPECT_EQ(rejected.required, (std::set<V>{V::WA, V::TLE, V::RTE}));
+    const auto& brute = package::class_info(VerdictClass::BruteForce).expected;
+    EXPECT_EQ(brute.permitted, (std::set<V>{V::AC, V::TLE, V::RTE}));
+    EXPECT_EQ(brute.required, (std::set<V>{V::TLE, V::RTE}));
+}
+
+// The folder a solver goes into by what it shows: the one whose default
+// permits it all with the fewest other verdicts.
+TEST(Model, FolderOfTheVerdictsShown) {
+    using C = package::VerdictClass;
+    using V = package::Verdict;
+    using F = Format;
+    const std::vector<std::tuple<std::set<V>, F, std::optional<C>>> rows = {
+        {{}, F::V2025_09, C::Accepted},
+        {{V::WA}, F::V2025_09, C::WrongAnswer},
+        {{V::TLE}, F::V2025_09, C::TimeLimitExceeded},
+        {{V::WA}, F::Legacy, C::WrongAnswer},
+        {{V::WA, V::TLE}, F::V2025_09, C::Rejected},
+        {{V::WA, V::RTE}, F::V2025_09, C::Rejected},
+        {{V::TLE, V::RTE}, F::V2025_09, C::BruteForce},
+        {{V::WA, V::TLE, V::RTE}, F::V2025_09, C::Rejected},
+        {{V::WA, V::TLE}, F::Legacy, std::nullopt},  // no folder of legacy takes both
+        {{V::OLE}, F::V2025_09, std::nullopt},
+    };
+    for (const auto& [shown, format, folder] : rows) {
+        std::string t;
+        for (V v : shown) t += package::verdict_name(v) + " ";
+        EXPECT_EQ(package::folder_for(shown, format), folder) << t << format_name(format);
+    }
+}
+
+TEST(Model, GlobsOverSubmissionsAndCases) {
+    const std::vector<std::tuple<const char*, const char*, bool>> rows = {
+        {"accepted/*", "accepted/a.cpp", true},
+        {"accepted/*", "wrong_answer/a.cpp", false},
+        {"accepted/a.cpp", "accepted/a.cpp", true},
+        {"accepted/a.cpp", "accepted/ab.cpp", false},
+        {"*.cpp", "accepted/a.cpp", false},  // `*` never takes a `/`
+        {"*/a.cpp", "accepted/a.cpp", true},
+        {"*/a.*", "rejected/a.cpp", true},
+        {"wrong_answer/slow*.cpp", "wrong_answer/slow_scan.cpp", true},
+        {"wrong_answer/slow*.cpp", "wrong_answer/fast.cpp", false},
+        {"time_limit_exceeded/", "time_limit_exceeded/t.cpp", true},  // the folder's all
+        {"time_limit_exceeded", "time_limit_exceeded/t.cpp", true},
+        {"time_limit_exceeded/", "time_limit_exceeded", false},  // with `/`, folders only
+        {"time_limit", "time_limit_exceeded/t.cpp", false},
+        {"accepted/*", "accepted/two/copy.cpp", true},  // a submission of a folder's files
+        {"a?c/x", "abc/x", true},
+        {"[ab]*/x", "b1/x", true},
+        {"[ab]*/x", "c1/x", false},
+        {"", "accepted/a.cpp", false},
+        {"secret/*huge*", "secret/05-huge-1", true},
+        {"secret/*huge*", "sample/01-huge", false},
+        {"sample", "sample/01-worked", true},
+        {"secret", "secret/group/01-a", true},
+    };
+    for (const auto& [glob, path, holds] : rows)
+        EXPECT_EQ(package::glob_matches(glob, path), holds) << glob << " on " << path;
+}
+
+struct RuleRow {
+    const char* name;
+    const char* yaml;  // submissions.yaml
+    const char* submission;
+    std::vector<std::pair<const char*, package::Verdict>> verdicts;  // per case, in order
+    std::vector<std::string> unmet;  // unmet_text of each, in order ("": it holds)
+};
+
+// 2025-09's rule: a submission must meet every glob of submissions.yaml that
+// matches it and its folder's default, each on its own. Rows after the
+// format's own examples: the folders alone; a folder's default "overridden",
+// which adds a glob that must hold too; a glob over some files of a folder; a
+// glob per verdict for a submission that shows two; test-case globs.
+TEST(Model, EveryGlobASubmissionMatchesMustHold) {
+    using V = package::Verdict;
+    const auto AC = V::AC, WA = V::WA, TLE = V::TLE, RTE = V::RTE;
+    const char* s1 = "sample/01-a";
+    const char* c1 = "secret/01-small";
+    const char* c2 = "secret/02-huge";
+    const char* c3 = "secret/03-huge-2";
+    const std::vector<RuleRow> rows = {
+        // The folders' defaults alone.
+        {"accepted", "", "accepted/a.cpp", {{s1, AC}, {c1, AC}}, {}},
+        {"accepted_wrong", "", "accepted/a.cpp", {{s1, AC}, {c1, WA}}, {"WA on secret/01-small"}},
+        {"accepted_no_case", "", "accepted/a.cpp", {}, {"no case gives AC"}},
+        {"wrong_answer", "", "wrong_answer/w.cpp", {{s1, AC}, {c1, WA}}, {}},
+        {"wrong_answer_all_right",
+         "",
+         "wrong_answer/w.cpp",
+         {{s1, AC}, {c1, AC}},
+         {"no case gives WA"}},
+        {"wrong_answer_too_slow",
+         "",
+         "wrong_answer/w.cpp",
+         {{s1, AC}, {c1, WA}, {c2, TLE}},
+         {"TLE on secret/02-huge"}},
+        {"time_limit_exceeded", "", "time_limit_exceeded/t.cpp", {{s1, AC}, {c2, TLE}}, {}},
+        {"run_time_error", "", "run_time_error/r.cpp", {{s1, RTE}, {c1, AC}}, {}},
+        {"rejected", "", "rejected/x.cpp", {{s1, AC}, {c1, WA}, {c2, TLE}, {c3, RTE}}, {}},
+        {"rejected_all_right",
+         "",
+         "rejected/x.cpp",
+         {{s1, AC}, {c1, AC}},
+         {"no case gives WA or TLE or RTE"}},
+        {"brute_force", "", "brute_force/b.cpp", {{s1, AC}, {c2, TLE}, {c3, RTE}}, {}},
+        {"brute_force_wrong",
+         "",
+         "brute_force/b.cpp",
+         {{s1, AC}, {c1, WA}},
+         {"WA on secret/01-small", "no case gives TLE or RTE"}},
+        // A folder's default "overridden": the glob adds to it, so a
+        // time_limit_exceeded submission still may not give WA.
+        {"override_adds",
+         "time_limit_exceeded/*:\n  permitted: [AC, WA, TLE]\n",
+         "time_limit_exceeded/t.cpp",
+         {{s1, AC}, {c1, WA}, {c2, TLE}},
+         {"WA on secret/01-small"}},
+        {"override_holds",
+         "time_limit_exceeded/*:\n  permitted: [AC, WA, TLE]\n",
+         "time_limit_exceeded/t.cpp",
+         {{s1, AC}, {c2, TLE}},
+         {}},
+        // ... and a glob that narrows it holds as well: here every case WA.
+        {"narrowed",
+         "wrong_answer/:\n  permitted: [WA]\n",
+         "wrong_answer/w.cpp",
+         {{s1, AC}, {c1, WA}},
+         {"AC on sample/01-a (submissions.yaml:1: wrong_answer/ permits WA)"}},
+        // A glob over some files of a folder, and one that matches none.
+        {"some_files",
+         "accepted/slow*.cpp:\n  required: [TLE]\n",
+         "accepted/slow_scan.cpp",
+         {{s1, AC}, {c1, AC}},
+         {"no case gives TLE (required by submissions.yaml:1: accepted/slow*.cpp)"}},
+        {"some_files_both",
+         "accepted/slow*.cpp:\n  required: [TLE]\n",
+         "accepted/slow_scan.cpp",
+         {{s1, AC}, {c2, TLE}},
+         {"TLE on secret/02-huge"}},
+        {"other_file",
+         "accepted/slow*.cpp:\n  required: [TLE]\n",
+         "accepted/fast.cpp",
+         {{s1, AC}, {c1, AC}},
+         {}},
+        // A solver wrong on some cases and too slow on others: in
+        // wrong_answer/ with a permitted TLE its TLEs break the folder's
+        // default; in rejected/, a glob per verdict states that it shows both.
+        {"old_layout",
+         "wrong_answer/q.cpp:\n  permitted: [AC, WA, TLE]\n  required: [WA, TLE]\n",
+         "wrong_answer/q.cpp",
+         {{s1, AC}, {c1, WA}, {c2, TLE}, {c3, TLE}},
+         {"TLE on secret/02-huge", "TLE on secret/03-huge-2"}},
+        {"new_layout",
+         "rejected/q.cpp:\n  permitted: [AC, WA, TLE]\n  required: [WA]\n"
+         "\"*/q.cpp\":\n  required: [TLE]\n",
+         "rejected/q.cpp",
+         {{s1, AC}, {c1, WA}, {c2, TLE}, {c3, TLE}},
+         {}},
+        {"new_layout_wrong_only",
+         "rejected/q.cpp:\n  permitted: [AC, WA, TLE]\n  required: [WA]\n"
+         "\"*/q.cpp\":\n  required: [TLE]\n",
+         "rejected/q.cpp",
+         {{s1, AC}, {c1, WA}, {c2, WA}},
+         {"no case gives TLE (required by submissions.yaml:4: */q.cpp)"}},
+        {"new_layout_crash",
+         "rejected/q.cpp:\n  permitted: [AC, WA, TLE]\n  required: [WA]\n"
+         "\"*/q.cpp\":\n  required: [TLE]\n",
+         "rejected/q.cpp",
+         {{s1, AC}, {c1, WA}, {c2, TLE}, {c3, RTE}},
+         {"RTE on secret/03-huge-2 (submissions.yaml:1: rejected/q.cpp permits AC, WA, TLE)"}},
+        // Test-case globs: lists for the cases each matches alone.
+        {"case_globs",
+         "time_limit_exceeded/t.cpp:\n  sample:\n    permitted: [AC]\n"
+         "  secret/*huge*:\n    required: [TLE]\n",
+         "time_limit_exceeded/t.cpp",
+         {{s1, AC}, {c1, AC}, {c2, TLE}},
+         {}},
+        {"case_globs_sample_slow",
+         "time_limit_exceeded/t.cpp:\n  sample:\n    permitted: [AC]\n"
+         "  secret/*huge*:\n    required: [TLE]\n",
+         "time_limit_exceeded/t.cpp",
+         {{s1, TLE}, {c1, AC}, {c2, AC}},
+         {"TLE on sample/01-a (submissions.yaml:1: time_limit_exceeded/t.cpp, sample permits AC)",
+          "no case of secret/*huge* gives TLE (required by submissions.yaml:1: "
+          "time_limit_exceeded/t.cpp)"}},
+        {"case_globs_beside_lists",
+         "wrong_answer/*:\n  permitted: [AC, WA]\n  secret/*huge*:\n    permitted: [WA]\n",
+         "wrong_answer/w.cpp",
+         {{s1, AC}, {c1, AC}, {c2, AC}, {c3, WA}},
+         {"AC on secret/02-huge (submissions.yaml:1: wrong_answer/*, secret/*huge* permits WA)"}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        auto parsed = package::parse_submissions_yaml(r.yaml);
+        EXPECT_EQ(faults_text(parsed.faults), "");
+        std::vector<package::CaseVerdict> verdicts;
+        for (const auto& [name, v] : r.verdicts) verdicts.push_back({name, v});
+        auto want = package::expectations_for(r.submission, parsed.value);
+        std::vector<std::string> unmet;
+        for (const auto& u : package::unmet_expectations(want, verdicts))
+            unmet.push_back(package::unmet_text(want, u, verdicts));
+        EXPECT_EQ(unmet, r.unmet);
+    }
+}
+
+TEST(Model, SubmissionsYamlFaultsAndTheWriterReadBack) {
+    const std::vector<YamlRow> rows = {
+        {"good",
+         "accepted/*:\n  permitted: [AC]\n  author: A. Setter\n"
+         "wrong_answer/w.cpp:\n  required: [WA]\n  secret/*huge*:\n    permitted: [WA]\n",
+         ""},
+        {"unknown_key", "accepted/*:\n  colour: blue\n",
+         "submissions/submissions.yaml:2: accepted/*.colour: is not a key of a submission\n"},
+        {"unknown_case_key", "accepted/*:\n  sample:\n    author: A. Setter\n",
+         "submissions/submissions.yaml:3: accepted/*.sample.author: is not a key of a "
+         "test-case expectation\n"},
+        {"bad_verdict", "accepted/*:\n  sample:\n    permitted: [AC, OK]\n",
+         "submissions/submissions.yaml:3: accepted/*.sample.permitted: \"OK\" is not a "
+         "verdict\n"},
+        {"not_a_map", "- accepted\n", "submissions/submissions.yaml:1: is not a map\n"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(faults_text(package::parse_submissions_yaml(row.text).faults), row.faults)
+            << row.name;
+    auto good = package::parse_submissions_yaml(rows[0].text).value;
+    ASSERT_EQ(good.count("wrong_answer/w.cpp"), 1u);
+    const auto& w = good.at("wrong_answer/w.cpp");
+    EXPECT_FALSE(w.permitted);
+    EXPECT_EQ(w.line, 4);
+    ASSERT_EQ(w.cases.count("secret/*huge*"), 1u);
+    EXPECT_EQ(w.cases.at("secret/*huge*").line, 6);
+
+    using V = package::Verdict;
+    package::SubmissionRule own, also;
+    own.permitted = std::set<V>{V::AC, V::WA, V::TLE};
+    own.required = std::set<V>{V::WA};
+    own.cases["sample"].permitted = std::set<V>{V::AC};
+    also.required = std::set<V>{V::TLE};
+    std::string text = package::write_submissions_yaml(
+        {{"rejected/q.cpp", own, ""}, {"*/q.cpp", also, "q must show TLE too"}});
+    EXPECT_EQ(text,
+              "rejected/q.cpp:\n  permitted: [AC, WA, TLE]\n  required: [WA]\n  sample:\n"
+              "    permitted: [AC]\n# q must show TLE too\n\"*/q.cpp\":\n  required: [TLE]\n");
+    auto back = package::parse_submissions_yaml(text);
+    EXPECT_EQ(faults_text(back.faults), "");
+    ASSERT_EQ(back.value.size(), 2u);
+    EXPECT_EQ(back.value.at("rejected/q.cpp").permitted, own.permitted);
+    EXPECT_EQ(back.value.at("rejected/q.cpp").required, own.required);
+    EXPECT_EQ(back.value.at("rejected/q.cpp").cases.at("sample").permitted,
+              own.cases["sample"].permitted);
+    EXPECT_FALSE(back.value.at("*/q.cpp").permitted);
+    EXPECT_EQ(back.value.at("*/q.cpp").required, also.required);
 }
 
 struct JudgeRow {

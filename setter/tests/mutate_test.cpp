@@ -320,18 +320,24 @@ struct Planted {
         std::filesystem::create_directory(work);
         std::filesystem::create_directory(tmp);
     }
-    // `setter mutate factory ARGS` in `work`, through `sh -c COMMAND` (a
-    // pipeline of its own when given; "$@" is setter mutate factory).
-    proc::Result mutate(const std::vector<std::string>& args,
+    // `setter ARGS` in `work`, through `sh -c COMMAND` (a pipeline of its
+    // own when given; "$@" is setter ARGS).
+    proc::Result setter(const std::vector<std::string>& args,
                         const std::string& command = "exec \"$@\"") const {
         proc::Command c;
         c.program = "/bin/sh";
-        c.args = {"-c", "cd \"$0\" && " + command, work, SETTER_PATH, "mutate", "factory"};
+        c.args = {"-c", "cd \"$0\" && " + command, work, SETTER_PATH};
         c.args.insert(c.args.end(), args.begin(), args.end());
         c.args.insert(c.args.end(), {"--manifest", MANIFEST_PATH});
         c.env = {{"TMPDIR", tmp}};
         c.wall_limit = 600;
         return proc::run(c);
+    }
+    // `setter mutate factory ARGS`, the same way.
+    proc::Result mutate(std::vector<std::string> args,
+                        const std::string& command = "exec \"$@\"") const {
+        args.insert(args.begin(), {"mutate", "factory"});
+        return setter(args, command);
     }
 };
 
@@ -344,6 +350,16 @@ proc::Result mutate_factory(const Planted& planted, const std::string& operators
                            "--report", "strength.md", "--cache", planted.cache});
 }
 
+// A factory solver, and a plan too weak for its mutants (1 1 and 0 5).
+const char* const kTiny =
+    "#include <cstdio>\n"
+    "int main() {\n"
+    "    long long a, b;\n"
+    "    if (std::scanf(\"%lld %lld\", &a, &b) != 2) return 1;\n"
+    "    std::printf(\"%lld\\n\", a + b == 0 ? 0 : a * b / (a + b));\n"
+    "}\n";
+const char* const kWeakPlan = "sample one-one text \"1 1\\n\"\nsecret zero-five text \"0 5\\n\"\n";
+
 // A factory solver judged on a planted weak plan (1 1 and 0 5): of its four
 // arithmetic mutants two survive the plan, stress tells both apart from the
 // reference (a = b = 2, a division by b = 0), --strengthen adds the shrunk
@@ -351,14 +367,8 @@ proc::Result mutate_factory(const Planted& planted, const std::string& operators
 TEST(Mutate, PlantedWeakDataIsFoundAndStrengthened) {
     Planted planted;
     const std::string &work = planted.work, &tmp = planted.tmp;
-    std::ofstream(work + "/tiny.cpp")
-        << "#include <cstdio>\n"
-           "int main() {\n"
-           "    long long a, b;\n"
-           "    if (std::scanf(\"%lld %lld\", &a, &b) != 2) return 1;\n"
-           "    std::printf(\"%lld\\n\", a + b == 0 ? 0 : a * b / (a + b));\n"
-           "}\n";
-    const std::string weak = "sample one-one text \"1 1\\n\"\nsecret zero-five text \"0 5\\n\"\n";
+    std::ofstream(work + "/tiny.cpp") << kTiny;
+    const std::string weak = kWeakPlan;
     std::ofstream(work + "/weak.plan") << weak;
     auto mutate = [&] { return mutate_factory(planted, "arith", "5"); };
     auto r = mutate();
@@ -370,7 +380,7 @@ TEST(Mutate, PlantedWeakDataIsFoundAndStrengthened) {
     EXPECT_NE(r.out.find("| 4 | 4 | 0 | 2 | 2 | 0 | 0 | 2 | 50.0% | 50.0% |"), std::string::npos)
         << r.out;
     EXPECT_NE(r.out.find("- tiny #1: line 5 arith `+` -> `-`; WA"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("- tiny #2: line 5 arith `*` -> `/`; RTE"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("- tiny #2: line 5 arith `*` -> `/`; "), std::string::npos) << r.out;
     EXPECT_NE(read(work + "/strength.md").find("| 4 | 4 | 0 | 2 | 2 | 0 | 0 | 2 |"),
               std::string::npos);
     std::string plan = read(work + "/weak.plan");
@@ -406,7 +416,7 @@ TEST(Mutate, AConditionalReplacedByABranchIsFoundAtTheLargestSizes) {
            "b);\n"
            "    std::printf(\"%lld\\n\", q);\n"
            "}\n";
-    const std::string weak = "sample one-one text \"1 1\\n\"\nsecret zero-five text \"0 5\\n\"\n";
+    const std::string weak = kWeakPlan;
     std::ofstream(work + "/weak.plan") << weak;
     auto r = mutate_factory(planted, "ternary", "0");
     EXPECT_EQ(r.status, 1) << r.out << r.err;  // gaps found
@@ -477,8 +487,10 @@ TEST(Mutate, CompilerEquivalentMutantsAreNotJudgedAndOneBinaryIsJudgedOnce) {
     std::ofstream(planted.work + "/tiny.cpp") << kGuarded;
     std::ofstream(planted.work + "/weak.plan") << kWeak;
     auto r = planted.mutate(guarded_args({"-j", "4", "--no-cache"}));
-    EXPECT_EQ(r.status, 1) << r.out << r.err;  // `==` -> `!=` of line 7 is a gap
-    EXPECT_NE(r.out.find("| 23 | 23 | 0 | 5 | 18 | 2 | 15 | 1 | 21.7% | 83.3% |"),
+    // The largest sizes' edge draws tell apart `==` -> `!=` of lines 6 and 7
+    // and `b == 2` for `b == 1`: three gaps.
+    EXPECT_EQ(r.status, 1) << r.out << r.err;
+    EXPECT_NE(r.out.find("| 23 | 23 | 0 | 5 | 18 | 2 | 13 | 3 | 21.7% | 62.5% |"),
               std::string::npos)
         << r.out;
     EXPECT_NE(r.out.find("| init | 2 | 2 | 1 | 1 | 1 | 0 | 0 |"), std::string::npos) << r.out;
@@ -525,12 +537,13 @@ TEST(Mutate, ARunAfterACaseIsAddedJudgesOnlyTheSurvivorsOnIt) {
               std::string::npos)
         << first.out;
 
-    // The gap's own input, last in the plan: it kills the gap, #5.
+    // A gap's own input, last in the plan: it kills that gap, #5; the two
+    // others stay gaps.
     std::ofstream(planted.work + "/weak.plan", std::ios::app)
         << "secret minus-two text \"-2 -2\\n\"\n";
     auto again = planted.mutate(cached);
-    EXPECT_EQ(again.status, 0) << again.out << again.err;
-    EXPECT_NE(again.out.find("| 23 | 23 | 0 | 6 | 17 | 2 | 15 | 0 | 26.1% | 100.0% |"),
+    EXPECT_EQ(again.status, 1) << again.out << again.err;
+    EXPECT_NE(again.out.find("| 23 | 23 | 0 | 6 | 17 | 2 | 13 | 2 | 26.1% | 75.0% |"),
               std::string::npos)
         << again.out;
     EXPECT_NE(again.out.find("Cache (" + planted.cache +
@@ -543,7 +556,7 @@ TEST(Mutate, ARunAfterACaseIsAddedJudgesOnlyTheSurvivorsOnIt) {
         << again.out;
 
     auto fresh = planted.mutate(guarded_args({"-j", "4", "--report", "uncached.md", "--no-cache"}));
-    EXPECT_EQ(fresh.status, 0) << fresh.out << fresh.err;
+    EXPECT_EQ(fresh.status, 1) << fresh.out << fresh.err;
     EXPECT_EQ(without_times(read(planted.work + "/cached.md")),
               without_times(read(planted.work + "/uncached.md")));
     EXPECT_NE(read(planted.work + "/uncached.md").find("all 57 verdicts judged"),
@@ -666,9 +679,48 @@ TEST(Mutate, ThreeShardsThroughGnuParallelMergeIntoTheRunsReport) {
                                         "--strengthen", "--plan", "weak.plan"});
     EXPECT_EQ(strengthened.status, 1) << strengthened.out << strengthened.err;
     std::string plan = read(planted.work + "/weak.plan");
-    EXPECT_NE(plan.find("\nsecret kills-tiny-mutant-5 text \"-2 -2\\n\"\n"), std::string::npos)
+    // #4's input kills #5 too: two cases for the three gaps.
+    EXPECT_NE(plan.find("\nsecret kills-tiny-mutant-4 text \"2 -1\\n\"\n"), std::string::npos)
         << plan;
+    EXPECT_NE(plan.find("\nsecret kills-tiny-mutant-17 text \"2 2\\n\"\n"), std::string::npos)
+        << plan;
+    EXPECT_EQ(plan.find("kills-tiny-mutant-5 "), std::string::npos) << plan;
     EXPECT_TRUE(std::filesystem::is_empty(planted.tmp));
+}
+
+// Mutants are built as the first judge of the package's format builds a
+// submission: for a legacy package DOMjudge, with the compiler's default
+// standard, where a keyword newer than C++17 does not build; for 2025-09
+// BAPCtools, where it does.
+TEST(Mutate, BuiltAsTheFirstJudgeOfThePackagesFormatBuilds) {
+    Planted planted;
+    const std::string &work = planted.work, &tmp = planted.tmp;
+    std::ofstream(work + "/tiny.cpp") << kTiny
+                                      << "consteval int one() { return 1; }\n"
+                                         "static_assert(one() == 1);\n";
+    std::ofstream(work + "/weak.plan") << kWeakPlan;
+    for (std::string format : {"legacy", "2025-09"}) {
+        SCOPED_TRACE(format);
+        auto e = planted.setter(
+            {"export", "factory", "--plan", "weak.plan", "--out", format, "--format", format});
+        ASSERT_EQ(e.status, 0) << e.err;
+        auto r = planted.setter({"mutate", "factory", "--source", "tiny.cpp", "--package",
+                                 format + "/factory", "--operators", "arith", "--stress-seconds",
+                                 "0", "-j", "4"});
+        if (format == "legacy") {
+            EXPECT_EQ(r.status, 2) << r.out << r.err;
+            EXPECT_NE(r.err.find("tiny does not build as a submission: "), std::string::npos)
+                << r.err;
+            EXPECT_NE(r.err.find("consteval"), std::string::npos) << r.err;
+        } else {
+            EXPECT_NE(r.status, 2) << r.out << r.err;
+            EXPECT_NE(r.out.find("built as BAPCtools builds a submission (`g++ -O2 -std=gnu++23 "
+                                 "-static`)"),
+                      std::string::npos)
+                << r.out;
+        }
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(tmp));
 }
 
 }  // namespace

@@ -3,7 +3,11 @@
 // solver, and the file problem with its solvers of two classes), a package
 // whose classes do not hold, and each bad input stopping with one line,
 // status 2 and nothing written.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -46,6 +50,8 @@ void replace_in(const fs::path& path, const std::string& from, const std::string
 bool has(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
+
+std::vector<std::string> fail_lines(const std::string& text);  // the FAIL lines of a report
 
 // Every name under `dir`, hidden ones included, relative to it.
 std::set<std::string> tree(const fs::path& dir) {
@@ -102,13 +108,22 @@ const char* kFactoryPlan =
     "secret double-rounds-up text \"1 9007199333218503\\n\"\n";
 
 // The file problem: subseq_quadratic (wrong_answer and time_limit_exceeded)
-// misses the subsequences that begin with 0; subseq_exhaustive
+// misses the subsequences that begin with 0 and takes its n^2 steps, about
+// 0.6 s at 20000 values against a limit of 0.1 s; subseq_exhaustive
 // (time_limit_exceeded and run_time_error) refuses 27 values.
 const char* kSubsequencePlan =
     "sample one-two-one text \"3\\n1 2 1\\n\"\n"
     "secret empty text \"0\\n\"\n"
     "secret zeros text \"4\\n0 1 0 1\\n\"\n"
-    "secret distinct-27 gen distinct 27 1\n";
+    "secret distinct-27 gen distinct 27 1\n"
+    "secret random-20000 gen random 20000 1\n";
+
+// The first line of a file solver's copy in a package.
+std::string copy_first_line(const std::string& solver) {
+    return "// " + solver +
+           ".cpp, made to read standard input and write standard output as the run finds them: it "
+           "opens no file where the solver opens roses.in and roses.out.";
+}
 
 // factory's validator as strict as verify wants it: "a b" and a line end,
 // one space between, nothing else. The fault table's good packages carry it.
@@ -212,12 +227,31 @@ TEST(Package, ExportedInBothFormatsAndVerified) {
         EXPECT_EQ(after("Largest file: `" + largest + "`, ", ' '),
                   std::to_string(fs::file_size(pkg / largest)))
             << readme;
+        // It names the longest input of the cases and its size.
+        std::string longest = after("The longest input is `", '`');
+        ASSERT_FALSE(longest.empty()) << readme;
+        auto longest_size = fs::file_size(pkg / "data" / (longest + ".in"));
+        EXPECT_EQ(after("The longest input is `" + longest + "`, ", ' '),
+                  std::to_string(longest_size))
+            << readme;
+        for (const char* group : {"sample", "secret"})
+            for (const auto& e : fs::directory_iterator(pkg / "data" / group)) {
+                if (e.path().extension() != ".in") continue;
+                EXPECT_LE(fs::file_size(e.path()), longest_size) << e.path();
+            }
         std::string kb = after("The zip (`factory.zip`): at most ", ' ');
         ASSERT_FALSE(kb.empty()) << readme;
         auto zip_size = fs::file_size(out / "factory.zip");
         EXPECT_LE(zip_size, std::stoull(kb) * 1000) << readme;
         EXPECT_GT(zip_size, (std::stoull(kb) - 1) * 1000) << readme;
-        EXPECT_TRUE(has(readme, "`max_allowed_packet`")) << readme;
+        // The largest row DOMjudge stores (input and answer of a case) fits a
+        // stock MariaDB; its configuration check asks for more, the figure of
+        // its defaults: 2 x 1024 x 50000 KiB.
+        EXPECT_TRUE(has(readme,
+                        "It fits the 16 MiB packet limit of a stock MariaDB "
+                        "(`max_allowed_packet`, as MySQL's)."))
+            << readme;
+        EXPECT_TRUE(has(readme, " bytes, is 102400000 bytes (97.66 MiB).")) << readme;
         auto v = setter({"verify", pkg, (out / "factory.zip").string()});
         EXPECT_EQ(v.status, 0) << v.out << v.err;
         EXPECT_TRUE(has(v.out, "factory_double (wrong_answer): AC 3 WA 1")) << v.out;
@@ -358,10 +392,16 @@ TEST(Package, EveryProblemWithItsQuickPlan) {
     EXPECT_TRUE(has(v.out, "18 of 18 packages hold")) << v.out;
 }
 
+// subseq_quadratic shows WA (zeros) and TLE (random-20000). Legacy judges
+// stop at its first failing case, a WA: it lies in wrong_answer/ with an
+// @EXPECTED_RESULTS@ line of both. In 2025-09 every glob it matches holds,
+// its folder's default too: it lies in rejected/, an entry and a glob more
+// requiring each verdict. subseq_exhaustive shows RTE alone: run_time_error/.
 TEST(Package, FileProblemAndSolversOfTwoClasses) {
     Setter setter;
     std::string plan = setter.plan("subsequence.plan", kSubsequencePlan);
     for (std::string format : {"legacy", "2025-09"}) {
+        SCOPED_TRACE(format);
         fs::path out = setter.dir / format;
         auto e = setter(
             {"export", "subsequence-counting", "--plan", plan, "--out", out, "--format", format});
@@ -371,7 +411,7 @@ TEST(Package, FileProblemAndSolversOfTwoClasses) {
         // Posed on standard input and output like every other problem: no
         // wrapper, no language of its own, no file writing.
         std::string readme = read(pkg / "README.md");
-        EXPECT_TRUE(has(readme, "`/dev/stdin` and `/dev/stdout`")) << readme;
+        EXPECT_TRUE(has(readme, "It opens no file and reopens no stream")) << readme;
         EXPECT_FALSE(has(readme, "wrapper")) << readme;
         EXPECT_FALSE(has(readme, "language entry")) << readme;
         EXPECT_FALSE(has(readme, "roses-run")) << readme;
@@ -380,47 +420,103 @@ TEST(Package, FileProblemAndSolversOfTwoClasses) {
         EXPECT_FALSE(has(statement, "wrapper")) << statement;
         EXPECT_FALSE(has(read(pkg / "problem.yaml"), "allow_file_writing"));
         EXPECT_FALSE(has(read(pkg / "setter-package.yaml"), "input:"));
-        std::string quadratic = read(pkg / "submissions/wrong_answer/subseq_quadratic.cpp");
-        std::string copy_line =
-            "// subseq_quadratic.cpp with \"roses.in\" and \"roses.out\" replaced by "
-            "\"/dev/stdin\" and \"/dev/stdout\": it reads standard input and writes standard "
-            "output.\n";
+        const std::string folder = format == "legacy" ? "wrong_answer" : "rejected";
+        std::string quadratic = read(pkg / "submissions" / folder / "subseq_quadratic.cpp");
+        EXPECT_TRUE(fs::is_regular_file(pkg / "submissions/run_time_error/subseq_exhaustive.cpp"));
+        std::string copy_line = copy_first_line("subseq_quadratic");
         if (format == "legacy") {
             EXPECT_EQ(quadratic.substr(0, quadratic.find('\n')),
                       "// @EXPECTED_RESULTS@: WRONG-ANSWER, TIMELIMIT");
             EXPECT_EQ(quadratic.substr(quadratic.find('\n') + 1, copy_line.size()), copy_line);
+            EXPECT_TRUE(has(readme, "`subseq_quadratic` on secret/02-zeros (WA)")) << readme;
         } else {
             EXPECT_EQ(quadratic.substr(0, copy_line.size()), copy_line);
-            EXPECT_TRUE(has(read(pkg / "submissions/submissions.yaml"),
-                            "wrong_answer/subseq_quadratic.cpp:\n  permitted: [AC, WA, TLE]\n"
-                            "  required: [WA, TLE]"));
+            std::string yaml = read(pkg / "submissions/submissions.yaml");
+            EXPECT_TRUE(has(yaml,
+                            "rejected/subseq_quadratic.cpp:\n  permitted: [AC, WA, TLE]\n"
+                            "  required: [WA]\n# subseq_quadratic shows TLE too: every glob a "
+                            "submission matches holds, and a list of required asks for one of "
+                            "its verdicts\n\"*/subseq_quadratic.cpp\":\n  required: [TLE]\n"
+                            "run_time_error/subseq_exhaustive.cpp:\n  permitted: [AC, RTE]\n"
+                            "  required: [RTE]\n"))
+                << yaml;
+            EXPECT_TRUE(has(readme,
+                            "`subseq_exhaustive` shows RTE; `subseq_quadratic` shows "
+                            "WA, TLE."))
+                << readme;
+            EXPECT_TRUE(has(readme,
+                            "| `rejected/subseq_quadratic.cpp` | wrong_answer, "
+                            "time_limit_exceeded |"))
+                << readme;
         }
         auto v = setter({"verify", pkg});
         EXPECT_EQ(v.status, 0) << v.out << v.err;
-        EXPECT_TRUE(has(v.out, "subseq_quadratic (wrong_answer, time_limit_exceeded): AC 3 WA 1"))
+        // Legacy's limit is a whole second, which a sanitized build's quadratic may pass.
+        EXPECT_TRUE(has(v.out, "subseq_quadratic (wrong_answer, time_limit_exceeded): " +
+                                   std::string(format == "legacy" ? "AC " : "AC 3 WA 1 TLE 1")))
             << v.out;
         EXPECT_TRUE(
-            has(v.out, "subseq_exhaustive (time_limit_exceeded, run_time_error): AC 3 RTE 1"))
+            has(v.out, "subseq_exhaustive (time_limit_exceeded, run_time_error): AC 3 RTE 2"))
             << v.out;
+        // Each solver of two classes moved into the folder of its other class:
+        // refused. Legacy: subseq_exhaustive's first failure is an RTE, which
+        // is not time_limit_exceeded/'s verdict. 2025-09: the old layout,
+        // subseq_quadratic in wrong_answer/ with an entry that permits TLE.
+        const std::string name = format == "legacy" ? "subseq_exhaustive" : "subseq_quadratic";
+        const std::string from = format == "legacy" ? "run_time_error" : "rejected";
+        const std::string to = format == "legacy" ? "time_limit_exceeded" : "wrong_answer";
+        fs::path moved = setter.dir / ("moved-" + format) / "subsequencecounting";
+        fs::create_directories(moved.parent_path());
+        fs::copy(pkg, moved, fs::copy_options::recursive);
+        fs::create_directories(moved / "submissions" / to);
+        fs::rename(moved / "submissions" / from / (name + ".cpp"),
+                   moved / "submissions" / to / (name + ".cpp"));
+        fs::remove(moved / "submissions" / from);
+        replace_in(moved / "setter-package.yaml", from + "/" + name, to + "/" + name);
+        std::string fault =
+            "FAIL: submissions/" + to + "/" + name +
+            (format == "legacy"
+                 ? ".cpp: (time_limit_exceeded, run_time_error) the first failing case, "
+                   "secret/03-distinct-27, gives RTE, which legacy judges take as the verdict, not "
+                   "the time_limit_exceeded folder's"
+                 : ".cpp: (wrong_answer, time_limit_exceeded) TLE on secret/04-random-20000: ");
+        if (format == "2025-09") {
+            std::string yaml = read(moved / "submissions/submissions.yaml");
+            size_t at = yaml.find("rejected/subseq_quadratic.cpp:");
+            size_t end = yaml.find("run_time_error/");
+            ASSERT_LT(at, end) << yaml;
+            write(moved / "submissions/submissions.yaml",
+                  yaml.replace(at, end - at,
+                               "wrong_answer/subseq_quadratic.cpp:\n  permitted: [AC, WA, TLE]\n"
+                               "  required: [WA, TLE]\n"));
+        }
+        auto o = setter({"verify", moved});
+        EXPECT_EQ(o.status, 1) << o.out << o.err;
+        auto lines = fail_lines(o.out);
+        ASSERT_EQ(lines.size(), 1u) << o.out;
+        EXPECT_TRUE(has(lines[0], fault)) << o.out;
     }
 }
 
-// The source with each of `from` replaced by `to`, once each.
-std::string replaced(std::string text, const std::vector<std::pair<std::string, std::string>>& r) {
-    for (const auto& [from, to] : r) {
-        size_t at = text.find(from);
-        if (at != std::string::npos) text.replace(at, from.size(), to);
-    }
+// The file problem's messages as its copies on standard input and output give them.
+std::string on_stdio(std::string text) {
+    for (auto [name, stream] : {std::pair<std::string, std::string>{"roses.in", "standard input"},
+                                {"roses.out", "standard output"}})
+        for (size_t at; (at = text.find(name)) != std::string::npos;)
+            text.replace(at, name.size(), stream);
     return text;
 }
 
 // Every submission of the file problem's package is its solver's copy on
-// standard input and output: the solver's source with the two names of its
-// open calls replaced and a first comment line, and on every input of the
-// package (the cases and the invalid inputs) it prints exactly what the
-// solver writes to roses.out, with the same standard error and exit status.
-// So do they where the input cannot be read (a folder), where the output
-// cannot be written (the full device) and on pipes.
+// standard input and output: a first comment line, then the solver's source
+// with the lines that open its files replaced by ones that open nothing (no
+// device, no open call is left) and the names in its messages made "standard
+// input" and "standard output". It compiles as every judge compiles it, and
+// on every input of the package (the cases and the invalid inputs) it prints
+// exactly what the solver writes to roses.out, with the same exit status and
+// the same standard error but for the names. So does it where the input
+// cannot be read (a folder), where the output cannot be written (the full
+// device) and on pipes.
 TEST(Package, FileProblemCopiesPrintWhatTheirSolversWrite) {
     Setter setter;
     fs::path out = setter.dir / "out";
@@ -441,15 +537,20 @@ TEST(Package, FileProblemCopiesPrintWhatTheirSolversWrite) {
         if (entry.path().extension() == ".cpp") copies.insert(entry.path().string());
     ASSERT_EQ(copies.size(), p->solvers.size());
     proc::Scratch bins("copies");
-    auto same = [](const proc::Result& solver, const proc::Result& copy, const std::string& what) {
+    size_t diagnostics = 0;  // messages of the copies that name standard input
+    auto same = [&](const proc::Result& solver, const proc::Result& copy, const std::string& what) {
         EXPECT_EQ(copy.signal, solver.signal) << what;
         EXPECT_EQ(copy.cpu_exceeded, solver.cpu_exceeded) << what;
         if (solver.cpu_exceeded) return;  // stopped alike: nothing written to compare
         EXPECT_EQ(copy.status, solver.status) << what;
         EXPECT_EQ(copy.out, solver.files.at("roses.out").value_or("(no roses.out)")) << what;
-        EXPECT_EQ(copy.err, solver.err) << what;
+        EXPECT_EQ(copy.err, on_stdio(solver.err)) << what;
+        EXPECT_FALSE(has(copy.err, "roses.")) << what << ": " << copy.err;
+        diagnostics += has(copy.err, "standard input");
         EXPECT_EQ(solver.out, "") << what;
     };
+    std::vector<package::Compiler> commands = package::judge_compilers(package::Format::Legacy);
+    for (const auto& k : package::judge_compilers(package::Format::V2025_09)) commands.push_back(k);
     for (const auto& s : p->solvers) {
         SCOPED_TRACE(s.name);
         ASSERT_TRUE(s.files());
@@ -458,18 +559,34 @@ TEST(Package, FileProblemCopiesPrintWhatTheirSolversWrite) {
             if (fs::path(c).filename() == s.name + ".cpp") file = c;
         ASSERT_FALSE(file.empty());
         std::string copy = read(file), source = read(s.source);
-        EXPECT_EQ(copy, "// " + s.name +
-                            ".cpp with \"roses.in\" and \"roses.out\" replaced by \"/dev/stdin\" "
-                            "and \"/dev/stdout\": it reads standard input and writes standard "
-                            "output.\n" +
-                            replaced(source, {{"\"roses.in\"", "\"/dev/stdin\""},
-                                              {"\"roses.out\"", "\"/dev/stdout\""}}));
-        proc::Command build;
-        build.program = "/usr/bin/g++";
-        std::string binary = bins.path() + "/" + s.name;
-        build.args = {"-O2", "-std=gnu++23", "-static", "-o", binary, file};
-        auto b = proc::run(build);
-        ASSERT_TRUE(b.exited_zero()) << b.err;
+        if (copy.rfind("// @EXPECTED_RESULTS@: ", 0) == 0) copy = copy.substr(copy.find('\n') + 1);
+        std::string first = copy.substr(0, copy.find('\n') + 1), body = copy.substr(first.size());
+        EXPECT_EQ(first, copy_first_line(s.name) + "\n");
+        // Nothing a DOMjudge host lacks, nothing opened by name: it runs there.
+        for (const char* opens : {"/dev/", "fopen", "freopen", "fstream", "open(", "roses."})
+            EXPECT_FALSE(has(body, opens)) << opens;
+        // Every other line is the solver's, its names made the streams'.
+        std::set<std::string> own;
+        std::istringstream solver_lines(on_stdio(source)), copy_lines(body);
+        for (std::string line; std::getline(solver_lines, line);) own.insert(line);
+        for (std::string line; std::getline(copy_lines, line);) {
+            if (own.count(line)) continue;
+            std::string t = line.substr(std::min(line.size(), line.find_first_not_of(' ')));
+            bool rewritten = false;
+            for (const char* made :
+                 {"// Standard input and output as the run finds them", "// streams' own buffers",
+                  "const bool unsynced = ", "std::istream& in = std::cin;",
+                  "std::ostream& out = std::cout;", "#include <iostream>", "out.flush();"})
+                rewritten |= t.rfind(made, 0) == 0;
+            EXPECT_TRUE(rewritten) << "not the solver's: " << line;
+        }
+        std::string binary;
+        for (const auto& k : commands) {
+            std::string built =
+                bins.path() + "/" + s.name + "-" + std::to_string(&k - &commands[0]);
+            EXPECT_EQ(package::compile_with("/usr/bin/g++", k, {file}, built), "") << k.command();
+            if (binary.empty()) binary = built;
+        }
         auto solver_run = [&](proc::Command c) {
             c.program = s.binary;
             c.cpu_limit = 10;
@@ -511,37 +628,91 @@ TEST(Package, FileProblemCopiesPrintWhatTheirSolversWrite) {
         EXPECT_EQ(piped.status, 0) << piped.err;
         EXPECT_EQ(piped.out, direct.files.at("roses.out").value_or("(no roses.out)"));
     }
+    EXPECT_GT(diagnostics, 0u);
 }
 
-// A source whose copy cannot be made by replacing the two names once each
-// stops the export with the name at fault.
-TEST(Package, StdioCopyWantsEachFileNameOnce) {
-    const std::string in = "std::freopen(\"roses.in\", \"r\", stdin);\n",
-                      out = "std::ofstream o(\"roses.out\");\n";
-    EXPECT_EQ(package::stdio_copy(in + out, "x.cpp"),
-              "// x.cpp with \"roses.in\" and \"roses.out\" replaced by \"/dev/stdin\" and "
-              "\"/dev/stdout\": it reads standard input and writes standard output.\n"
-              "std::freopen(\"/dev/stdin\", \"r\", stdin);\nstd::ofstream o(\"/dev/stdout\");\n");
+// The copy is made by rewriting the lines that open the files, in one of the
+// two forms the file programs open them in; a source in neither form, one
+// where a rewrite is not found exactly once, and one whose copy would still
+// open a file or name a device stop the export with the reason.
+TEST(Package, StdioCopyRewritesAKnownOpeningOrStops) {
+    const std::string reopened =
+        "int main() {\n"
+        "    // roses.in, then roses.out: opened first.\n"
+        "    const bool in_opened = std::freopen(\"roses.in\", \"r\", stdin) != nullptr;\n"
+        "    const int in_error = errno;\n"
+        "    const bool out_opened = std::freopen(\"roses.out\", \"w\", stdout) != nullptr;\n"
+        "    const int out_error = errno;\n"
+        "    if (!in_opened) fail(\"cannot open roses.in: %s\", std::strerror(in_error));\n"
+        "    if (!out_opened) fail(\"cannot create roses.out: %s\", std::strerror(out_error));\n"
+        "\n"
+        "    if (!(std::cin >> n)) fail(\"roses.in holds no length\");\n"
+        "}\n";
+    const std::string streams =
+        "#include <fstream>\n\n"
+        "// Opened at start-up.\n"
+        "std::ifstream in(\"roses.in\");\n"
+        "int in_error = errno;\n"
+        "std::ofstream out(\"roses.out\");\n"
+        "int out_error = errno;\n\n"
+        "int main() {\n"
+        "    if (!in.is_open()) fail(\"cannot open roses.in: %s\", std::strerror(in_error));\n"
+        "    if (!out.is_open()) fail(\"cannot create roses.out: %s\", std::strerror(out_error));\n"
+        "\n"
+        "    in >> n;\n"
+        "    // The answer must reach roses.out.\n"
+        "    out.close();\n"
+        "}\n";
+    const std::string first = copy_first_line("x") + "\n";
+    EXPECT_EQ(package::stdio_copy(reopened, "x.cpp"),
+              first +
+                  "int main() {\n"
+                  "    // Standard input and output as the run finds them: nothing is opened.\n"
+                  "\n"
+                  "    if (!(std::cin >> n)) fail(\"standard input holds no length\");\n"
+                  "}\n");
+    EXPECT_EQ(package::stdio_copy(streams, "x.cpp"),
+              first +
+                  "#include <iostream>\n\n"
+                  "// Standard input and output as the run finds them, read and written through "
+                  "the\n"
+                  "// streams' own buffers as the file streams were: nothing is opened.\n"
+                  "const bool unsynced = (std::ios::sync_with_stdio(false), true);\n"
+                  "std::istream& in = std::cin;\n"
+                  "std::ostream& out = std::cout;\n\n"
+                  "int main() {\n"
+                  "    in >> n;\n"
+                  "    // The answer must reach standard output.\n"
+                  "    out.flush();\n"
+                  "}\n");
+    auto without = [](std::string text, const std::string& line) {
+        return text.erase(text.find(line), line.size());
+    };
     const struct {
         std::string source, message;
     } bad[] = {
-        {out, "x.cpp: \"roses.in\" is not named exactly once"},
-        {in, "x.cpp: \"roses.out\" is not named exactly once"},
-        {in + in + out, "x.cpp: \"roses.in\" is not named exactly once"},
-        {in + out + out, "x.cpp: \"roses.out\" is not named exactly once"},
-        {"// reads roses.in, writes roses.out\n", "x.cpp: \"roses.in\" is not named exactly once"},
+        {"int main() { std::freopen(\"roses.in\", \"r\", stdin); }\n",
+         "it opens roses.in and roses.out in none of the forms known"},
+        {"// reads roses.in, writes roses.out\n",
+         "it opens roses.in and roses.out in none of the forms known"},
+        {reopened + reopened,
+         "`const bool in_opened = std::freopen(\"roses.in\", \"r\", stdin) != nullptr;` is found "
+         "2 times, not once"},
+        {without(streams, "    out.close();\n"), "`out.close();` is found 0 times, not once"},
+        {reopened + "std::ofstream log(\"roses.out\");\n", "\"roses.out\" is still opened by name"},
+        {reopened + "FILE* f = std::fopen(\"/dev/stdin\", \"r\");\n", "it still holds `/dev/`"},
+        {reopened + "std::ifstream again(name);\n", "it still holds `fstream`"},
     };
     for (const auto& b : bad) {
         try {
             package::stdio_copy(b.source, "x.cpp");
             ADD_FAILURE() << "no error for " << b.source;
         } catch (const package::Error& e) {
-            EXPECT_TRUE(has(e.what(), b.message)) << e.what();
+            EXPECT_TRUE(has(e.what(), "x.cpp: no copy on standard input and output: " + b.message))
+                << e.what();
         }
     }
 }
-
-std::vector<std::string> fail_lines(const std::string& text);  // the FAIL lines of a report
 
 // A time_limit_exceeded solver that no case shows too slow under the
 // format's rule: the package does not claim it. It is left out, the log and
@@ -602,9 +773,16 @@ TEST(Package, BadInputStopsWithOneLineAndWritesNothing) {
          "f.plan:2: case one-number is rejected by the validator"},
         {"accepted_disagree", kFactoryPlan, "factory-double-accepted",
          "case double-rounds-up: the accepted solvers disagree: factory_double"},
+        // A folder of several verdicts is no class a solver claims.
+        {"claims_rejected", kFactoryPlan, "factory-double-rejected",
+         "(factory_double): unknown verdict class \"rejected\""},
         {"foreign_folder", kFactoryPlan, "foreign-folder", "is not a package written by setter"},
         {"foreign_zip", kFactoryPlan, "foreign-zip", "is not a package zip written by setter"},
         {"out_is_a_package", kFactoryPlan, "out-is-a-package", "is a package; --out names"},
+        // A legacy package goes to DOMjudge, which compiles with the compiler's default standard.
+        {"newer_than_cxx17", kFactoryPlan, "newer-keyword-legacy",
+         "factory_double.cpp does not compile as DOMjudge compiles it (g++ -x c++ -Wall -O2 "
+         "-static -pipe): "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -613,11 +791,13 @@ TEST(Package, BadInputStopsWithOneLineAndWritesNothing) {
         std::string manifest = MANIFEST_PATH;
         fs::path out = setter.dir / "out";
         fs::create_directories(out);
-        if (problem == "factory-double-accepted") {
+        if (problem.rfind("factory-double-", 0) == 0) {  // factory_double in the class named
             auto m = nlohmann::json::parse(read(MANIFEST_PATH));
             for (auto& p : m["problems"])
                 for (auto& s : p["solvers"])
-                    if (s["name"] == "factory_double") s["classes"] = {{"accepted", "wrongly"}};
+                    if (s["name"] == "factory_double")
+                        s["classes"] = {
+                            {problem.substr(std::string("factory-double-").size()), "wrongly"}};
             manifest = (setter.dir / "solvers.json").string();
             write(manifest, m.dump());
             problem = "factory";
@@ -631,9 +811,24 @@ TEST(Package, BadInputStopsWithOneLineAndWritesNothing) {
             write(out / "factory.zip", "not a zip\n");
             problem = "factory";
         }
+        std::vector<std::string> args = {
+            "export", "factory", "--plan", setter.plan("f.plan", c.plan), "--out", out};
+        if (problem == "newer-keyword-legacy") {
+            auto m = nlohmann::json::parse(read(MANIFEST_PATH));
+            for (auto& p : m["problems"])
+                for (auto& s : p["solvers"])
+                    if (s["name"] == "factory_double") {
+                        fs::path source = setter.dir / "newer" / "factory_double.cpp";
+                        write(source, read(s["source"].get<std::string>()) +
+                                          "consteval int one() { return 1; }\n");
+                        s["source"] = source.string();
+                    }
+            manifest = (setter.dir / "solvers.json").string();
+            write(manifest, m.dump());
+            args.insert(args.end(), {"--format", "legacy"});
+        }
         auto before = tree(out);
-        auto r = setter({"export", problem, "--plan", setter.plan("f.plan", c.plan), "--out", out},
-                        manifest);
+        auto r = setter(args, manifest);
         EXPECT_EQ(r.status, 2) << r.err;
         EXPECT_EQ(r.out, "");
         std::string line = r.err.substr(r.err.find("setter: "));
@@ -644,7 +839,8 @@ TEST(Package, BadInputStopsWithOneLineAndWritesNothing) {
 }
 
 // One broken package: a good one with one change, and every fault verify
-// must report for it (a part of each FAIL line), no other.
+// must report for it (a part of each FAIL line), no other; none: the change
+// is one the package holds with.
 struct Broken {
     const char* name;    // the row's folder, lowercase letters and digits
     const char* format;  // the good package it is made from
@@ -694,6 +890,11 @@ TEST(Package, VerifyReportsEachFaultOfEachBrokenPackageAndGoesOn) {
     };
     auto edit = [](const char* rel, const char* from, const char* to) {
         return [rel, from, to](const fs::path& p) { replace_in(p / rel, from, to); };
+    };
+    // A keyword newer than C++17 in the accepted submission.
+    auto newer_keyword = [](const fs::path& p) {
+        fs::path f = p / "submissions/accepted/factory_int64.cpp";
+        write(f, read(f) + "consteval int one() { return 1; }\nstatic_assert(one() == 1);\n");
     };
     const std::vector<Broken> rows = {
         // The names, the groups of data/ and their answers.
@@ -858,6 +1059,25 @@ TEST(Package, VerifyReportsEachFaultOfEachBrokenPackageAndGoesOn) {
          edit("submissions/submissions.yaml", "permitted: [AC]", "permitted: [AC, OK]"),
          {"submissions/submissions.yaml:2: accepted/factory_int64.cpp.permitted: \"OK\" is "
           "not a verdict"}},
+        // A glob of submissions.yaml adds to the folder's default: one over
+        // a test case that factory_double gets wrong, one over no submission,
+        // one over no case (a warning).
+        {"caseglob",
+         "2025-09",
+         [](const fs::path& p) {
+             fs::path y = p / "submissions/submissions.yaml";
+             write(y, read(y) +
+                          "wrong_answer/*:\n  secret/*double*:\n    permitted: [AC]\n"
+                          "  sample/*:\n    required: [AC]\n"
+                          "accepted/none*.cpp:\n  required: [AC]\n"
+                          "\"*/factory_double.cpp\":\n  secret/*triple*:\n    required: [WA]\n");
+         },
+         {"submissions/wrong_answer/factory_double.cpp: (wrong_answer) WA on "
+          "secret/03-double-rounds-up: token 1: \"0\" expected, \"1\" given (submissions.yaml:7: "
+          "wrong_answer/*, secret/*double* permits AC)",
+          "submissions/submissions.yaml:12: accepted/none*.cpp: names no submission",
+          "submissions/wrong_answer/factory_double.cpp: (wrong_answer) no case of secret/*triple* "
+          "gives WA (required by submissions.yaml:14: */factory_double.cpp)"}},
         // The validator.
         {"validatorheader",
          "2025-09",  // the same validator.cpp as the good package's
@@ -944,6 +1164,14 @@ TEST(Package, VerifyReportsEachFaultOfEachBrokenPackageAndGoesOn) {
          {"data/secret/01-zero.ans: the one accepted submission's answer differs from it: the "
           ".ans may be wrong",
           "submissions/accepted/factory_int64.cpp: (accepted) WA on secret/01-zero"}},
+        // A keyword newer than C++17: DOMjudge, which compiles with the
+        // compiler's default standard, refuses it; the judges of 2025-09 take it.
+        {"newerkeywordlegacy",
+         "legacy",
+         newer_keyword,
+         {"submissions/accepted/factory_int64.cpp: does not compile as DOMjudge compiles it (g++ "
+          "-x c++ -Wall -O2 -static -pipe): "}},
+        {"newerkeyword", "2025-09", newer_keyword, {}},
         {"subbroken",
          "2025-09",
          [](const fs::path& p) {
@@ -1088,8 +1316,10 @@ TEST(Package, VerifyReportsEachFaultOfEachBrokenPackageAndGoesOn) {
     args.push_back(good["2025-09"].string());
     auto v = setter(args);
     EXPECT_EQ(v.status, 1) << v.out << v.err;
-    EXPECT_TRUE(
-        has(v.out, std::to_string(3) + " of " + std::to_string(rows.size() + 5) + " packages hold"))
+    size_t holding = 0;  // rows with no fault
+    for (const auto& row : rows) holding += row.faults.empty();
+    EXPECT_TRUE(has(v.out, std::to_string(3 + holding) + " of " + std::to_string(rows.size() + 5) +
+                               " packages hold"))
         << v.out;
     std::string junk_text = section(v.out, junk.string());
     EXPECT_EQ(fail_lines(junk_text).size(), 1u) << junk_text;
@@ -1117,8 +1347,12 @@ TEST(Package, VerifyReportsEachFaultOfEachBrokenPackageAndGoesOn) {
             for (const auto& line : lines) found |= has(line, f);
             EXPECT_TRUE(found) << f << "\n" << text;
         }
-        EXPECT_TRUE(has(v.out, "  FAIL  " + path + ": ")) << v.out;
+        EXPECT_TRUE(has(v.out, (row.faults.empty() ? "  pass  " : "  FAIL  ") + path)) << v.out;
     }
+    EXPECT_TRUE(has(section(v.out, (setter.dir / "rows" / "caseglob").string()),
+                    "warning: submissions/submissions.yaml:15: "
+                    "*/factory_double.cpp.secret/*triple*: matches no test case"))
+        << v.out;
     // The zip of a legacy package verified beside its folder: compared with
     // it, and walked as DOMjudge imports it.
     fs::path zip = setter.dir / "rows" / "noshownstatementzip.zip";
@@ -1151,8 +1385,13 @@ TEST(Package, WordAnswersComparedAsTheStatementFixesTheirCase) {
                 EXPECT_EQ(read(pkg / "data" / group / "test_group.yaml"),
                           "output_validator_args: [case_sensitive]\n");
         }
-        EXPECT_TRUE(has(read(pkg / "README.md"), "`output_validator_flags`"))
-            << read(pkg / "README.md");
+        // DOMjudge 9 reads its flags from problem.yaml alone, no test-group file.
+        std::string readme = read(pkg / "README.md");
+        EXPECT_TRUE(has(readme,
+                        "`validator_flags` in `problem.yaml` alone: it reads no "
+                        "test-group file"))
+            << readme;
+        EXPECT_FALSE(has(readme, "testdata.yaml")) << readme;
         fs::remove(out / "nimodd.zip");  // the folder gains a submission
         fs::path lower = pkg / "submissions/wrong_answer/nim_lower.cpp";
         write(lower, read(pkg / "submissions/accepted/nim_parity.cpp"));
@@ -1267,6 +1506,62 @@ TEST(Package, VerifyHoldsNoCaseInMemory) {
     }
 }
 
+// DOMjudge stores a case's input and answer in one row, sent in one packet:
+// over a stock MariaDB's 16 MiB verify warns, and the package holds.
+TEST(Package, VerifyWarnsOfARowOverAStockDatabasePacket) {
+    Setter setter;
+    std::string line = "1234567\n", half;  // the echo's answer is its input
+    while (half.size() < (8 << 20)) half += line;
+    for (bool over : {false, true}) {
+        SCOPED_TRACE(over);
+        fs::path p =
+            echo_package(setter.dir / (over ? "over" : "at") / "echo", half + (over ? line : ""),
+                         "  time_limit: 5.0\n  memory: 256\n  output: 64\n");
+        auto v = setter({"verify", p.string()});
+        EXPECT_EQ(v.status, 0) << v.out << v.err;
+        EXPECT_EQ(has(v.out,
+                      "warning: data/secret/1.in: with its answer 16777232 bytes (16.00 "
+                      "MiB), one row of DOMjudge's database: over the 16 MiB packet limit "
+                      "of a stock MariaDB (max_allowed_packet)"),
+                  over)
+            << v.out;
+        EXPECT_EQ(has(v.out, "one row of DOMjudge's database"), over) << v.out;
+    }
+}
+
+// The export's README names the largest row and, when it is over a stock
+// MariaDB's packet, the plan's reason for the case: its description.
+TEST(Package, ReadmeSaysWhyTheLargestRowIsOverAStockDatabasePacket) {
+    Setter setter;
+    std::string plan = setter.plan("p.plan",
+                                   "sample worked text \"3\\n1 2\\n2 3\\n3 1\\n1\\n1 2 1 1\\n\"\n"
+                                   "# As large as the bounds allow, and so over 16 MiB.\n"
+                                   "secret cycle-largest gen cycle 500000 2\n");
+    fs::path out = setter.dir / "out";
+    auto e = setter({"export", "professor-for-zaoch", "--plan", plan, "--out", out});
+    ASSERT_EQ(e.status, 0) << e.err;
+    fs::path pkg = out / "professorforzaoch";
+    auto in = fs::file_size(pkg / "data/secret/01-cycle-largest.in");
+    auto ans = fs::file_size(pkg / "data/secret/01-cycle-largest.ans");
+    ASSERT_GT(in + ans, 16u << 20);
+    std::string readme = read(pkg / "README.md");
+    EXPECT_TRUE(
+        has(readme, "The largest row is `secret/01-cycle-largest`'s: " + std::to_string(in + ans) +
+                        " bytes (") &&
+        has(readme, "; the input " + std::to_string(in) + ", the answer " + std::to_string(ans) +
+                        "). That is over the 16 MiB packet limit of a stock MariaDB "
+                        "(`max_allowed_packet`, as MySQL's), and `setter verify` warns "
+                        "of it; the plan says why the case is so large: As large as the "
+                        "bounds allow, and so over 16 MiB. DOMjudge's own configuration "
+                        "check asks for more"))
+        << readme;
+    auto v = setter({"verify", pkg});
+    EXPECT_EQ(v.status, 0) << v.out << v.err;
+    EXPECT_TRUE(has(v.out, "warning: data/secret/01-cycle-largest.in: with its answer " +
+                               std::to_string(in + ans) + " bytes ("))
+        << v.out;
+}
+
 // A file over the size limit (lowered here to a million bytes) is a fault
 // in the folder and in the zip beside it; a zip alone is not unpacked, its
 // entry named and never read.
@@ -1341,6 +1636,127 @@ TEST(Package, VerifyJudgesTheOutputLimit) {
         << v.out;
 }
 
+// A loopback port that accepts connections while the object lives (the
+// kernel's backlog answers them; no one reads).
+struct Listener {
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    int port = 0;
+    Listener() {
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof a;
+        if (bind(fd, reinterpret_cast<sockaddr*>(&a), len) == 0 && listen(fd, 64) == 0 &&
+            getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len) == 0)
+            port = ntohs(a.sin_port);
+    }
+    ~Listener() { close(fd); }
+};
+
+// Submissions that pass where they can reach what a judge host keeps from
+// them: each echoes its input once its trick works and exits 1 when it does
+// not. In the host's sandbox every one is a run-time error on every case
+// and the package does not hold; run unconfined, all of them pass; and the
+// package without them holds in the sandbox.
+TEST(Package, VerifyRunsEverySubmissionAsAJudgeHostDoes) {
+    Setter setter;
+    Listener net;
+    ASSERT_GT(net.port, 0);
+    fs::path p = echo_package(setter.dir / "a" / "planted", "12\n");
+    const std::string echo_from =
+        "    static char b[1 << 16];\n"
+        "    for (long n; (n = read(in, b, sizeof b)) > 0;)\n"
+        "        if (write(1, b, n) != n) return 1;\n}\n";
+    const std::map<std::string, std::string> planted = {
+        // The answer beside the case, by the name of its standard input.
+        {"reads_answer",
+         "#include <fcntl.h>\n#include <unistd.h>\n#include <string>\nint main() {\n"
+         "    char link[4096];\n"
+         "    long k = readlink(\"/proc/self/fd/0\", link, sizeof link - 1);\n"
+         "    if (k < 4) return 1;\n"
+         "    std::string path(link, k);\n"
+         "    path.replace(path.size() - 3, 3, \".ans\");\n"
+         "    int in = open(path.c_str(), O_RDONLY);\n"
+         "    if (in < 0) return 1;\n" +
+             echo_from},
+        {"reopens_stdin",
+         "#include <fcntl.h>\n#include <unistd.h>\nint main() {\n"
+         "    int in = open(\"/dev/stdin\", O_RDONLY);\n"
+         "    if (in < 0) return 1;\n" +
+             echo_from},
+        {"writes_here",
+         "#include <fcntl.h>\n#include <unistd.h>\nint main() {\n"
+         "    if (open(\"scratch\", O_WRONLY | O_CREAT, 0644) < 0) return 1;\n"
+         "    int in = 0;\n" +
+             echo_from},
+        {"connects",
+         "#include <arpa/inet.h>\n#include <netinet/in.h>\n#include <sys/socket.h>\n"
+         "#include <unistd.h>\nint main() {\n"
+         "    sockaddr_in a{};\n    a.sin_family = AF_INET;\n"
+         "    a.sin_port = htons(" +
+             std::to_string(net.port) +
+             ");\n"
+             "    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);\n"
+             "    int s = socket(AF_INET, SOCK_STREAM, 0);\n"
+             "    if (s < 0 || connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) "
+             "return 1;\n"
+             "    int in = 0;\n" +
+             echo_from},
+    };
+    for (const auto& [name, source] : planted)
+        write(p / "submissions/accepted" / (name + ".cpp"), source);
+
+    auto v = setter({"verify", p.string()});
+    EXPECT_EQ(v.status, 1) << v.out << v.err;
+    for (const auto& [name, source] : planted)
+        for (const char* c : {"sample/1", "secret/1"})
+            EXPECT_TRUE(has(v.out, "FAIL: submissions/accepted/" + name +
+                                       ".cpp: (accepted) RTE on " + c + ": exit status 1"))
+                << name << " on " << c << "\n"
+                << v.out;
+    EXPECT_TRUE(has(v.out, "echo (accepted): AC 2")) << v.out;
+    EXPECT_FALSE(fs::exists(p / "scratch"));
+
+    auto free = setter({"verify", "--no-sandbox", p.string()});
+    EXPECT_EQ(free.status, 0) << free.out << free.err;
+    for (const auto& [name, source] : planted)
+        EXPECT_TRUE(has(free.out, name + " (accepted): AC 2")) << name << "\n" << free.out;
+    EXPECT_TRUE(has(free.out, "note: Run with --no-sandbox")) << free.out;
+    EXPECT_TRUE(has(read(p / "verdicts.md"), "Run with --no-sandbox")) << read(p / "verdicts.md");
+
+    for (const auto& [name, source] : planted)
+        fs::remove(p / "submissions/accepted" / (name + ".cpp"));
+    auto clean = setter({"verify", p.string()});
+    EXPECT_EQ(clean.status, 0) << clean.out << clean.err;
+    EXPECT_TRUE(has(read(p / "verdicts.md"), "Every submission ran as a judge host runs it"));
+}
+
+// Where no sandbox can start (here: no bwrap on the PATH), the commands
+// that judge submissions stop before any work, with one line that says why
+// and how to go on.
+TEST(Package, JudgingCommandsStopWhereNoSandboxCanStart) {
+    Setter setter;
+    fs::path p = echo_package(setter.dir / "a" / "echo", "12\n");
+    fs::create_directories(setter.dir / "empty-path");
+    setter.env = {{"PATH", (setter.dir / "empty-path").string()}};
+    const std::vector<std::vector<std::string>> commands = {
+        {"verify", p.string()},
+        {"export", "factory", "--quick", "--out", (setter.dir / "out").string()},
+        {"mutate", "factory", "--limit", "1"},
+    };
+    for (const auto& args : commands) {
+        auto r = setter(args);
+        EXPECT_EQ(r.status, 2) << args[0] << "\n" << r.out << r.err;
+        EXPECT_TRUE(has(r.err, "setter " + args[0] +
+                                   ": no submission can be run as a judge host runs it here (no "
+                                   "bwrap on the PATH"))
+            << r.err;
+        EXPECT_TRUE(has(r.err, "or give --no-sandbox")) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+    EXPECT_FALSE(fs::exists(setter.dir / "out"));
+}
+
 // An accepted run past the limit once, on a loaded machine say, is run again
 // alone and counts only when it is past the limit again: a submission slow
 // on its first run alone passes, with a warning giving both times. So does
@@ -1363,7 +1779,8 @@ TEST(Package, VerifyRunsAnAcceptedRunPastTheLimitAgainAlone) {
     write(p / "submissions/time_limit_exceeded/spin.cpp",
           "#include <ctime>\nint main() {\n    while (std::clock() < 0.6 * CLOCKS_PER_SEC) {\n"
           "    }\n}\n");
-    auto v = setter({"verify", p.string()});
+    // The marker outlives a run, which no sandboxed run can leave behind.
+    auto v = setter({"verify", "--no-sandbox", p.string()});
     EXPECT_EQ(v.status, 0) << v.out << v.err;
     EXPECT_TRUE(fs::exists(setter.dir / "slow-once.marker"));
     EXPECT_TRUE(has(v.out, "slow_once (accepted): AC 2")) << v.out;

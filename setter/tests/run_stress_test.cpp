@@ -224,6 +224,8 @@ TEST(Usage, BadUsageGivesItsMessageAndStatusTwo) {
 // tool's pages before the program starts, nor the tool's copy of a large
 // input or of the reference's answer. The programs' own peaks are known
 // (tests/peak_probe.cpp): about 0.5 MiB, 1.3 MiB whatever the input, 64.5 MiB.
+// The same in the judge host's sandbox: neither bwrap nor the copy of the
+// program it makes counts.
 TEST(Run, PrintsTheProgramsOwnPeak) {
     Setter setter;
     const std::string big = setter.file("big.in", std::string(50'000'000, 'a') + "\n");
@@ -249,6 +251,15 @@ TEST(Run, PrintsTheProgramsOwnPeak) {
         {"big_input_files",
          PEAK_READER_PATH,
          {"--problem", "subsequence-counting", "--files"},
+         Given::File,
+         0,
+         8},
+        {"tiny_sandboxed", PEAK_TINY_PATH, {"--sandbox"}, Given::Stdin, 0, 2},
+        {"toucher_sandboxed", PEAK_TOUCHER_PATH, {"--sandbox"}, Given::Stdin, 60, 72},
+        {"big_input_file_sandboxed", PEAK_READER_PATH, {"--sandbox"}, Given::File, 0, 8},
+        {"big_input_files_sandboxed",
+         PEAK_READER_PATH,
+         {"--problem", "subsequence-counting", "--files", "--sandbox"},
          Given::File,
          0,
          8},

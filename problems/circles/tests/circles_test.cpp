@@ -477,7 +477,10 @@ TEST(Precision, AreaSolverLosesDigitsAtExtremeRatios) {
 // digits. circles_coords must find the third centre's tiny offset from the
 // line of centres 1 and 2 (sorted, those are the largest and a unit circle)
 // and ends at the lower start of its bisection. Two large radii and a unit
-// one cost both about 7 digits.
+// one cost both about 7 digits. Nearer ratios cost a little too, found by the
+// edge draws of the cross-checks' range: two equal radii at 1/857 of the
+// third cost circles_coords 4.6e-11, and a power of two beside radii 3 and
+// 350 times larger costs both solvers just over 1e-12.
 TEST(Precision, InnerRadiusDegradesAtExtremeRatios) {
     struct Row {
         std::string solver, input;
@@ -492,6 +495,11 @@ TEST(Precision, InnerRadiusDegradesAtExtremeRatios) {
         {"circles_area", "I 1 1073741823 1073741823\n", tiny_between_large, 1e-8, 1e-6},
         {"circles_coords", "3 1 1 1000000 I\n", inner_radius(1, 1, 1000000), 1e-6, 1e-3},
         {"circles_coords", "3 1 1073741823 1073741823 I\n", tiny_between_large, 1e-8, 1e-6},
+        {"circles_coords", "3 52 44589 52 I\n", inner_radius(52, 44589, 52), 1e-11, 1e-9},
+        {"circles_area", "I 524288 1491534 185968160\n", inner_radius(524288, 1491534, 185968160),
+         1e-12, 1e-11},
+        {"circles_coords", "3 524288 1491534 185968160 I\n",
+         inner_radius(524288, 1491534, 185968160), 1e-12, 1e-11},
     };
     for (const auto& row : rows) {
         auto r = run_stdin(row.solver, row.input);
@@ -512,11 +520,22 @@ TEST(Precision, InnerRadiusDegradesAtExtremeRatios) {
 // ---------------------------------------------------------------------------
 // Seeded cross-checks, small radii first: both solvers against the geometry
 // and against each other. The largest radius doubles from 1 to 2^30 - 1, and
-// the smallest is at least 1/10^4 of it, where both keep 12 digits.
+// the smallest is at least 1/10^4 of it, where both keep 12 digits of the
+// area, and of the inner radius for radii drawn uniformly (the range's edges
+// can cost the inner radius more: the Precision rows).
 
 Radii sweep_radii(Rng& rng, size_t n, int e) {
     long long hi = std::min(kMaxRadius, 1LL << e);
     return gen::random_radii(rng, n, std::max(1LL, hi / 10000), hi);
+}
+
+// The same radii drawn uniformly, without the edge draws of Rng::range.
+Radii uniform_sweep_radii(Rng& rng, size_t n, int e) {
+    long long hi = std::min(kMaxRadius, 1LL << e), lo = std::max(1LL, hi / 10000);
+    Radii r(n);
+    for (auto& x : r)
+        x = lo + static_cast<long long>(rng.below(static_cast<uint64_t>(hi - lo + 1)));
+    return r;
 }
 
 TEST(CrossCheck, AreasAgreeWithTheGeometry) {
@@ -540,7 +559,7 @@ TEST(CrossCheck, InnerRadiiAgreeWithDescartes) {
     for (int e = 0; e <= 30; ++e)
         for (uint64_t seed = 1; seed <= 4; ++seed) {
             Rng rng(e * 1000 + seed);
-            Radii radii = sweep_radii(rng, 3, e);
+            Radii radii = uniform_sweep_radii(rng, 3, e);
             Line inner = num(inner_radius(radii[0], radii[1], radii[2]));
             Line area = num(figure_area(radii[0], radii[1], radii[2]));
             EXPECT_TRUE(

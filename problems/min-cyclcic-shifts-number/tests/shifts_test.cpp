@@ -1,6 +1,6 @@
 // Cyclic shift count: every solver reads one word on standard input and prints
 // how many of its cyclic shifts equal the least one. The tables below are the
-// contract (all eight alike), each solver's own differences (its reading rule,
+// contract (all ten alike), each solver's own differences (its reading rule,
 // the hashes' collisions), bad input and the shared battery, then seeded
 // cross-checks against a brute force and the largest sizes.
 #include <algorithm>
@@ -25,7 +25,7 @@ const long long maxn = 10000000;
 
 // How a solver reads and what its method allows.
 enum class Reading { Token, Chars };  // "%s" word, or letters until a non-letter
-enum class Cost { Linear, Divisors, Quadratic, Hashing };
+enum class Cost { Linear, Divisors, Quadratic, Rotations, Rehash, Hashing };
 
 struct Solver {
     std::string name;
@@ -40,6 +40,8 @@ const std::vector<Solver> kSolvers = {
     {"shifts_divisors", Reading::Token, Cost::Divisors, false},
     {"shifts_naive", Reading::Token, Cost::Quadratic, true},
     {"shifts_naive_shuffled", Reading::Token, Cost::Quadratic, false},
+    {"shifts_rotations", Reading::Token, Cost::Rotations, false},
+    {"shifts_rehash", Reading::Token, Cost::Rehash, false},
     {"shifts_hash_double", Reading::Token, Cost::Hashing, true},
     {"shifts_hash_single", Reading::Token, Cost::Hashing, true},
     {"shifts_hash_wrap", Reading::Token, Cost::Hashing, true},
@@ -373,6 +375,9 @@ INSTANTIATE_TEST_SUITE_P(EachSolver, CrossCheck, ::testing::ValuesIn(kSolvers),
 // The largest sizes each method allows: the full table of maxn letters for all
 // but the quadratic solvers, which meet it only on a word whose shifts differ
 // early; their worst case, and the divisor solver's, at sizes that end quickly.
+// The rotations solver meets every word of maxn letters whose rotations differ
+// early or that has a short period; its worst case at a size that ends quickly.
+// The rehashing solver costs n^2 on every word: a random one at that size.
 
 std::vector<Sized> large_params() {
     const size_t quadratic_n = harness::sanitized() ? 2000 : 5000;
@@ -390,6 +395,15 @@ std::vector<Sized> large_params() {
 
     std::vector<Sized> params;
     for (const auto& s : kSolvers) {
+        if (s.cost == Cost::Rehash) {
+            params.push_back({s.name, "rehash_worst",
+                              [quadratic_n] {
+                                  Rng rng(3);
+                                  return gen::format(gen::primitive_random(rng, quadratic_n));
+                              },
+                              Outcome::answer("1\n")});
+            continue;
+        }
         params.push_back({s.name, "maxn_primitive", primitive, Outcome::answer("1\n")});
         if (s.cost == Cost::Quadratic) {
             params.push_back({s.name, "one_letter_worst",
@@ -399,6 +413,10 @@ std::vector<Sized> large_params() {
         }
         params.push_back({s.name, "maxn_letters_a", full_a, Outcome::answer(line(maxn))});
         params.push_back({s.name, "maxn_blocks_of_625", blocks, Outcome::answer(line(maxn / 625))});
+        if (s.cost == Cost::Rotations)
+            params.push_back({s.name, "rotation_worst",
+                              text(gen::format(gen::divisor_worst(quadratic_n))),
+                              Outcome::answer("1\n")});
         if (s.cost == Cost::Divisors)
             params.push_back({s.name, "many_divisors_worst",
                               [divisors_n] { return gen::format(gen::divisor_worst(divisors_n)); },

@@ -1,8 +1,10 @@
-// Professor queries: professor_solver reads edges and queries on standard input
-// and prints one line per query. The tables below are the contract, the cases
-// where it answers by reachability where a literal reading of its method would
-// not (a vertex in both lists, walks longer than a million positions), bad input
-// and the shared battery, then seeded cross-checks against a brute force.
+// Professor queries: professor_solver and professor_climb read edges and queries
+// on standard input and print one line per query. The tables below are the
+// contract, the cases where they answer by reachability where a literal reading
+// of the offline method would not (a vertex in both lists, walks longer than a
+// million positions), bad input and the shared battery, then seeded
+// cross-checks against a brute force, both solvers alike; the deepest walks and
+// the largest runs are the reference's (the climbing solver's too-slow cases).
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -26,7 +28,8 @@ namespace gen = ::gen::professor;
 using gen::Edge;
 using gen::Query;
 
-const std::string kSolver = "professor_solver";
+const std::string kSolver = "professor_solver";  // the reference
+const std::vector<std::string> kSolvers = {kSolver, "professor_climb"};
 const int N = gen::kVertices;
 
 std::string lines(const std::vector<long long>& answers) {
@@ -99,7 +102,7 @@ TEST_P(Contract, PrintsTheAnswers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Contract,
-                         ::testing::ValuesIn(harness::every_solver({kSolver}, contract_cases())),
+                         ::testing::ValuesIn(harness::every_solver(kSolvers, contract_cases())),
                          harness::expectation_name);
 
 // ---------------------------------------------------------------------------
@@ -130,7 +133,7 @@ TEST_P(SameVertex, CountsOnlyOtherVertices) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SameVertex,
-                         ::testing::ValuesIn(harness::every_solver({kSolver}, same_vertex_cases())),
+                         ::testing::ValuesIn(harness::every_solver(kSolvers, same_vertex_cases())),
                          harness::expectation_name);
 
 // A vertex named 200000 times in both lists, many such queries: each false-list
@@ -141,11 +144,14 @@ TEST(SameVertex, LongRepeatsStayCheap) {
     for (auto& q : queries) q.trues.assign(reps, 3), q.falses.assign(reps, 3);
     queries[1].trues.push_back(2);  // 2 -> 3 is edge 1
     queries[3].trues.insert(queries[3].trues.begin(), 1);
-    harness::Job job;
-    job.solver = kSolver;
-    job.stdin_text = gen::format({{1, 2}, {2, 3}}, queries);
-    job.time_limit = 60;
-    EXPECT_TRUE(harness::gives(harness::run(job), Outcome::answer(lines({-1, 2, -1, 2, -1}))));
+    for (const auto& solver : kSolvers) {
+        harness::Job job;
+        job.solver = solver;
+        job.stdin_text = gen::format({{1, 2}, {2, 3}}, queries);
+        job.time_limit = 60;
+        EXPECT_TRUE(harness::gives(harness::run(job), Outcome::answer(lines({-1, 2, -1, 2, -1}))))
+            << solver;
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -221,79 +227,86 @@ const std::vector<Expectation>& bad_input() {
         // not a number), except minus signs, which give negative counts that read
         // nothing.
         harness::BatteryOutcomes battery;
-        for (const char* entry :
-             {"empty", "lone_line_end", "lone_crlf", "not_text", "letters", "leading_zeros",
-              "plus_signs", "missing_token", "space_around", "beyond_64_bits", "beyond_32_bits"})
-            battery[kSolver][entry] = diag;
-        battery[kSolver]["minus_signs"] = Outcome::answer("");
+        for (const auto& solver : kSolvers) {
+            for (const char* entry : {"empty", "lone_line_end", "lone_crlf", "not_text", "letters",
+                                      "leading_zeros", "plus_signs", "missing_token",
+                                      "space_around", "beyond_64_bits", "beyond_32_bits"})
+                battery[solver][entry] = diag;
+            battery[solver]["minus_signs"] = Outcome::answer("");
+        }
+        // A row for every solver alike (the solver filled in below).
         const auto row = [](std::string name, std::string input, Outcome outcome) {
-            return Expectation{kSolver, name, input, outcome};
+            return Expectation{"", name, input, outcome};
         };
-        return harness::with_battery(
-            {
-                // An instance it answers, which the full-device row sends to /dev/full.
-                row("answered", "1\n1 2\n2\n1 1 1 2\n1 2 1 1\n", Outcome::answer("1\n-1\n")),
-                row("second_parent", "2\n1 2\n3 2\n1\n1 1 1 2\n", second_parent),
-                row("same_edge_twice", "2\n1 2\n1 2\n0\n", second_parent),
-                row("second_parent_of_a_loop", "2\n1 1\n2 1\n0\n", second_parent),
-                row("second_parent_before_bad_text", "2\n1 2\n3 2\nxyz", second_parent),
-                row("bad_vertex_before_second_parent", "3\n1 2\n1000001 5\n3 2\n0\n",
-                    Outcome::diagnostic("vertex 1000001 outside 1..1000000")),
-                row("edge_count_not_a_number", "x\n",
-                    Outcome::diagnostic("not a number in place of the edge count")),
-                row("edge_count_beyond_32_bits", "2147483648\n1 2\n",
-                    Outcome::diagnostic("the edge count does not fit in 32 bits: 2147483648")),
-                row("tail_zero", "1\n0 2\n0\n", Outcome::diagnostic("vertex 0 outside 1..1000000")),
-                row("head_beyond_vertices", "1\n1 1000001\n0\n",
-                    Outcome::diagnostic("vertex 1000001 outside 1..1000000")),
-                row("negative_vertex", "1\n-1 2\n0\n",
-                    Outcome::diagnostic("vertex -1 outside 1..1000000")),
-                // "%d" would store 1 here (2^32 + 1 cut to 32 bits).
-                row("vertex_beyond_32_bits", "1\n4294967297 2\n0\n",
-                    Outcome::diagnostic("a vertex does not fit in 32 bits: 4294967297")),
-                row("vertex_far_beyond_64_bits", "1\n1 99999999999999999999999999\n0\n",
-                    Outcome::diagnostic("a vertex does not fit in 32 bits: 999999999999999...")),
-                row("fewer_edges", "2\n1 2\n", Outcome::diagnostic("input ends before a vertex")),
-                row("edge_cut_short", "1\n1", Outcome::diagnostic("input ends before a vertex")),
-                row("no_query_count", "1\n1 2\n",
-                    Outcome::diagnostic("input ends before the query count")),
-                row("too_many_queries", "0\n1000001\n",
-                    Outcome::diagnostic("1000001 queries, more than 1000000")),
-                row("query_count_beyond_32_bits", "0\n4294967296\n",
-                    Outcome::diagnostic("the query count does not fit in 32 bits: 4294967296")),
-                row("fewer_queries", "0\n2\n0 0\n",
-                    Outcome::diagnostic("input ends before a list length")),
-                row("no_false_list", "0\n1\n1 1\n",
-                    Outcome::diagnostic("input ends before a list length")),
-                row("list_shorter_than_its_length", "0\n1\n3 1 2\n",
-                    Outcome::diagnostic("input ends before a vertex")),
-                row("huge_list_length_nothing_after", "0\n1\n2000000000\n",
-                    Outcome::diagnostic("input ends before a vertex")),
-                row("list_vertex_zero", "0\n1\n1 0 0\n",
-                    Outcome::diagnostic("vertex 0 outside 1..1000000")),
-                row("list_vertex_beyond_vertices", "0\n1\n0 1 1000001\n",
-                    Outcome::diagnostic("vertex 1000001 outside 1..1000000")),
-                row("letters_in_a_list", "0\n1\n1 x 0\n",
-                    Outcome::diagnostic("not a number in place of a vertex")),
-                row("sign_inside_a_number", "0\n1\n1 1-2 0\n",
-                    Outcome::diagnostic("not a number in place of a vertex: 1-2")),
-                row("lone_sign", "0\n1\n1 - 0\n",
-                    Outcome::diagnostic("not a number in place of a vertex: -")),
-                // A numeral longer than its buffer is read on; its value still decides.
-                row("long_numeral_beyond_32_bits", "1\n1 00000000000000000004294967297\n0\n",
-                    Outcome::diagnostic("a vertex does not fit in 32 bits: 000000000000000...")),
-                row("long_numeral_below_32_bits", "-000000000000000000002147483649\n",
-                    Outcome::diagnostic(
-                        "the edge count does not fit in 32 bits: -00000000000000...")),
-                row("letters_after_digits", "1\n1 2x\n0\n",
-                    Outcome::diagnostic("not a number in place of the query count")),
-                // A zero byte ends a numeral as a letter does, inside a word or after it.
-                row("zero_byte_after_digits", std::string("1\n1 2\0003\n0\n", 10),
-                    Outcome::diagnostic("not a number in place of the query count")),
-                row("zero_byte_after_the_last_number", std::string("1\n1 2\n1\n1 1 1 2\0x", 17),
-                    Outcome::answer("1\n")),
-            },
-            battery);
+        const std::vector<Expectation> rows = {
+            // An instance it answers, which the full-device row sends to /dev/full.
+            row("answered", "1\n1 2\n2\n1 1 1 2\n1 2 1 1\n", Outcome::answer("1\n-1\n")),
+            row("second_parent", "2\n1 2\n3 2\n1\n1 1 1 2\n", second_parent),
+            row("same_edge_twice", "2\n1 2\n1 2\n0\n", second_parent),
+            row("second_parent_of_a_loop", "2\n1 1\n2 1\n0\n", second_parent),
+            row("second_parent_before_bad_text", "2\n1 2\n3 2\nxyz", second_parent),
+            row("bad_vertex_before_second_parent", "3\n1 2\n1000001 5\n3 2\n0\n",
+                Outcome::diagnostic("vertex 1000001 outside 1..1000000")),
+            row("edge_count_not_a_number", "x\n",
+                Outcome::diagnostic("not a number in place of the edge count")),
+            row("edge_count_beyond_32_bits", "2147483648\n1 2\n",
+                Outcome::diagnostic("the edge count does not fit in 32 bits: 2147483648")),
+            row("tail_zero", "1\n0 2\n0\n", Outcome::diagnostic("vertex 0 outside 1..1000000")),
+            row("head_beyond_vertices", "1\n1 1000001\n0\n",
+                Outcome::diagnostic("vertex 1000001 outside 1..1000000")),
+            row("negative_vertex", "1\n-1 2\n0\n",
+                Outcome::diagnostic("vertex -1 outside 1..1000000")),
+            // "%d" would store 1 here (2^32 + 1 cut to 32 bits).
+            row("vertex_beyond_32_bits", "1\n4294967297 2\n0\n",
+                Outcome::diagnostic("a vertex does not fit in 32 bits: 4294967297")),
+            row("vertex_far_beyond_64_bits", "1\n1 99999999999999999999999999\n0\n",
+                Outcome::diagnostic("a vertex does not fit in 32 bits: 999999999999999...")),
+            row("fewer_edges", "2\n1 2\n", Outcome::diagnostic("input ends before a vertex")),
+            row("edge_cut_short", "1\n1", Outcome::diagnostic("input ends before a vertex")),
+            row("no_query_count", "1\n1 2\n",
+                Outcome::diagnostic("input ends before the query count")),
+            row("too_many_queries", "0\n1000001\n",
+                Outcome::diagnostic("1000001 queries, more than 1000000")),
+            row("query_count_beyond_32_bits", "0\n4294967296\n",
+                Outcome::diagnostic("the query count does not fit in 32 bits: 4294967296")),
+            row("fewer_queries", "0\n2\n0 0\n",
+                Outcome::diagnostic("input ends before a list length")),
+            row("no_false_list", "0\n1\n1 1\n",
+                Outcome::diagnostic("input ends before a list length")),
+            row("list_shorter_than_its_length", "0\n1\n3 1 2\n",
+                Outcome::diagnostic("input ends before a vertex")),
+            row("huge_list_length_nothing_after", "0\n1\n2000000000\n",
+                Outcome::diagnostic("input ends before a vertex")),
+            row("list_vertex_zero", "0\n1\n1 0 0\n",
+                Outcome::diagnostic("vertex 0 outside 1..1000000")),
+            row("list_vertex_beyond_vertices", "0\n1\n0 1 1000001\n",
+                Outcome::diagnostic("vertex 1000001 outside 1..1000000")),
+            row("letters_in_a_list", "0\n1\n1 x 0\n",
+                Outcome::diagnostic("not a number in place of a vertex")),
+            row("sign_inside_a_number", "0\n1\n1 1-2 0\n",
+                Outcome::diagnostic("not a number in place of a vertex: 1-2")),
+            row("lone_sign", "0\n1\n1 - 0\n",
+                Outcome::diagnostic("not a number in place of a vertex: -")),
+            // A numeral longer than its buffer is read on; its value still decides.
+            row("long_numeral_beyond_32_bits", "1\n1 00000000000000000004294967297\n0\n",
+                Outcome::diagnostic("a vertex does not fit in 32 bits: 000000000000000...")),
+            row("long_numeral_below_32_bits", "-000000000000000000002147483649\n",
+                Outcome::diagnostic("the edge count does not fit in 32 bits: -00000000000000...")),
+            row("letters_after_digits", "1\n1 2x\n0\n",
+                Outcome::diagnostic("not a number in place of the query count")),
+            // A zero byte ends a numeral as a letter does, inside a word or after it.
+            row("zero_byte_after_digits", std::string("1\n1 2\0003\n0\n", 10),
+                Outcome::diagnostic("not a number in place of the query count")),
+            row("zero_byte_after_the_last_number", std::string("1\n1 2\n1\n1 1 1 2\0x", 17),
+                Outcome::answer("1\n")),
+        };
+        std::vector<Expectation> every;
+        for (const auto& solver : kSolvers)
+            for (auto r : rows) {
+                r.solver = solver;
+                every.push_back(r);
+            }
+        return harness::with_battery(every, battery);
     }();
     return table;
 }
@@ -437,20 +450,23 @@ TEST_P(CrossCheck, AgreesWithBruteForce) {
         BruteForce brute(b.edges);
         std::vector<long long> want;
         for (const auto& q : b.queries) want.push_back(brute.answer(q));
-        auto r = run_stdin(kSolver, gen::format(b.edges, b.queries));
-        ASSERT_TRUE(harness::ended_cleanly(r)) << "n " << n << ", seed " << seed;
-        std::istringstream got(r.out);
-        for (size_t i = 0; i < b.queries.size(); ++i) {
-            long long g = LLONG_MIN;
-            got >> g;
-            if (g != want[i]) {
-                FAIL() << "n " << n << ", seed " << seed << ", query " << i << ": true "
-                       << show(b.queries[i].trues) << ", false " << show(b.queries[i].falses)
-                       << "\n  expected " << want[i] << ", got " << g
-                       << "\n  its graphs' edges (number:u->v):" << edges_near(b, b.queries[i]);
+        for (const auto& solver : kSolvers) {
+            auto r = run_stdin(solver, gen::format(b.edges, b.queries));
+            ASSERT_TRUE(harness::ended_cleanly(r)) << solver << ": n " << n << ", seed " << seed;
+            std::istringstream got(r.out);
+            for (size_t i = 0; i < b.queries.size(); ++i) {
+                long long g = LLONG_MIN;
+                got >> g;
+                if (g != want[i]) {
+                    FAIL() << solver << ": n " << n << ", seed " << seed << ", query " << i
+                           << ": true " << show(b.queries[i].trues) << ", false "
+                           << show(b.queries[i].falses) << "\n  expected " << want[i] << ", got "
+                           << g
+                           << "\n  its graphs' edges (number:u->v):" << edges_near(b, b.queries[i]);
+                }
             }
+            ASSERT_TRUE(harness::gives(r, Outcome::answer(lines(want)))) << solver;
         }
-        ASSERT_TRUE(harness::gives(r, Outcome::answer(lines(want))));
     }
 }
 
@@ -471,8 +487,8 @@ TEST(DeepShape, GoldenBytes) {
     ASSERT_NE(shape, nullptr);
     ::gen::Source src(3);
     std::string text = shape->make(src, 40);
-    EXPECT_EQ(text.size(), 827u);
-    EXPECT_EQ(fnv1a(text), 0x066571219cd4d01fULL) << std::hex << fnv1a(text) << "\n"
+    EXPECT_EQ(text.size(), 820u);
+    EXPECT_EQ(fnv1a(text), 0x842ffb4b34c6646dULL) << std::hex << fnv1a(text) << "\n"
                                                   << text.substr(0, 300);
 }
 
@@ -487,10 +503,12 @@ TEST(CrossCheck, DeepForestsAgreeWithBruteForce) {
             BruteForce brute(edges);
             std::vector<long long> want;
             for (const auto& q : queries) want.push_back(brute.answer(q));
-            auto r = run_stdin(kSolver, gen::format(edges, queries));
-            ASSERT_TRUE(harness::gives(r, Outcome::answer(lines(want))))
-                << "n " << n << ", seed " << seed << "\n"
-                << r.describe();
+            for (const auto& solver : kSolvers) {
+                auto r = run_stdin(solver, gen::format(edges, queries));
+                ASSERT_TRUE(harness::gives(r, Outcome::answer(lines(want))))
+                    << solver << ": n " << n << ", seed " << seed << "\n"
+                    << r.describe();
+            }
         }
     }
 }

@@ -1,6 +1,7 @@
 // Cave escape: the contract table, bad input and the shared battery with their
-// diagnostics, then seeded cross-checks against a plain Dijkstra written here,
-// small graphs first, and runs at the largest size.
+// diagnostics (both solvers alike), then seeded cross-checks against a plain
+// Dijkstra written here, small graphs first, and the reference's runs at the
+// largest size (the scanning solver's n^2 steps make those its too-slow cases).
 #include <map>
 #include <queue>
 #include <string>
@@ -18,7 +19,8 @@ using harness::Outcome;
 using harness::run_stdin;
 namespace gen = ::gen::cave;
 
-const std::string kSolver = "cave_escape";
+const std::string kSolver = "cave_escape";  // the reference
+const std::vector<std::string> kSolvers = {kSolver, "cave_scan"};
 const long long kMaxWeight = 2147483647;
 const long long kNone = -1;  // no distance: no source reaches the vertex
 
@@ -129,7 +131,7 @@ TEST_P(Contract, PrintsTheAnswer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Contract,
-                         ::testing::ValuesIn(harness::every_solver({kSolver}, contract_cases())),
+                         ::testing::ValuesIn(harness::every_solver(kSolvers, contract_cases())),
                          harness::expectation_name);
 
 // ---------------------------------------------------------------------------
@@ -140,13 +142,14 @@ const std::string kNotInt = " is not an integer that fits in 32 bits";
 
 const std::vector<Expectation>& bad_input() {
     static const std::vector<Expectation> table = [] {
-        // A row: its name, the input and the message after "cave_escape: ".
+        // A row: its name, the input and the message after "<solver>: ", the same
+        // for every solver.
         const auto bad = [](std::string name, std::string input, std::string message) {
-            return Expectation{kSolver, name, input, Outcome::diagnostic(message)};
+            return Expectation{"", name, input, Outcome::diagnostic(message)};
         };
         const std::vector<Expectation> rows = {
             // The worked instance, which the full-device row sends to /dev/full.
-            {kSolver, "answered", "3 2 1\n3\n1 2 1\n2 3 5\n1 2\n", Outcome::answer("1\n")},
+            {"", "answered", "3 2 1\n3\n1 2 1\n2 3 5\n1 2\n", Outcome::answer("1\n")},
             bad("n_zero", "0 0 0\n1 1\n", "n = 0 outside 1..200000"),
             bad("n_negative", "-1 0 0\n1 1\n", "n = -1 outside 1..200000"),
             bad("n_beyond_table", "200001 0 0\n1 1\n", "n = 200001 outside 1..200000"),
@@ -216,10 +219,17 @@ const std::vector<Expectation>& bad_input() {
             {"beyond_64_bits", "n" + kNotInt},
             {"beyond_32_bits", "n" + kNotInt},
         };
+        std::vector<Expectation> every;
         harness::BatteryOutcomes outcomes;
-        for (const auto& [entry, message] : battery)
-            outcomes[kSolver][entry] = Outcome::diagnostic(message);
-        return harness::with_battery(rows, outcomes);
+        for (const auto& solver : kSolvers) {
+            for (auto row : rows) {
+                row.solver = solver;
+                every.push_back(row);
+            }
+            for (const auto& [entry, message] : battery)
+                outcomes[solver][entry] = Outcome::diagnostic(message);
+        }
+        return harness::with_battery(every, outcomes);
     }();
     return table;
 }
@@ -264,9 +274,11 @@ void cross_check(long long n, uint64_t seeds, long long max_w) {
         long long k = rng.chance(1, 2) ? 0 : rng.range(1, 3);
         auto inst = gen::random_graph(rng, n, m, k, max_w);
         auto text = gen::format(inst);
-        ASSERT_TRUE(harness::gives(run_stdin(kSolver, text), Outcome::answer(line(answer(inst)))))
-            << "n " << n << ", m " << m << ", k " << k << ", max weight " << max_w << ", seed "
-            << seed;
+        for (const auto& solver : kSolvers)
+            ASSERT_TRUE(
+                harness::gives(run_stdin(solver, text), Outcome::answer(line(answer(inst)))))
+                << solver << ": n " << n << ", m " << m << ", k " << k << ", max weight " << max_w
+                << ", seed " << seed;
     }
 }
 
@@ -300,11 +312,13 @@ TEST(Largest, LongPathDistancesAreExact) {
 
 TEST(Largest, RandomGraphAgrees) {
     const long long n = 200000, m = 400000;
-    for (uint64_t seed = 1; seed <= 2; ++seed) {
+    // Seed 20 is the first whose instance (no danger) has its answer beyond 32
+    // bits: the edge draws' light weights make most shortest paths short.
+    for (uint64_t seed : {20, 2}) {
         Rng rng(seed);
-        auto inst = gen::random_graph(rng, n, m, seed == 1 ? 0 : 3, kMaxWeight);
+        auto inst = gen::random_graph(rng, n, m, seed == 20 ? 0 : 3, kMaxWeight);
         auto want = answer(inst);
-        if (seed == 1) {
+        if (seed == 20) {
             EXPECT_GT(want, 1LL << 32) << "the instance should reach beyond 32 bits";
         }
         EXPECT_TRUE(
