@@ -236,8 +236,10 @@ std::vector<Case> make_cases(const manifest::Problem& p, const std::string& plan
             kept.push_back(c);
             continue;
         }
-        repeated.push_back(case_label(c) + " (" + c.plan.where + ", the input of " + *earlier +
-                           ")");
+        // The plan named by its file alone: a package holds no path of the
+        // tree it was made from.
+        repeated.push_back(case_label(c) + " (" + fs::path(c.plan.where).filename().string() +
+                           ", the input of " + *earlier + ")");
         std::error_code ec;
         fs::remove(c.input(), ec);
     }

@@ -277,8 +277,10 @@ TEST(Package, RepeatedInputOfThePlanLeftOut) {
     EXPECT_TRUE(has(e.err, "factory: left out secret/01-b (")) << e.err;
     EXPECT_FALSE(fs::exists(out / "factory/data/secret/01-b.in"));
     EXPECT_TRUE(fs::exists(out / "factory/data/secret/02-c.in"));
-    EXPECT_TRUE(has(read(out / "factory/README.md"), "secret/01-b"))
+    // Named with the plan's file and line, not the path of the tree it came from.
+    EXPECT_TRUE(has(read(out / "factory/README.md"), "secret/01-b (r.plan:2, the input of"))
         << read(out / "factory/README.md");
+    EXPECT_FALSE(has(read(out / "factory/README.md"), setter.dir.string()));
     auto v = setter({"verify", out / "factory"});
     EXPECT_EQ(v.status, 0) << v.out;
 }
