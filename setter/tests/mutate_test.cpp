@@ -375,9 +375,10 @@ TEST(Mutate, PlantedWeakDataIsFoundAndStrengthened) {
     EXPECT_EQ(r.status, 1) << r.out << r.err;  // gaps found
     const std::string totals =
         "| made | built | not built | killed | survived | compiler-equivalent | probably "
-        "equivalent | gaps |";
+        "equivalent | gaps | slow gaps | slow gaps left |";
     EXPECT_NE(r.out.find(totals), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("| 4 | 4 | 0 | 2 | 2 | 0 | 0 | 2 | 50.0% | 50.0% |"), std::string::npos)
+    EXPECT_NE(r.out.find("| 4 | 4 | 0 | 2 | 2 | 0 | 0 | 2 | 0 | 0 | 50.0% | 50.0% |"),
+              std::string::npos)
         << r.out;
     EXPECT_NE(r.out.find("- tiny #1: line 5 arith `+` -> `-`; WA"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("- tiny #2: line 5 arith `*` -> `/`; "), std::string::npos) << r.out;
@@ -389,7 +390,7 @@ TEST(Mutate, PlantedWeakDataIsFoundAndStrengthened) {
 
     auto again = mutate();
     EXPECT_EQ(again.status, 0) << again.out << again.err;
-    EXPECT_NE(again.out.find("| 4 | 4 | 0 | 4 | 0 | 0 | 0 | 0 | 100.0% | 100.0% |"),
+    EXPECT_NE(again.out.find("| 4 | 4 | 0 | 4 | 0 | 0 | 0 | 0 | 0 | 0 | 100.0% | 100.0% |"),
               std::string::npos)
         << again.out;
     EXPECT_EQ(read(work + "/weak.plan"), plan);  // nothing added the second time
@@ -420,7 +421,8 @@ TEST(Mutate, AConditionalReplacedByABranchIsFoundAtTheLargestSizes) {
     std::ofstream(work + "/weak.plan") << weak;
     auto r = mutate_factory(planted, "ternary", "0");
     EXPECT_EQ(r.status, 1) << r.out << r.err;  // gaps found
-    EXPECT_NE(r.out.find("| 4 | 4 | 0 | 0 | 4 | 0 | 2 | 2 | 0.0% | 0.0% |"), std::string::npos)
+    EXPECT_NE(r.out.find("| 4 | 4 | 0 | 0 | 4 | 0 | 2 | 2 | 0 | 0 | 0.0% | 0.0% |"),
+              std::string::npos)
         << r.out;
     EXPECT_NE(r.out.find("| ternary | 4 | 4 | 0 | 4 | 0 | 2 | 2 |"), std::string::npos) << r.out;
     for (const char* gap : {"- tiny #1: line 6 ternary", "- tiny #3: line 6 ternary"}) {
@@ -436,7 +438,7 @@ TEST(Mutate, AConditionalReplacedByABranchIsFoundAtTheLargestSizes) {
 
     auto again = mutate_factory(planted, "ternary", "0");
     EXPECT_EQ(again.status, 0) << again.out << again.err;
-    EXPECT_NE(again.out.find("| 4 | 4 | 0 | 2 | 2 | 0 | 2 | 0 | 50.0% | 100.0% |"),
+    EXPECT_NE(again.out.find("| 4 | 4 | 0 | 2 | 2 | 0 | 2 | 0 | 0 | 0 | 50.0% | 100.0% |"),
               std::string::npos)
         << again.out;
     EXPECT_EQ(read(work + "/weak.plan"), plan);
@@ -482,6 +484,64 @@ std::string line_of(const std::string& text, const std::string& start) {
     return text.substr(at + 1, text.find('\n', at + 1) - at - 1);
 }
 
+// A factory solver that walks up to |a| steps (two billion at most) but
+// stops after the first: the mutant without the `break` gives every answer
+// right, and so survives the plan and stress, but takes up to half a second
+// at the largest sizes, past twice the package's 0.1 s limit, where the
+// solver takes a millisecond. It is a slow gap, shown at the least size (by
+// halving) still past twice the limit; --strengthen adds that instance, and
+// a second run kills it by its time. The `return 1` no valid input reaches
+// stays probably equivalent.
+TEST(Mutate, ASurvivorSlowerThanItsOriginalIsASlowGapAndKilledByItsTime) {
+    Planted planted;
+    const std::string& work = planted.work;
+    std::ofstream(work + "/tiny.cpp")
+        << "#include <cstdio>\n"
+           "int main() {\n"
+           "    long long a, b;\n"
+           "    if (std::scanf(\"%lld %lld\", &a, &b) != 2) return 1;\n"
+           "    long long n = a < 0 ? -a : a;\n"
+           "    if (n > 2000000000) n = 2000000000;\n"
+           "    volatile long long seen = 0;\n"
+           "    for (long long i = 0; i < n; ++i) {\n"
+           "        if (i > 0) break;\n"
+           "        seen = seen + 1;\n"
+           "    }\n"
+           "    std::printf(\"%lld\\n\", a + b == 0 ? 0 : a * b / "
+           "(a + b));\n"
+           "}\n";
+    const std::string weak = kWeakPlan;
+    std::ofstream(work + "/weak.plan") << weak;
+    auto r = mutate_factory(planted, "jump", "0");
+    EXPECT_EQ(r.status, 1) << r.out << r.err;  // a slow gap a case shows
+    EXPECT_NE(r.out.find("equivalent | gaps | slow gaps | slow gaps left | kill rate"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("| 2 | 2 | 0 | 0 | 2 | 0 | 1 | 0 | 1 | 0 | 0.0% | 0.0% |"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("| jump | 2 | 2 | 0 | 2 | 0 | 1 | 0 | 1 |"), std::string::npos) << r.out;
+    std::string slow = line_of(r.out, "- tiny #2: line 9 jump removed `break;`; ");
+    ASSERT_NE(slow, "") << r.out;
+    EXPECT_NE(slow.find(" of CPU time, its original "), std::string::npos) << slow;
+    EXPECT_NE(slow.find(", past the time limit: a case shows it"), std::string::npos) << slow;
+    EXPECT_NE(line_of(r.out, "- tiny #1: line 4 jump removed `return 1;`"), "") << r.out;
+    std::string plan = read(work + "/weak.plan");
+    ASSERT_EQ(plan.rfind(weak, 0), 0u) << plan;
+    EXPECT_NE(plan.find("\nsecret kills-tiny-mutant-2 gen "), std::string::npos) << plan;
+
+    auto again = mutate_factory(planted, "jump", "0");
+    EXPECT_EQ(again.status, 0) << again.out << again.err;
+    EXPECT_NE(again.out.find("| 2 | 2 | 0 | 1 | 1 | 0 | 1 | 0 | 0 | 0 | 50.0% | 100.0% |"),
+              std::string::npos)
+        << again.out;
+    EXPECT_NE(line_of(again.out, "| tiny #2 |").find("-kills-tiny-mutant-2 | TLE |"),
+              std::string::npos)
+        << again.out;
+    EXPECT_EQ(read(work + "/weak.plan"), plan);
+    EXPECT_TRUE(std::filesystem::is_empty(planted.tmp));
+}
+
 TEST(Mutate, CompilerEquivalentMutantsAreNotJudgedAndOneBinaryIsJudgedOnce) {
     Planted planted;
     std::ofstream(planted.work + "/tiny.cpp") << kGuarded;
@@ -490,7 +550,7 @@ TEST(Mutate, CompilerEquivalentMutantsAreNotJudgedAndOneBinaryIsJudgedOnce) {
     // The largest sizes' edge draws tell apart `==` -> `!=` of lines 6 and 7
     // and `b == 2` for `b == 1`: three gaps.
     EXPECT_EQ(r.status, 1) << r.out << r.err;
-    EXPECT_NE(r.out.find("| 23 | 23 | 0 | 5 | 18 | 2 | 13 | 3 | 21.7% | 62.5% |"),
+    EXPECT_NE(r.out.find("| 23 | 23 | 0 | 5 | 18 | 2 | 13 | 3 | 0 | 0 | 21.7% | 62.5% |"),
               std::string::npos)
         << r.out;
     EXPECT_NE(r.out.find("| init | 2 | 2 | 1 | 1 | 1 | 0 | 0 |"), std::string::npos) << r.out;
@@ -543,7 +603,7 @@ TEST(Mutate, ARunAfterACaseIsAddedJudgesOnlyTheSurvivorsOnIt) {
         << "secret minus-two text \"-2 -2\\n\"\n";
     auto again = planted.mutate(cached);
     EXPECT_EQ(again.status, 1) << again.out << again.err;
-    EXPECT_NE(again.out.find("| 23 | 23 | 0 | 6 | 17 | 2 | 13 | 2 | 26.1% | 75.0% |"),
+    EXPECT_NE(again.out.find("| 23 | 23 | 0 | 6 | 17 | 2 | 13 | 2 | 0 | 0 | 26.1% | 75.0% |"),
               std::string::npos)
         << again.out;
     EXPECT_NE(again.out.find("Cache (" + planted.cache +
