@@ -258,6 +258,9 @@ TEST(MutateCache, RecordsReadBackAsTheyWereKept) {
     t.gap_input = "1 \xc3\n";
     t.gap_seed = 18446744073709551615ULL;
     t.gap_size = -3;
+    t.slow = t.slow_over_limit = true;
+    t.slow_cpu = 0.375;
+    t.slow_original_cpu = 0.0625;
     t.note(0.75, false);
     r.trials["t"] = mutate::trial_text(t);
     const std::string binary = mutate::digest("a binary");
@@ -275,6 +278,11 @@ TEST(MutateCache, RecordsReadBackAsTheyWereKept) {
     EXPECT_EQ(u.gap_seed, t.gap_seed);
     EXPECT_EQ(u.gap_size, -3);
     EXPECT_TRUE(u.told_apart);
+    EXPECT_TRUE(u.slow);
+    EXPECT_TRUE(u.slow_over_limit);
+    EXPECT_EQ(u.slow_cpu, 0.375);
+    EXPECT_EQ(u.slow_original_cpu, 0.0625);
+    EXPECT_EQ(u.slow_ratio(), 6);
     EXPECT_TRUE(u.holds_under(0.75));
     EXPECT_FALSE(u.holds_under(0.5));
     u.time_limit = 0.5;  // made under 0.5: it holds there whatever its runs took
@@ -360,13 +368,30 @@ const char* const kTiny =
     "}\n";
 const char* const kWeakPlan = "sample one-one text \"1 1\\n\"\nsecret zero-five text \"0 5\\n\"\n";
 
+// After a run that strengthened kWeakPlan: the plan kept, with `added` after
+// it, and a second run of these operators that finds no gap, gives the
+// totals `row` and adds nothing. The second run, for more checks.
+proc::Result expect_strengthened(const Planted& planted, const std::string& operators,
+                                 const std::string& stress_seconds, const std::string& added,
+                                 const std::string& row) {
+    std::string plan = read(planted.work + "/weak.plan");
+    EXPECT_EQ(plan.rfind(kWeakPlan, 0), 0u) << plan;  // the plan kept, the cases added after it
+    EXPECT_NE(plan.find(added), std::string::npos) << plan;
+    auto again = mutate_factory(planted, operators, stress_seconds);
+    EXPECT_EQ(again.status, 0) << again.out << again.err;
+    EXPECT_NE(again.out.find(row), std::string::npos) << again.out;
+    EXPECT_EQ(read(planted.work + "/weak.plan"), plan);  // nothing added the second time
+    EXPECT_TRUE(std::filesystem::is_empty(planted.tmp));
+    return again;
+}
+
 // A factory solver judged on a planted weak plan (1 1 and 0 5): of its four
 // arithmetic mutants two survive the plan, stress tells both apart from the
 // reference (a = b = 2, a division by b = 0), --strengthen adds the shrunk
 // input, and a second run finds no gap and adds nothing.
 TEST(Mutate, PlantedWeakDataIsFoundAndStrengthened) {
     Planted planted;
-    const std::string &work = planted.work, &tmp = planted.tmp;
+    const std::string& work = planted.work;
     std::ofstream(work + "/tiny.cpp") << kTiny;
     const std::string weak = kWeakPlan;
     std::ofstream(work + "/weak.plan") << weak;
@@ -384,17 +409,8 @@ TEST(Mutate, PlantedWeakDataIsFoundAndStrengthened) {
     EXPECT_NE(r.out.find("- tiny #2: line 5 arith `*` -> `/`; "), std::string::npos) << r.out;
     EXPECT_NE(read(work + "/strength.md").find("| 4 | 4 | 0 | 2 | 2 | 0 | 0 | 2 |"),
               std::string::npos);
-    std::string plan = read(work + "/weak.plan");
-    ASSERT_EQ(plan.rfind(weak, 0), 0u) << plan;  // the plan kept, the cases added after it
-    EXPECT_NE(plan.find("\nsecret kills-tiny-mutant-"), std::string::npos) << plan;
-
-    auto again = mutate();
-    EXPECT_EQ(again.status, 0) << again.out << again.err;
-    EXPECT_NE(again.out.find("| 4 | 4 | 0 | 4 | 0 | 0 | 0 | 0 | 0 | 0 | 100.0% | 100.0% |"),
-              std::string::npos)
-        << again.out;
-    EXPECT_EQ(read(work + "/weak.plan"), plan);  // nothing added the second time
-    EXPECT_TRUE(std::filesystem::is_empty(tmp));
+    expect_strengthened(planted, "arith", "5", "\nsecret kills-tiny-mutant-",
+                        "| 4 | 4 | 0 | 4 | 0 | 0 | 0 | 0 | 0 | 0 | 100.0% | 100.0% |");
 }
 
 // The same weak plan against a solver with a fast path for small values
@@ -406,7 +422,7 @@ TEST(Mutate, PlantedWeakDataIsFoundAndStrengthened) {
 // reaches, which stress from small sizes would find) stay.
 TEST(Mutate, AConditionalReplacedByABranchIsFoundAtTheLargestSizes) {
     Planted planted;
-    const std::string &work = planted.work, &tmp = planted.tmp;
+    const std::string& work = planted.work;
     std::ofstream(work + "/tiny.cpp")
         << "#include <cstdio>\n"
            "int main() {\n"
@@ -432,17 +448,8 @@ TEST(Mutate, AConditionalReplacedByABranchIsFoundAtTheLargestSizes) {
         EXPECT_NE(line.find("; found at the largest size; shrunk input"), std::string::npos)
             << line;
     }
-    std::string plan = read(work + "/weak.plan");
-    ASSERT_EQ(plan.rfind(weak, 0), 0u) << plan;
-    EXPECT_NE(plan.find("\nsecret kills-tiny-mutant-"), std::string::npos) << plan;
-
-    auto again = mutate_factory(planted, "ternary", "0");
-    EXPECT_EQ(again.status, 0) << again.out << again.err;
-    EXPECT_NE(again.out.find("| 4 | 4 | 0 | 2 | 2 | 0 | 2 | 0 | 0 | 0 | 50.0% | 100.0% |"),
-              std::string::npos)
-        << again.out;
-    EXPECT_EQ(read(work + "/weak.plan"), plan);
-    EXPECT_TRUE(std::filesystem::is_empty(tmp));
+    expect_strengthened(planted, "ternary", "0", "\nsecret kills-tiny-mutant-",
+                        "| 4 | 4 | 0 | 2 | 2 | 0 | 2 | 0 | 0 | 0 | 50.0% | 100.0% |");
 }
 
 // A factory solver with a dead start value and a fast path guarded by
@@ -526,20 +533,11 @@ TEST(Mutate, ASurvivorSlowerThanItsOriginalIsASlowGapAndKilledByItsTime) {
     EXPECT_NE(slow.find(" of CPU time, its original "), std::string::npos) << slow;
     EXPECT_NE(slow.find(", past the time limit: a case shows it"), std::string::npos) << slow;
     EXPECT_NE(line_of(r.out, "- tiny #1: line 4 jump removed `return 1;`"), "") << r.out;
-    std::string plan = read(work + "/weak.plan");
-    ASSERT_EQ(plan.rfind(weak, 0), 0u) << plan;
-    EXPECT_NE(plan.find("\nsecret kills-tiny-mutant-2 gen "), std::string::npos) << plan;
-
-    auto again = mutate_factory(planted, "jump", "0");
-    EXPECT_EQ(again.status, 0) << again.out << again.err;
-    EXPECT_NE(again.out.find("| 2 | 2 | 0 | 1 | 1 | 0 | 1 | 0 | 0 | 0 | 50.0% | 100.0% |"),
-              std::string::npos)
-        << again.out;
+    auto again = expect_strengthened(planted, "jump", "0", "\nsecret kills-tiny-mutant-2 gen ",
+                                     "| 2 | 2 | 0 | 1 | 1 | 0 | 1 | 0 | 0 | 0 | 50.0% | 100.0% |");
     EXPECT_NE(line_of(again.out, "| tiny #2 |").find("-kills-tiny-mutant-2 | TLE |"),
               std::string::npos)
         << again.out;
-    EXPECT_EQ(read(work + "/weak.plan"), plan);
-    EXPECT_TRUE(std::filesystem::is_empty(planted.tmp));
 }
 
 TEST(Mutate, CompilerEquivalentMutantsAreNotJudgedAndOneBinaryIsJudgedOnce) {
