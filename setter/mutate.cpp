@@ -73,6 +73,19 @@ std::string percent(size_t a, size_t b) {
     return buf;
 }
 
+// A ratio of times: "12.5x".
+std::string ratio_text(double ratio) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.1fx", ratio);
+    return buf;
+}
+
+// Status 1 for a gap a case can show: one in the answers, or a slow gap past the time limit.
+int status_of(const std::vector<Entry>& entries) {
+    Totals t = totals_of(entries);
+    return t.gaps + t.slow_gaps - t.slow_left == 0 ? 0 : 1;
+}
+
 // "; the binary of tiny #3" for a mutant judged as an earlier one.
 std::string same_as(const Entry& e) {
     return e.same_as.empty() ? "" : "; the binary of " + e.same_as;
@@ -169,14 +182,15 @@ std::string report_text(const std::string& problem, const MutateOptions& o,
       << " instances of the shapes at their largest sizes. Seed " << o.s.seed;
     if (o.s.limit) r << ", at most " << o.s.limit << " mutants per solver";
     r << ".\n\n";
-    size_t non_equivalent = t.killed + t.gaps;
+    size_t non_equivalent = t.killed + t.gaps + t.slow_gaps;
     r << "| made | built | not built | killed | survived | compiler-equivalent | probably "
-         "equivalent | gaps | kill rate (of built) | kill rate (of non-equivalent) |\n";
-    r << "|---|---|---|---|---|---|---|---|---|---|\n";
+         "equivalent | gaps | slow gaps | slow gaps left | kill rate (of built) | kill rate (of "
+         "non-equivalent) |\n";
+    r << "|---|---|---|---|---|---|---|---|---|---|---|---|\n";
     r << "| " << t.made << " | " << t.built << " | " << t.made - t.built << " | " << t.killed
       << " | " << t.built - t.killed << " | " << t.compiler_equivalent << " | " << t.equivalent
-      << " | " << t.gaps << " | " << percent(t.killed, t.built) << " | "
-      << percent(t.killed, non_equivalent) << " |\n\n";
+      << " | " << t.gaps << " | " << t.slow_gaps << " | " << t.slow_left << " | "
+      << percent(t.killed, t.built) << " | " << percent(t.killed, non_equivalent) << " |\n\n";
     r << "Compiler-equivalent: built to the very bytes of the solver's own binary, so not "
          "judged. "
       << t.duplicates
@@ -186,7 +200,7 @@ std::string report_text(const std::string& problem, const MutateOptions& o,
 
     // Per operator.
     r << "## By operator\n\n| operator | made | built | killed | survived | compiler-equivalent "
-         "| probably equivalent | gaps |\n|---|---|---|---|---|---|---|---|\n";
+         "| probably equivalent | gaps | slow gaps |\n|---|---|---|---|---|---|---|---|---|\n";
     for (const auto& op : mutate::operator_names()) {
         std::vector<Entry> of;
         for (const auto& e : entries)
@@ -195,13 +209,14 @@ std::string report_text(const std::string& problem, const MutateOptions& o,
         Totals k = totals_of(of);
         r << "| " << op << " | " << k.made << " | " << k.built << " | " << k.killed << " | "
           << k.built - k.killed << " | " << k.compiler_equivalent << " | " << k.equivalent << " | "
-          << k.gaps << " |\n";
+          << k.gaps << " | " << k.slow_gaps << " |\n";
     }
     r << "\n";
 
     // Per solver and operator.
     r << "## By solver and operator\n\n| solver | operator | built | killed | "
-         "compiler-equivalent | probably equivalent | gaps |\n|---|---|---|---|---|---|---|\n";
+         "compiler-equivalent | probably equivalent | gaps | slow gaps |\n"
+         "|---|---|---|---|---|---|---|---|\n";
     for (const auto& s : solvers)
         for (const auto& op : mutate::operator_names()) {
             std::vector<Entry> of;
@@ -210,7 +225,8 @@ std::string report_text(const std::string& problem, const MutateOptions& o,
             Totals k = totals_of(of);
             if (k.built)
                 r << "| " << s << " | " << op << " | " << k.built << " | " << k.killed << " | "
-                  << k.compiler_equivalent << " | " << k.equivalent << " | " << k.gaps << " |\n";
+                  << k.compiler_equivalent << " | " << k.equivalent << " | " << k.gaps << " | "
+                  << k.slow_gaps << " |\n";
         }
 
     // Unique kills per group.
@@ -252,11 +268,29 @@ std::string report_text(const std::string& problem, const MutateOptions& o,
               << (e.disputed.empty() ? "" : "; not added to the plan: " + md_code(e.disputed))
               << "\n";
         }
+    r << "\n## Slow gaps (survivors with every answer right, at least " << mutate::kSlowRatio
+      << "x their original's CPU time on an instance of the largest sizes)\n\n";
+    if (t.slow_gaps == 0) r << "None.\n";
+    for (const auto& e : entries)
+        if (e.slow_gap()) {
+            const mutate::TrialOutcome& g = e.trial;
+            r << "- " << e.id() << ": " << md_code(e.m.describe()) << "; " << g.gap_reason
+              << " at gen " << g.gap_shape << " " << g.gap_size << " " << g.gap_seed
+              << "; slower by " << ratio_text(g.slow_ratio())
+              << (g.slow_over_limit
+                      ? ", past the time limit: a case shows it"
+                      : ", under the limit (or within " + ratio_text(mutate::kSlowLimitMargin) +
+                            " of it): the limit cannot show it")
+              << same_as(e)
+              << (e.disputed.empty() ? "" : "; not added to the plan: " + md_code(e.disputed))
+              << "\n";
+        }
     r << "\n## Probably equivalent (survivors neither stress nor the largest sizes tell "
          "apart)\n\n";
     if (t.equivalent == 0) r << "None.\n";
     for (const auto& e : entries)
-        if (e.built && !e.compiler_equivalent && !e.killed() && !e.trial.told_apart)
+        if (e.built && !e.compiler_equivalent && !e.killed() && !e.trial.told_apart &&
+            !e.trial.slow)
             r << "- " << e.id() << ": " << md_code(e.m.describe()) << " ("
               << e.trial.stress_instances << " instances, " << e.trial.largest_instances
               << " at the largest sizes"
@@ -339,7 +373,7 @@ int merge_command(MutateOptions& o, const manifest::Problem& p) {
     if (!o.report.empty()) package::write_text(o.report, text);
     if (strengthen && !r.outcome.added.empty())
         std::cout << r.outcome.added.size() << " case(s) added to " << r.outcome.plan_path << "\n";
-    return totals_of(r.outcome.entries).gaps == 0 ? 0 : 1;
+    return status_of(r.outcome.entries);
 }
 
 int mutate_command(MutateOptions o, const manifest::Manifest& m) {
@@ -407,7 +441,7 @@ int mutate_command(MutateOptions o, const manifest::Manifest& m) {
     if (!o.report.empty()) package::write_text(o.report, text);
     if (o.s.strengthen && !out.added.empty())
         std::cout << out.added.size() << " case(s) added to " << out.plan_path << "\n";
-    return totals_of(out.entries).gaps == 0 ? 0 : 1;
+    return status_of(out.entries);
 }
 
 }  // namespace
@@ -419,7 +453,7 @@ void add_mutate_command(CLI::App& app, const ManifestSource& manifest) {
         "mutate",
         "Measure the test data: mutants of the accepted solvers judged on the package's cases, "
         "survivors stressed against the reference and judged at the shapes' largest sizes "
-        "(status 0: no gap, 1: a gap found)");
+        "(status 0: no gap, 1: a gap found, or a slow gap past the time limit)");
     sub->add_option("PROBLEM", o->problem, "The problem (its folder name)")->required();
     sub->add_option("--solver", o->s.solvers, "Only these accepted solvers (default: all)")
         ->delimiter(',');

@@ -306,6 +306,9 @@ struct Largest {
     Answer answer;
     std::string path;
     TrialOutcome figures;  // of the accepted solvers' runs on it
+    // Each mutated solver's own CPU time on it, run as its mutants are: the
+    // time a survivor's is held against.
+    std::map<std::string, double> original_cpu;
 };
 
 std::vector<Largest> largest_instances(const manifest::Problem& p, const Data& d, uint64_t seed,
@@ -319,6 +322,7 @@ std::vector<Largest> largest_instances(const manifest::Problem& p, const Data& d
                            mix(seed ^ mix(0x1a7e57ULL + s * 1000 + static_cast<uint64_t>(k))),
                            {},
                            "",
+                           {},
                            {}});
     package::parallel_for(out.size(), jobs, [&](size_t i) {
         if (stopped()) return;
@@ -334,13 +338,90 @@ std::vector<Largest> largest_instances(const manifest::Problem& p, const Data& d
     return out;
 }
 
+// The CPU time of a run that gave the right answer, however long it took
+// within its cap; none when it answered otherwise or was stopped.
+std::optional<double> right_answer_cpu(const package::CaseRun& run, const std::string& input,
+                                       const std::string& answer, const Data& d) {
+    auto untimed =
+        package::judge(run, std::numeric_limits<double>::infinity(), input, answer, d.checker);
+    if (untimed.verdict != package::Verdict::AC) return std::nullopt;
+    return run.result.cpu_seconds;
+}
+
+// Whether a CPU time is past the time limit by kSlowLimitMargin: a case
+// there shows the mutant too slow again on a machine of other load.
+bool past_limit(double cpu, const Data& d) {
+    return cpu >= kSlowLimitMargin * d.time_limit;
+}
+
+// What a survivor's run and its original's show of it on one instance.
+struct Slowness {
+    double cpu = 0, original_cpu = 0;
+    bool over_limit = false;
+    double ratio() const { return cpu / std::max(original_cpu, 1e-3); }
+    bool shows() const { return cpu >= kSlowFloor && ratio() >= kSlowRatio; }
+};
+
+// A survivor with every answer right on the largest sizes but slower than
+// its original on one (the one of the largest ratio): the slowness confirmed
+// by a second run (the lesser time counts), then the size halved, the shape
+// and seed kept, while it still shows (and, where the time limit told it
+// apart, while the limit still does).
+void slow_one(TrialOutcome& e, const std::string& binary, const std::string& original,
+              const manifest::Problem& p, const Data& d, const Largest& l, Slowness at,
+              const std::function<bool()>& stopped) {
+    const gen::Shape& shape = *shapes_of(p)[l.shape];
+    gen::Source src(l.seed);
+    std::string text = shape.make(src, shape.max_size);
+    auto again = package::run_case(binary, p.files(), text, limits_of(d));
+    auto cpu = right_answer_cpu(again, text, l.answer.output, d);
+    e.note(again.result.cpu_seconds, again.result.cpu_seconds > d.time_limit);
+    if (!cpu) return;
+    at.cpu = std::min(at.cpu, *cpu);
+    at.over_limit = at.over_limit && past_limit(*cpu, d);
+    if (!at.shows()) return;
+    int64_t size = shape.max_size;
+    for (int64_t t = size / 2; t >= 1 && !stopped(); t /= 2) {
+        gen::Source ts(l.seed);
+        std::string in = shape.make(ts, t);
+        auto r = reference_answer(p, in);
+        if (!r.usable) break;
+        auto mine = package::run_case(binary, p.files(), in, limits_of(d));
+        auto theirs = package::run_case(original, p.files(), in, limits_of(d));
+        e.note(mine.result.cpu_seconds, mine.result.cpu_seconds > d.time_limit);
+        e.note(theirs.result.cpu_seconds, theirs.result.cpu_seconds > d.time_limit);
+        auto c = right_answer_cpu(mine, in, r.output, d);
+        if (!c) break;
+        Slowness there{*c, theirs.result.cpu_seconds, past_limit(*c, d)};
+        if (!there.shows() || (at.over_limit && !there.over_limit)) break;
+        at = there;
+        size = t;
+        text = in;
+    }
+    e.slow = true;
+    e.slow_over_limit = at.over_limit;
+    e.slow_cpu = at.cpu;
+    e.slow_original_cpu = at.original_cpu;
+    e.gap_input = text;
+    e.gap_shape = shape.name;
+    e.gap_size = size;
+    e.gap_seed = l.seed;
+    e.gap_literal = false;
+    e.gap_planned = true;
+    e.gap_reason = package::seconds_text(at.cpu) + " of CPU time, its original " +
+                   package::seconds_text(at.original_cpu);
+}
+
 // A survivor on the instances at the largest sizes: one it fails is a gap,
-// shrunk from there.
-void largest_one(TrialOutcome& e, const std::string& binary, const manifest::Problem& p,
-                 const Data& d, const std::vector<Largest>& instances,
-                 const std::function<bool()>& stopped) {
+// shrunk from there; one it answers right, however slowly, may show a slow
+// gap against its original's time there (slow_one).
+void largest_one(TrialOutcome& e, const std::string& binary, const std::string& solver,
+                 const std::string& original, const manifest::Problem& p, const Data& d,
+                 const std::vector<Largest>& instances, const std::function<bool()>& stopped) {
     auto shapes = shapes_of(p);
     Trial trial(e, binary, p, d, stopped);
+    const Largest* slowest = nullptr;
+    Slowness worst;
     for (const auto& l : instances) {
         if (stopped()) return;
         // Which instances are usable rests on the accepted solvers' runs.
@@ -349,8 +430,21 @@ void largest_one(TrialOutcome& e, const std::string& binary, const manifest::Pro
         ++e.largest_instances;
         // The input is read only for a validator, which is given it.
         const std::string input = d.checker.validator ? package::read_text(l.path) : "";
-        package::Judged j = judged(package::run_case_file(binary, p.files(), l.path, limits_of(d)),
-                                   input, l.answer.output, d, d.checker, &e);
+        auto run = package::run_case_file(binary, p.files(), l.path, limits_of(d));
+        package::Judged j = judged(run, input, l.answer.output, d, d.checker, &e);
+        if (auto at = l.original_cpu.find(solver); at != l.original_cpu.end()) {
+            if (auto cpu = right_answer_cpu(run, input, l.answer.output, d)) {
+                e.note(at->second, at->second > d.time_limit);
+                Slowness here{*cpu, at->second, past_limit(*cpu, d)};
+                if (here.shows()) {  // right, however slow: no gap in the answers
+                    if (!slowest || here.ratio() > worst.ratio()) {
+                        slowest = &l;
+                        worst = here;
+                    }
+                    continue;
+                }
+            }
+        }
         if (j.verdict == package::Verdict::AC) continue;
         // The instance again, with its draws: the size as the schedule's
         // first draw, so the shrink lowers it too.
@@ -364,6 +458,7 @@ void largest_one(TrialOutcome& e, const std::string& binary, const manifest::Pro
             return;
         }
     }
+    if (slowest && !stopped()) slow_one(e, binary, original, p, d, *slowest, worst, stopped);
 }
 
 // A plan case name from what it kills: kills-<solver>-mutant-<number>.
@@ -544,7 +639,10 @@ Totals totals_of(const std::vector<Entry>& entries) {
             ++t.killed;
         else if (e.trial.told_apart)
             ++t.gaps;
-        else
+        else if (e.trial.slow) {
+            ++t.slow_gaps;
+            t.slow_left += !e.trial.slow_over_limit;
+        } else
             ++t.equivalent;
     }
     return t;
@@ -563,7 +661,7 @@ void mark_duplicates(std::vector<Entry>& entries) {
 void strengthen(Outcome& out, const manifest::Problem& p, const Settings& s) {
     std::vector<Entry*> gaps;
     for (auto& e : out.entries)
-        if (e.gap()) gaps.push_back(&e);
+        if (e.gap() || (e.slow_gap() && e.trial.slow_over_limit)) gaps.push_back(&e);
     proc::Scratch work("setter-mutate");
     std::error_code ec;
     std::string gxx;
@@ -827,7 +925,7 @@ Outcome measure(const manifest::Manifest& m, const manifest::Problem& p, const S
     // generators, the schedule, the shrink): its key holds them all.
     auto ts = std::chrono::steady_clock::now();
     std::string tool = file_digest("/proc/self/exe");
-    std::string trial_base = "trial\n" + tool + "\n" + p.name + "\n" + limits + "\n" +
+    std::string trial_base = "trial 2 (slow gaps)\n" + tool + "\n" + p.name + "\n" + limits + "\n" +
                              checker_key(d.checker) + "\n" + std::to_string(s.seed) + " " +
                              std::to_string(s.stress_seconds) + " " +
                              std::to_string(s.largest_seeds) + "\n";
@@ -876,6 +974,22 @@ Outcome measure(const manifest::Manifest& m, const manifest::Problem& p, const S
         fs::path dir = fs::path(work.path()) / "largest";
         fs::create_directories(dir);
         largest = largest_instances(p, d, s.seed, s.largest_seeds, s.jobs, dir, stopped);
+        // Each mutated solver once on each instance, as its survivors run there.
+        std::set<std::string> tried;
+        for (const Entry* e : to_try) tried.insert(e->solver);
+        std::vector<std::pair<Largest*, const Entry*>> runs;
+        for (auto& l : largest)
+            for (const Entry* o : originals)
+                if (l.answer.usable && tried.count(o->solver)) runs.push_back({&l, o});
+        std::vector<double> cpu(runs.size());
+        package::parallel_for(runs.size(), s.jobs, [&](size_t i) {
+            if (stopped()) return;
+            cpu[i] = package::run_case_file(runs[i].second->binary, p.files(), runs[i].first->path,
+                                            limits_of(d))
+                         .result.cpu_seconds;
+        });
+        for (size_t i = 0; i < runs.size(); ++i)
+            runs[i].first->original_cpu[runs[i].second->solver] = cpu[i];
         out.largest_answer_seconds = since(tl);
     }
     package::parallel_for(to_try.size(), s.jobs, [&](size_t i) {
@@ -887,7 +1001,9 @@ Outcome measure(const manifest::Manifest& m, const manifest::Problem& p, const S
         e.cost.stress += since(t0);
         if (!e.trial.told_apart) {
             auto t1 = std::chrono::steady_clock::now();
-            largest_one(e.trial, e.binary, p, d, largest, stopped);
+            const Entry& o = **std::find_if(originals.begin(), originals.end(),
+                                            [&](const Entry* x) { return x->solver == e.solver; });
+            largest_one(e.trial, e.binary, e.solver, o.binary, p, d, largest, stopped);
             e.cost.largest += since(t1);
         }
         if (stopped() || tool.empty()) return;

@@ -62,6 +62,15 @@ struct TrialOutcome {
     uint64_t gap_seed = 0;
     bool gap_literal = false;
     bool gap_planned = true;  // a plan line (text, or gen shape size seed) gives gap_input
+    // A slow gap: every answer right, but on an instance of the largest sizes
+    // at least kSlowRatio times its original's CPU time (and past
+    // kSlowFloor). gap_input, gap_shape, gap_size and gap_seed then hold the
+    // instance at the smallest size (by halving) that still shows it, with
+    // the two CPU times there; a case can show it only where the mutant
+    // passes the time limit by kSlowLimitMargin (slow_over_limit).
+    bool slow = false, slow_over_limit = false;
+    double slow_cpu = 0, slow_original_cpu = 0;
+    double slow_ratio() const { return slow_cpu / std::max(slow_original_cpu, 1e-3); }
     long stress_instances = 0;
     long largest_instances = 0;
     long stress_disputed = 0;  // instances passed over: the accepted solvers disagree there
@@ -80,6 +89,12 @@ struct TrialOutcome {
         return limit == time_limit || (!saw_tle && max_cpu <= limit);
     }
 };
+
+// How much slower than its original a survivor must be, and for how long,
+// to be a slow gap: a floor keeps the noise of tiny times out. A slow gap
+// becomes a case only where the mutant takes kSlowLimitMargin times the
+// time limit: one just past it would pass again on a lighter load.
+constexpr double kSlowRatio = 3, kSlowFloor = 0.05, kSlowLimitMargin = 2;
 
 // Seconds of this run's own work on one mutant (nothing for what the cache gave).
 struct Costs {
@@ -104,6 +119,7 @@ struct Entry {
 
     bool killed() const { return !killed_by.empty(); }
     bool gap() const { return built && !killed() && trial.told_apart; }
+    bool slow_gap() const { return built && !killed() && !trial.told_apart && trial.slow; }
     std::string id() const { return solver + " #" + std::to_string(number); }
 };
 
@@ -159,9 +175,9 @@ struct Outcome {
 Outcome measure(const manifest::Manifest& m, const manifest::Problem& p, const Settings& s,
                 const std::function<bool()>& stopped, std::ostream& progress);
 
-// Adds the gaps of the outcome to its plan (out.added); a gap's mutant is
-// built again from its source where the outcome holds no binary of it (one
-// merged from shards).
+// Adds the gaps of the outcome, and its slow gaps the time limit shows, to its plan (out.added); a
+// gap's mutant is built again from its source where the outcome holds no binary of it (one merged
+// from shards).
 void strengthen(Outcome& out, const manifest::Problem& p, const Settings& s);
 
 // Marks each mutant whose binary an earlier one of the list has (same_as),
@@ -170,7 +186,8 @@ void mark_duplicates(std::vector<Entry>& entries);
 
 struct Totals {
     size_t made = 0, built = 0, killed = 0, compiler_equivalent = 0, equivalent = 0, gaps = 0;
-    size_t duplicates = 0;  // mutants with the binary of an earlier one
+    size_t duplicates = 0;                // mutants with the binary of an earlier one
+    size_t slow_gaps = 0, slow_left = 0;  // of them, those under the time limit: no case shows them
 };
 
 Totals totals_of(const std::vector<Entry>& entries);

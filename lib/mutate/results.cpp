@@ -75,6 +75,10 @@ json trial_json(const TrialOutcome& t) {
             {"gap_seed", t.gap_seed},
             {"gap_literal", t.gap_literal},
             {"gap_planned", t.gap_planned},
+            {"slow", t.slow},
+            {"slow_over_limit", t.slow_over_limit},
+            {"slow_cpu", t.slow_cpu},
+            {"slow_original_cpu", t.slow_original_cpu},
             {"stress_instances", t.stress_instances},
             {"largest_instances", t.largest_instances},
             {"stress_disputed", t.stress_disputed},
@@ -95,6 +99,10 @@ TrialOutcome trial_from(const json& j) {
     t.gap_seed = j.at("gap_seed").get<uint64_t>();
     t.gap_literal = j.at("gap_literal").get<bool>();
     t.gap_planned = j.at("gap_planned").get<bool>();
+    t.slow = j.at("slow").get<bool>();
+    t.slow_over_limit = j.at("slow_over_limit").get<bool>();
+    t.slow_cpu = j.at("slow_cpu").get<double>();
+    t.slow_original_cpu = j.at("slow_original_cpu").get<double>();
     t.stress_instances = j.at("stress_instances").get<long>();
     t.largest_instances = j.at("largest_instances").get<long>();
     t.stress_disputed = j.at("stress_disputed").get<long>();

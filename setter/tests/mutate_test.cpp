@@ -258,6 +258,9 @@ TEST(MutateCache, RecordsReadBackAsTheyWereKept) {
     t.gap_input = "1 \xc3\n";
     t.gap_seed = 18446744073709551615ULL;
     t.gap_size = -3;
+    t.slow = t.slow_over_limit = true;
+    t.slow_cpu = 0.375;
+    t.slow_original_cpu = 0.0625;
     t.note(0.75, false);
     r.trials["t"] = mutate::trial_text(t);
     const std::string binary = mutate::digest("a binary");
@@ -275,6 +278,11 @@ TEST(MutateCache, RecordsReadBackAsTheyWereKept) {
     EXPECT_EQ(u.gap_seed, t.gap_seed);
     EXPECT_EQ(u.gap_size, -3);
     EXPECT_TRUE(u.told_apart);
+    EXPECT_TRUE(u.slow);
+    EXPECT_TRUE(u.slow_over_limit);
+    EXPECT_EQ(u.slow_cpu, 0.375);
+    EXPECT_EQ(u.slow_original_cpu, 0.0625);
+    EXPECT_EQ(u.slow_ratio(), 6);
     EXPECT_TRUE(u.holds_under(0.75));
     EXPECT_FALSE(u.holds_under(0.5));
     u.time_limit = 0.5;  // made under 0.5: it holds there whatever its runs took
@@ -360,13 +368,30 @@ const char* const kTiny =
     "}\n";
 const char* const kWeakPlan = "sample one-one text \"1 1\\n\"\nsecret zero-five text \"0 5\\n\"\n";
 
+// After a run that strengthened kWeakPlan: the plan kept, with `added` after
+// it, and a second run of these operators that finds no gap, gives the
+// totals `row` and adds nothing. The second run, for more checks.
+proc::Result expect_strengthened(const Planted& planted, const std::string& operators,
+                                 const std::string& stress_seconds, const std::string& added,
+                                 const std::string& row) {
+    std::string plan = read(planted.work + "/weak.plan");
+    EXPECT_EQ(plan.rfind(kWeakPlan, 0), 0u) << plan;  // the plan kept, the cases added after it
+    EXPECT_NE(plan.find(added), std::string::npos) << plan;
+    auto again = mutate_factory(planted, operators, stress_seconds);
+    EXPECT_EQ(again.status, 0) << again.out << again.err;
+    EXPECT_NE(again.out.find(row), std::string::npos) << again.out;
+    EXPECT_EQ(read(planted.work + "/weak.plan"), plan);  // nothing added the second time
+    EXPECT_TRUE(std::filesystem::is_empty(planted.tmp));
+    return again;
+}
+
 // A factory solver judged on a planted weak plan (1 1 and 0 5): of its four
 // arithmetic mutants two survive the plan, stress tells both apart from the
 // reference (a = b = 2, a division by b = 0), --strengthen adds the shrunk
 // input, and a second run finds no gap and adds nothing.
 TEST(Mutate, PlantedWeakDataIsFoundAndStrengthened) {
     Planted planted;
-    const std::string &work = planted.work, &tmp = planted.tmp;
+    const std::string& work = planted.work;
     std::ofstream(work + "/tiny.cpp") << kTiny;
     const std::string weak = kWeakPlan;
     std::ofstream(work + "/weak.plan") << weak;
@@ -375,25 +400,17 @@ TEST(Mutate, PlantedWeakDataIsFoundAndStrengthened) {
     EXPECT_EQ(r.status, 1) << r.out << r.err;  // gaps found
     const std::string totals =
         "| made | built | not built | killed | survived | compiler-equivalent | probably "
-        "equivalent | gaps |";
+        "equivalent | gaps | slow gaps | slow gaps left |";
     EXPECT_NE(r.out.find(totals), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("| 4 | 4 | 0 | 2 | 2 | 0 | 0 | 2 | 50.0% | 50.0% |"), std::string::npos)
+    EXPECT_NE(r.out.find("| 4 | 4 | 0 | 2 | 2 | 0 | 0 | 2 | 0 | 0 | 50.0% | 50.0% |"),
+              std::string::npos)
         << r.out;
     EXPECT_NE(r.out.find("- tiny #1: line 5 arith `+` -> `-`; WA"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("- tiny #2: line 5 arith `*` -> `/`; "), std::string::npos) << r.out;
     EXPECT_NE(read(work + "/strength.md").find("| 4 | 4 | 0 | 2 | 2 | 0 | 0 | 2 |"),
               std::string::npos);
-    std::string plan = read(work + "/weak.plan");
-    ASSERT_EQ(plan.rfind(weak, 0), 0u) << plan;  // the plan kept, the cases added after it
-    EXPECT_NE(plan.find("\nsecret kills-tiny-mutant-"), std::string::npos) << plan;
-
-    auto again = mutate();
-    EXPECT_EQ(again.status, 0) << again.out << again.err;
-    EXPECT_NE(again.out.find("| 4 | 4 | 0 | 4 | 0 | 0 | 0 | 0 | 100.0% | 100.0% |"),
-              std::string::npos)
-        << again.out;
-    EXPECT_EQ(read(work + "/weak.plan"), plan);  // nothing added the second time
-    EXPECT_TRUE(std::filesystem::is_empty(tmp));
+    expect_strengthened(planted, "arith", "5", "\nsecret kills-tiny-mutant-",
+                        "| 4 | 4 | 0 | 4 | 0 | 0 | 0 | 0 | 0 | 0 | 100.0% | 100.0% |");
 }
 
 // The same weak plan against a solver with a fast path for small values
@@ -405,7 +422,7 @@ TEST(Mutate, PlantedWeakDataIsFoundAndStrengthened) {
 // reaches, which stress from small sizes would find) stay.
 TEST(Mutate, AConditionalReplacedByABranchIsFoundAtTheLargestSizes) {
     Planted planted;
-    const std::string &work = planted.work, &tmp = planted.tmp;
+    const std::string& work = planted.work;
     std::ofstream(work + "/tiny.cpp")
         << "#include <cstdio>\n"
            "int main() {\n"
@@ -420,7 +437,8 @@ TEST(Mutate, AConditionalReplacedByABranchIsFoundAtTheLargestSizes) {
     std::ofstream(work + "/weak.plan") << weak;
     auto r = mutate_factory(planted, "ternary", "0");
     EXPECT_EQ(r.status, 1) << r.out << r.err;  // gaps found
-    EXPECT_NE(r.out.find("| 4 | 4 | 0 | 0 | 4 | 0 | 2 | 2 | 0.0% | 0.0% |"), std::string::npos)
+    EXPECT_NE(r.out.find("| 4 | 4 | 0 | 0 | 4 | 0 | 2 | 2 | 0 | 0 | 0.0% | 0.0% |"),
+              std::string::npos)
         << r.out;
     EXPECT_NE(r.out.find("| ternary | 4 | 4 | 0 | 4 | 0 | 2 | 2 |"), std::string::npos) << r.out;
     for (const char* gap : {"- tiny #1: line 6 ternary", "- tiny #3: line 6 ternary"}) {
@@ -430,17 +448,8 @@ TEST(Mutate, AConditionalReplacedByABranchIsFoundAtTheLargestSizes) {
         EXPECT_NE(line.find("; found at the largest size; shrunk input"), std::string::npos)
             << line;
     }
-    std::string plan = read(work + "/weak.plan");
-    ASSERT_EQ(plan.rfind(weak, 0), 0u) << plan;
-    EXPECT_NE(plan.find("\nsecret kills-tiny-mutant-"), std::string::npos) << plan;
-
-    auto again = mutate_factory(planted, "ternary", "0");
-    EXPECT_EQ(again.status, 0) << again.out << again.err;
-    EXPECT_NE(again.out.find("| 4 | 4 | 0 | 2 | 2 | 0 | 2 | 0 | 50.0% | 100.0% |"),
-              std::string::npos)
-        << again.out;
-    EXPECT_EQ(read(work + "/weak.plan"), plan);
-    EXPECT_TRUE(std::filesystem::is_empty(tmp));
+    expect_strengthened(planted, "ternary", "0", "\nsecret kills-tiny-mutant-",
+                        "| 4 | 4 | 0 | 2 | 2 | 0 | 2 | 0 | 0 | 0 | 50.0% | 100.0% |");
 }
 
 // A factory solver with a dead start value and a fast path guarded by
@@ -482,6 +491,55 @@ std::string line_of(const std::string& text, const std::string& start) {
     return text.substr(at + 1, text.find('\n', at + 1) - at - 1);
 }
 
+// A factory solver that walks up to |a| steps (two billion at most) but
+// stops after the first: the mutant without the `break` gives every answer
+// right, and so survives the plan and stress, but takes up to half a second
+// at the largest sizes, past twice the package's 0.1 s limit, where the
+// solver takes a millisecond. It is a slow gap, shown at the least size (by
+// halving) still past twice the limit; --strengthen adds that instance, and
+// a second run kills it by its time. The `return 1` no valid input reaches
+// stays probably equivalent.
+TEST(Mutate, ASurvivorSlowerThanItsOriginalIsASlowGapAndKilledByItsTime) {
+    Planted planted;
+    const std::string& work = planted.work;
+    std::ofstream(work + "/tiny.cpp")
+        << "#include <cstdio>\n"
+           "int main() {\n"
+           "    long long a, b;\n"
+           "    if (std::scanf(\"%lld %lld\", &a, &b) != 2) return 1;\n"
+           "    long long n = a < 0 ? -a : a;\n"
+           "    if (n > 2000000000) n = 2000000000;\n"
+           "    volatile long long seen = 0;\n"
+           "    for (long long i = 0; i < n; ++i) {\n"
+           "        if (i > 0) break;\n"
+           "        seen = seen + 1;\n"
+           "    }\n"
+           "    std::printf(\"%lld\\n\", a + b == 0 ? 0 : a * b / "
+           "(a + b));\n"
+           "}\n";
+    const std::string weak = kWeakPlan;
+    std::ofstream(work + "/weak.plan") << weak;
+    auto r = mutate_factory(planted, "jump", "0");
+    EXPECT_EQ(r.status, 1) << r.out << r.err;  // a slow gap a case shows
+    EXPECT_NE(r.out.find("equivalent | gaps | slow gaps | slow gaps left | kill rate"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("| 2 | 2 | 0 | 0 | 2 | 0 | 1 | 0 | 1 | 0 | 0.0% | 0.0% |"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("| jump | 2 | 2 | 0 | 2 | 0 | 1 | 0 | 1 |"), std::string::npos) << r.out;
+    std::string slow = line_of(r.out, "- tiny #2: line 9 jump removed `break;`; ");
+    ASSERT_NE(slow, "") << r.out;
+    EXPECT_NE(slow.find(" of CPU time, its original "), std::string::npos) << slow;
+    EXPECT_NE(slow.find(", past the time limit: a case shows it"), std::string::npos) << slow;
+    EXPECT_NE(line_of(r.out, "- tiny #1: line 4 jump removed `return 1;`"), "") << r.out;
+    auto again = expect_strengthened(planted, "jump", "0", "\nsecret kills-tiny-mutant-2 gen ",
+                                     "| 2 | 2 | 0 | 1 | 1 | 0 | 1 | 0 | 0 | 0 | 50.0% | 100.0% |");
+    EXPECT_NE(line_of(again.out, "| tiny #2 |").find("-kills-tiny-mutant-2 | TLE |"),
+              std::string::npos)
+        << again.out;
+}
+
 TEST(Mutate, CompilerEquivalentMutantsAreNotJudgedAndOneBinaryIsJudgedOnce) {
     Planted planted;
     std::ofstream(planted.work + "/tiny.cpp") << kGuarded;
@@ -490,7 +548,7 @@ TEST(Mutate, CompilerEquivalentMutantsAreNotJudgedAndOneBinaryIsJudgedOnce) {
     // The largest sizes' edge draws tell apart `==` -> `!=` of lines 6 and 7
     // and `b == 2` for `b == 1`: three gaps.
     EXPECT_EQ(r.status, 1) << r.out << r.err;
-    EXPECT_NE(r.out.find("| 23 | 23 | 0 | 5 | 18 | 2 | 13 | 3 | 21.7% | 62.5% |"),
+    EXPECT_NE(r.out.find("| 23 | 23 | 0 | 5 | 18 | 2 | 13 | 3 | 0 | 0 | 21.7% | 62.5% |"),
               std::string::npos)
         << r.out;
     EXPECT_NE(r.out.find("| init | 2 | 2 | 1 | 1 | 1 | 0 | 0 |"), std::string::npos) << r.out;
@@ -543,7 +601,7 @@ TEST(Mutate, ARunAfterACaseIsAddedJudgesOnlyTheSurvivorsOnIt) {
         << "secret minus-two text \"-2 -2\\n\"\n";
     auto again = planted.mutate(cached);
     EXPECT_EQ(again.status, 1) << again.out << again.err;
-    EXPECT_NE(again.out.find("| 23 | 23 | 0 | 6 | 17 | 2 | 13 | 2 | 26.1% | 75.0% |"),
+    EXPECT_NE(again.out.find("| 23 | 23 | 0 | 6 | 17 | 2 | 13 | 2 | 0 | 0 | 26.1% | 75.0% |"),
               std::string::npos)
         << again.out;
     EXPECT_NE(again.out.find("Cache (" + planted.cache +
