@@ -34,8 +34,7 @@ int export_command(const ExportArgs& a, const manifest::Manifest& m) {
     o.log = &std::cerr;
     o.sandbox = !a.no_sandbox;
     if (o.sandbox)
-        if (std::string no = package::sandbox_refusal("setter export"); !no.empty())
-            throw UsageError(no);
+        if (std::string no = package::sandbox_refusal("export"); !no.empty()) throw UsageError(no);
     if (!o.sandbox) std::cerr << "setter export: " << package::sandbox_note(false) << "\n";
     try {
         package::export_packages(m, o);

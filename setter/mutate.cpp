@@ -382,8 +382,7 @@ int mutate_command(MutateOptions o, const manifest::Manifest& m) {
     if (o.s.jobs == 0) o.s.jobs = package::default_jobs();
     o.s.sandbox = !o.no_sandbox;
     if (o.s.sandbox)
-        if (std::string no = package::sandbox_refusal("setter mutate"); !no.empty())
-            throw UsageError(no);
+        if (std::string no = package::sandbox_refusal("mutate"); !no.empty()) throw UsageError(no);
     if (o.s.stress_seconds < 0) throw UsageError("--stress-seconds must be positive");
     if (o.s.largest_seeds < 0) throw UsageError("--largest-seeds must be positive");
     for (const auto& op : o.s.operators)

@@ -27,8 +27,7 @@ int verify_command(const VerifyArgs& a) {
         if (!std::filesystem::exists(path, ec)) throw UsageError(path + ": no such file or folder");
     }
     if (!a.no_sandbox)
-        if (std::string no = package::sandbox_refusal("setter verify"); !no.empty())
-            throw UsageError(no);
+        if (std::string no = package::sandbox_refusal("verify"); !no.empty()) throw UsageError(no);
     package::VerifyOptions o;
     o.jobs = a.jobs;
     o.sandbox = !a.no_sandbox;

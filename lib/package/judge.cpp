@@ -108,8 +108,8 @@ CaseRun run_case_streamed(const std::string& program, bool files, const std::str
 std::string sandbox_refusal(const std::string& command) {
     const std::string& why = proc::sandbox_unavailable();
     if (why.empty()) return "";
-    return command + ": no submission can be run as a judge host runs it here (" + why +
-           "); install bubblewrap and allow user namespaces, or give --no-sandbox to run them "
+    return command + ": no submission can be run as a judge host runs it here: " + why +
+           "; install bubblewrap and allow user namespaces, or give --no-sandbox to run them "
            "unconfined (the report then says so)";
 }
 

@@ -52,7 +52,7 @@ CaseRun run_case_streamed(const std::string& program, bool files, const std::str
                           const RunLimits& limits);
 
 // Where judged runs cannot be sandboxed here: the line a tool stops with
-// (naming `command` and how to go on); empty where they can.
+// (naming its `command`, "verify", and how to go on); empty where they can.
 std::string sandbox_refusal(const std::string& command);
 // The sentence a report gives on how its runs were made.
 std::string sandbox_note(bool sandboxed);

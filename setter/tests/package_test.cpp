@@ -1749,8 +1749,8 @@ TEST(Package, JudgingCommandsStopWhereNoSandboxCanStart) {
     for (const auto& args : commands) {
         auto r = setter(args);
         EXPECT_EQ(r.status, 2) << args[0] << "\n" << r.out << r.err;
-        EXPECT_TRUE(has(r.err, "setter " + args[0] +
-                                   ": no submission can be run as a judge host runs it here (no "
+        EXPECT_TRUE(has(r.err, "setter: " + args[0] +
+                                   ": no submission can be run as a judge host runs it here: no "
                                    "bwrap on the PATH"))
             << r.err;
         EXPECT_TRUE(has(r.err, "or give --no-sandbox")) << r.err;
