@@ -667,7 +667,7 @@ void strengthen(Outcome& out, const manifest::Problem& p, const Settings& s) {
     std::string gxx;
     for (Entry* e : gaps) {
         if (!e->binary.empty() && fs::exists(e->binary, ec)) continue;
-        if (gxx.empty()) gxx = package::find_program("g++");
+        if (gxx.empty()) gxx = proc::find_program("g++");
         if (gxx.empty()) throw package::Error("no g++ on the PATH (mutants are built with it)");
         fs::path dir = fs::path(work.path()) / (e->solver + "-" + std::to_string(e->number));
         std::string error = build(gxx, out.data, e->solver, e->m.source, dir);
@@ -771,7 +771,7 @@ Outcome measure(const manifest::Manifest& m, const manifest::Problem& p, const S
     // Build, in parallel: the solvers themselves first, whose binaries are
     // part of their mutants' build keys; a mutant whose build the cache
     // holds is built only once it has to run.
-    const std::string gxx = package::find_program("g++");
+    const std::string gxx = proc::find_program("g++");
     if (gxx.empty()) throw package::Error("no g++ on the PATH (mutants are built with it)");
     std::string compiler = gxx + "\n" + compiler_version(gxx) + "\n";
     compiler += first_judge(d).command();

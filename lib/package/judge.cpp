@@ -210,10 +210,6 @@ Judged judge_file(const CaseRun& run, double time_limit, const std::string& inpu
                                                    : cmp::Source::file(run.output_path)));
 }
 
-std::string find_program(const std::string& name) {
-    return proc::find_program(name);
-}
-
 std::string compile_with(const std::string& gxx, const Compiler& compiler,
                          const std::vector<std::string>& sources, const std::string& binary) {
     proc::Command command;
@@ -275,7 +271,7 @@ std::pair<std::string, std::string> compile_as_judged(const std::vector<std::str
                  std::to_string(reinterpret_cast<uintptr_t>(&key));
     }
     std::pair<std::string, std::string> result;
-    std::string gpp = find_program("g++");
+    std::string gpp = proc::find_program("g++");
     if (gpp.empty()) {
         result = {"", "no g++ on the PATH"};
     } else {

@@ -108,9 +108,6 @@ const std::vector<Compiler>& judge_compilers(Format format);
 // "DOMjudge `g++ -x c++ -Wall -O2 -static -pipe`; Kattis problemtools `g++ ...`"
 std::string compilers_text(Format format);
 
-// The program's path on PATH (/usr/bin:/bin without one), or "".
-std::string find_program(const std::string& name);
-
 // Compiles the sources into `binary` with the judge's command, by the g++ at
 // `gxx`: "" when it compiles, else the first error line of the compiler.
 std::string compile_with(const std::string& gxx, const Compiler& compiler,
