@@ -91,6 +91,35 @@ std::string same_as(const Entry& e) {
     return e.same_as.empty() ? "" : "; the binary of " + e.same_as;
 }
 
+// How far each survivor's stress got in its seconds: the wall clock decides
+// it, so it stands with the times, and a report's other sections are the same
+// from run to run (a cached re-run's and a fresh one's alike).
+std::string stress_reach_text(const MutateOptions& o, const mutate::Outcome& out) {
+    std::vector<long> reach;
+    std::vector<const Entry*> disputed;
+    for (const auto& e : out.entries) {
+        if (!e.built || e.compiler_equivalent || e.killed() || !e.trial.stressed) continue;
+        reach.push_back(e.trial.stress_instances);
+        if (e.trial.stress_disputed && !e.trial.told_apart && !e.trial.slow)
+            disputed.push_back(&e);
+    }
+    std::ostringstream r;
+    if (reach.empty()) return "";
+    std::sort(reach.begin(), reach.end());
+    r << "Stress: " << reach.size() << " survivor(s) met " << reach.front() << " to "
+      << reach.back() << " instances each in their " << o.s.stress_seconds << " s (median "
+      << reach[reach.size() / 2] << ").";
+    if (!disputed.empty()) {
+        r << " Told apart only on instances the accepted solvers answer differently, which no "
+             "package can hold:";
+        for (size_t i = 0; i < disputed.size(); ++i)
+            r << (i ? "," : "") << " " << disputed[i]->id() << " (" << disputed[i]->trial.stress_disputed
+              << ")";
+    }
+    r << "\n\n";
+    return r.str();
+}
+
 // The closing section, the one part of a report that changes from run to
 // run: the steps' times, what the cache gave, the costliest operators and cases.
 std::string time_text(const MutateOptions& o, const mutate::Outcome& out, size_t merged) {
@@ -114,6 +143,7 @@ std::string time_text(const MutateOptions& o, const mutate::Outcome& out, size_t
           << " verdicts came from it, " << c.trials_cached << " of " << c.trials
           << " survivors' stress and largest-size trials, " << c.builds_cached << " of " << c.builds
           << " builds; " << c.verdicts - c.verdicts_cached << " verdict(s) judged.\n\n";
+    r << stress_reach_text(o, out);
     // Seconds of work per operator, each mutant's own (the jobs' sum, not wall time).
     struct Cost {
         size_t mutants = 0;
@@ -292,14 +322,8 @@ std::string report_text(const std::string& problem, const MutateOptions& o,
         if (e.built && !e.compiler_equivalent && !e.killed() && !e.trial.told_apart &&
             !e.trial.slow)
             r << "- " << e.id() << ": " << md_code(e.m.describe()) << " ("
-              << e.trial.stress_instances << " instances, " << e.trial.largest_instances
-              << " at the largest sizes"
-              << (e.trial.stress_disputed == 0
-                      ? std::string()
-                      : "; told apart only on " + std::to_string(e.trial.stress_disputed) +
-                            " that the accepted solvers answer differently, which no package "
-                            "can hold")
-              << ")" << same_as(e) << "\n";
+              << e.trial.largest_instances << " instances at the largest sizes)" << same_as(e)
+              << "\n";
     r << "\n## Compiler-equivalent (built to the solver's own binary)\n\n";
     if (t.compiler_equivalent == 0) r << "None.\n";
     for (const auto& e : entries)

@@ -198,7 +198,6 @@ class Trial {
              int64_t bound, const package::Judged& j, int64_t size, uint64_t seed, bool planned) {
         if (verdict_on(text).verdict != j.verdict) return false;
         long runs = 0;
-        auto shrink_start = std::chrono::steady_clock::now();
         auto remake = [&](const shrink::Draws& dr, shrink::Draws* used) {
             gen::Source rs = gen::Source::replay(dr);
             std::string t = search::make(shape, rs, bound, nullptr);
@@ -210,11 +209,9 @@ class Trial {
             ++runs;
             return verdict_on(t).verdict == j.verdict;
         };
-        auto out_of_budget = [&] {
-            return runs >= 400 || stopped_() ||
-                   std::chrono::duration<double>(std::chrono::steady_clock::now() - shrink_start)
-                           .count() >= 20;
-        };
+        // A budget of runs, not of seconds: the same gap shrinks to the same
+        // input on any machine and load, so that reports agree run to run.
+        auto out_of_budget = [&] { return runs >= kShrinkRuns || stopped_(); };
         shrink::Result sr = shrink::shrink(draws, test, out_of_budget);
         std::string smallest = remake(sr.draws, nullptr);
         package::Judged last = verdict_on(smallest);

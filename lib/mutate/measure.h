@@ -96,6 +96,10 @@ struct TrialOutcome {
 // time limit: one just past it would pass again on a lighter load.
 constexpr double kSlowRatio = 3, kSlowFloor = 0.05, kSlowLimitMargin = 2;
 
+// The runs a gap's shrink may take (each a run of the reference and the
+// mutant on a candidate): a count, so that it ends in the same place anywhere.
+constexpr long kShrinkRuns = 400;
+
 // Seconds of this run's own work on one mutant (nothing for what the cache gave).
 struct Costs {
     double build = 0, judge = 0, stress = 0, largest = 0;
