@@ -20,7 +20,7 @@ using harness::run_stdin;
 namespace gen = ::gen::cave;
 
 const std::string kSolver = "cave_escape";  // the reference
-const std::vector<std::string> kSolvers = {kSolver, "cave_scan"};
+const std::vector<std::string> kSolvers = {kSolver, "cave_scan", "cave_stale"};
 const long long kMaxWeight = 2147483647;
 const long long kNone = -1;  // no distance: no source reaches the vertex
 
