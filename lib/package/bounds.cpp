@@ -191,8 +191,7 @@ void edges_section(const std::vector<Variable>& vars, const std::map<std::string
         const std::string bounds = std::to_string(v.lo) + ".." + std::to_string(v.hi) +
                                    (v.bounds_vary ? " (by instance)" : "");
         md << "| " << v.name << " | " << bounds << " | " << (reached.empty() ? "none" : reached)
-           << " | " << (missed.empty() ? "" : "**" + missed + "**") << " | " << left_text
-           << " |\n";
+           << " | " << (missed.empty() ? "" : "**" + missed + "**") << " | " << left_text << " |\n";
         if (!missed.empty())
             warnings.push_back("bounds: no secret case reaches the edges " + missed + " of " +
                                v.name + " (" + bounds + ")");

@@ -265,8 +265,9 @@ TEST(Bounds, EdgesLeftWithAReasonAreListedNotWarned) {
         SCOPED_TRACE(r.name);
         auto cov = package::bounds_coverage(cases, r.left);
         EXPECT_EQ(cov.edge_warnings, r.warnings);
-        EXPECT_TRUE(has(cov.markdown, "| n | 1..5 | 2: secret/01-a, 4: secret/03-c, 5: secret/02-b " +
-                                          r.row + "\n"))
+        EXPECT_TRUE(
+            has(cov.markdown,
+                "| n | 1..5 | 2: secret/01-a, 4: secret/03-c, 5: secret/02-b " + r.row + "\n"))
             << cov.markdown;
     }
 }

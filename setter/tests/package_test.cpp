@@ -782,7 +782,8 @@ TEST(Package, PlanLeavesEdgesWithAReason) {
          "f.plan:2: FROM \"9223372036854775808\" is not a 64-bit integer"},
         {"edges-left n -9223372036854775809 \"why\"",
          "f.plan:2: FROM \"-9223372036854775809\" is not a 64-bit integer"},
-        {"edges-left n 1 \"\"", "f.plan:2: edges-left wants a variable and a reason, neither empty"},
+        {"edges-left n 1 \"\"",
+         "f.plan:2: edges-left wants a variable and a reason, neither empty"},
         {"edges-left n 1 \"open", "f.plan:2: the quoted text has no closing \""},
         {"edges-left n 1 \"why\"\nedges-left n 1 \"again\"",
          "f.plan:3: a second edges-left of n from 1"},
@@ -811,8 +812,8 @@ TEST(Package, PlanLeavesEdgesWithAReason) {
 TEST(Package, EdgesLeftByThePlanAreListedNotWarned) {
     Setter setter;
     std::string plan = setter.plan(
-        "factory.plan", std::string(kFactoryPlan) +
-                            "edges-left a -9223372036854775808 \"a plan of four cases\"\n");
+        "factory.plan",
+        std::string(kFactoryPlan) + "edges-left a -9223372036854775808 \"a plan of four cases\"\n");
     fs::path out = setter.dir / "out";
     auto e = setter({"export", "factory", "--plan", plan, "--out", out, "--format", "legacy"});
     ASSERT_EQ(e.status, 0) << e.err;
