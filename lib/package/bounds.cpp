@@ -5,6 +5,8 @@
 #include <limits>
 #include <map>
 #include <sstream>
+#include <stdexcept>
+#include <string>
 
 #include "generators/random.h"
 
@@ -98,6 +100,27 @@ bool special_edge(long long x) {
     }
 }
 
+// Whether an edge's label is a number (not "its lower bound"), and which.
+bool numeric(const std::string& label, long long& x) {
+    size_t used = 0;
+    try {
+        x = std::stoll(label, &used);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return used == label.size();
+}
+
+// Text as one cell of a Markdown table: a | would end the cell.
+std::string table_cell(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '|') out += '\\';
+        out += c == '\n' ? ' ' : c;
+    }
+    return out;
+}
+
 // The edges of each variable's range (gen::detail::edges: the bounds and their
 // neighbours, inside them 10^k - 1, 10^k, 2^k - 1, 2^k and their negatives),
 // each with the first case whose value meets it, and one warning per variable
@@ -105,11 +128,14 @@ bool special_edge(long long x) {
 // instance's own bounds and their neighbours stand for those of the widest.
 // `order`: each case's place, to tell the first of two.
 void edges_section(const std::vector<Variable>& vars, const std::map<std::string, size_t>& order,
-                   std::ostringstream& md, std::vector<std::string>& warnings) {
+                   const std::vector<EdgesLeft>& left, std::ostringstream& md,
+                   std::vector<std::string>& warnings) {
     md << "\nEdges: per variable, each edge its range holds (its bounds and their neighbours; "
           "inside it 10^k - 1, 10^k, 2^k - 1 and 2^k, and their negatives) with the first case "
-          "whose value meets it, and the edges no case meets.\n\n"
-          "| variable | bounds | reached in | not reached |\n|---|---|---|---|\n";
+          "whose value meets it, the edges no case meets, and those of them the test plan "
+          "leaves on purpose, with its reason.\n\n"
+          "| variable | bounds | reached in | not reached | left, and why |\n"
+          "|---|---|---|---|---|\n";
     auto first = [&order](const std::string& a, const std::string& b) {
         if (a.empty() || b.empty()) return a.empty() ? b : a;
         return order.at(a) <= order.at(b) ? a : b;
@@ -138,26 +164,49 @@ void edges_section(const std::vector<Variable>& vars, const std::map<std::string
             }
             edges.push_back({std::to_string(x), at});
         }
+        // Per entry of `left` for this variable, the missed edges it covers (the
+        // first entry that covers an edge takes it).
+        std::vector<std::pair<const EdgesLeft*, std::string>> covered;
+        for (const auto& l : left)
+            if (l.variable == v.name) covered.push_back({&l, ""});
         std::string reached, missed;
         for (const auto& [edge, at] : edges) {
-            if (!at.empty())
+            if (!at.empty()) {
                 reached += (reached.empty() ? "" : ", ") + edge + ": " + at;
+                continue;
+            }
+            auto by = std::find_if(covered.begin(), covered.end(), [&edge](const auto& c) {
+                long long x = 0;
+                return numeric(edge, x) && x >= c.first->from;
+            });
+            if (by != covered.end())
+                by->second += (by->second.empty() ? "" : ", ") + edge;
             else
                 missed += (missed.empty() ? "" : ", ") + edge;
         }
+        std::string left_text;
+        for (const auto& [l, list] : covered)
+            if (!list.empty())
+                left_text += (left_text.empty() ? "" : "; ") + list + ": " + table_cell(l->reason);
         const std::string bounds = std::to_string(v.lo) + ".." + std::to_string(v.hi) +
                                    (v.bounds_vary ? " (by instance)" : "");
         md << "| " << v.name << " | " << bounds << " | " << (reached.empty() ? "none" : reached)
-           << " | " << (missed.empty() ? "" : "**" + missed + "**") << " |\n";
+           << " | " << (missed.empty() ? "" : "**" + missed + "**") << " | " << left_text << " |\n";
         if (!missed.empty())
             warnings.push_back("bounds: no secret case reaches the edges " + missed + " of " +
                                v.name + " (" + bounds + ")");
     }
+    for (const auto& l : left)
+        if (std::none_of(vars.begin(), vars.end(),
+                         [&l](const Variable& v) { return v.name == l.variable; }))
+            warnings.push_back("bounds: edges of " + l.variable +
+                               " are left, but the validator reports no such variable");
 }
 
 }  // namespace
 
-BoundsCoverage bounds_coverage(const std::vector<CaseBounds>& cases) {
+BoundsCoverage bounds_coverage(const std::vector<CaseBounds>& cases,
+                               const std::vector<EdgesLeft>& left) {
     std::vector<Variable> vars;
     std::map<std::string, size_t> index;
     std::vector<List> lists;
@@ -321,7 +370,7 @@ BoundsCoverage bounds_coverage(const std::vector<CaseBounds>& cases) {
     if (!vars.empty()) {
         std::map<std::string, size_t> order;
         for (size_t c = 0; c < cases.size(); ++c) order.emplace(cases[c].label, c);
-        edges_section(vars, order, md, out.edge_warnings);
+        edges_section(vars, order, left, md, out.edge_warnings);
     }
     if (!lists.empty()) {
         md << "\nSmall counts with unequal values: per list, by its count variable, each of "

@@ -11,7 +11,8 @@
 // some case holds with values not all equal: a list of a few items with
 // unequal values is where a special case for small counts shows its fault.
 // Per variable ("edges <near> <count> <value>... <name>"), the edges of its
-// range its values met, and the edges some case meets.
+// range its values met, and the edges some case meets; edges left on purpose
+// are listed with their reason instead of warned about.
 #pragma once
 
 #include <string>
@@ -28,11 +29,24 @@ struct BoundsCoverage {
     std::string markdown;               // the section, with its heading
     std::vector<std::string> warnings;  // one per bound, order and small count no case reaches
     // One per variable whose range holds edges no case meets (its bounds and their
-    // neighbours; 10^k - 1, 10^k, 2^k - 1, 2^k and their negatives), naming them.
+    // neighbours; 10^k - 1, 10^k, 2^k - 1, 2^k and their negatives) and no
+    // EdgesLeft covers, naming them.
     std::vector<std::string> edge_warnings;
 };
 
-BoundsCoverage bounds_coverage(const std::vector<CaseBounds>& cases);
+// The edges of one variable from `from` up that the cases may leave, and why
+// (a test plan's edges-left line, which the export carries into the package).
+struct EdgesLeft {
+    std::string variable;  // as the validator names it ("n", "edge # u")
+    long long from = 0;
+    std::string reason;
+};
+
+// `left`: an edge no case meets that one of these covers is listed under it,
+// with its reason, and not warned about; one naming no variable of the
+// reports is warned about (a misspelt name would leave nothing).
+BoundsCoverage bounds_coverage(const std::vector<CaseBounds>& cases,
+                               const std::vector<EdgesLeft>& left = {});
 
 // The environment variable the validator reads, and the file name used for it.
 inline const char* bounds_variable() {

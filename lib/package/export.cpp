@@ -67,6 +67,7 @@ struct Figures {
     std::map<std::string, std::string> tle_shown;    // solver -> "case at N s"
     std::map<std::string, std::string> not_claimed;  // solver -> why the package leaves it out
     std::vector<std::string> repeated;               // plan cases left out: an earlier one's input
+    std::vector<EdgesLeft> edges_left;               // the plan's, for the marker
     // A solver of two classes: its folder; the failing verdicts of its
     // classes that it gives on these cases, and those past doubt (a TLE only
     // where it is too slow with the margin a claim takes); its first failing
@@ -203,11 +204,14 @@ std::pair<int, std::string> validate(const std::string& validator, const std::st
 // that the others keep theirs; `repeated` says which and why.
 // Each input is written into the package folder `dir` as it is made, and
 // held only until then.
+// The plan's edges-left lines go to `edges_left`.
 std::vector<Case> make_cases(const manifest::Problem& p, const std::string& plan_file,
                              const std::string& dir, std::vector<std::string>& repeated,
-                             const ExportOptions& o) {
+                             std::vector<EdgesLeft>& edges_left, const ExportOptions& o) {
     std::vector<Case> cases;
-    for (auto& pc : read_plan(plan_file, p.name, p.dir)) cases.push_back(Case{pc, "", "", 0});
+    Plan plan = read_whole_plan(plan_file, p.name, p.dir);
+    edges_left = plan.edges_left;
+    for (auto& pc : plan.cases) cases.push_back(Case{pc, "", "", 0});
     std::map<std::string, size_t> count, index;
     for (const auto& c : cases) ++count[c.plan.group];
     for (auto& c : cases) {
@@ -969,6 +973,7 @@ Marker marker(const manifest::Problem& p, Format format, const Figures& f) {
     Marker m;
     m.problem = p.name;
     m.format = format;
+    m.edges_left = f.edges_left;
     for (const auto& s : p.solvers)
         if (claimed(s, f))
             m.submissions.emplace_back(folder_of(s, f) + "/" + s.name + ".cpp", classes_of(s));
@@ -1297,7 +1302,8 @@ Built build_one(const manifest::Problem& given, const ExportOptions& o) {
     b.dir = std::make_unique<TempDir>(o.out, b.slug + ".new");
     fs::permissions(b.dir->path(), fs::perms(0755));
     std::vector<std::string> repeated;
-    std::vector<Case> cases = make_cases(p, plan, b.dir->path(), repeated, o);
+    std::vector<EdgesLeft> edges_left;
+    std::vector<Case> cases = make_cases(p, plan, b.dir->path(), repeated, edges_left, o);
     for (const auto& r : repeated) say(o, p.name + ": left out " + r);
     std::vector<std::string> skipped;
     std::vector<InvalidCase> invalid = make_invalid(p, b.dir->path(), skipped, o);
@@ -1308,6 +1314,7 @@ Built build_one(const manifest::Problem& given, const ExportOptions& o) {
                std::to_string(invalid.size()) + " invalid inputs rejected");
     Figures f;
     f.repeated = repeated;
+    f.edges_left = edges_left;
     f.sandboxed = o.sandbox;
     run_accepted(p, cases, checker, f, o);
     const size_t invalid_outputs = make_invalid_output(p, b.dir->path(), o.format, checker, o);

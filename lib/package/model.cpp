@@ -3,6 +3,7 @@
 #include <fnmatch.h>
 #include <yaml-cpp/yaml.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -774,6 +775,38 @@ Parsed<Marker> parse_marker(const std::string& text, const std::string& file) {
                 }
                 out.value.submissions.emplace_back(path, classes);
             }
+        } else if (key == "edges_left") {
+            if (!v.IsSequence()) {
+                r.fault(v, key, std::string("is ") + Reader::kind(v) + ", not a list");
+                continue;
+            }
+            for (const auto& item : v) {
+                EdgesLeft e;
+                unsigned found = 0;  // a bit per field read whole: variable, reason, from
+                for (const auto& [field, x] : r.entries(item, key)) {
+                    const std::string at = key + "." + field;
+                    if (field == "variable" || field == "reason") {
+                        auto t = r.text(x, at);
+                        if (t) (field == "variable" ? e.variable : e.reason) = *t;
+                        if (t && !t->empty()) found |= field == "variable" ? 1 : 2;
+                    } else if (field == "from") {
+                        char* end = nullptr;
+                        errno = 0;
+                        const bool integer = x.IsScalar() && scalar_type(x) == Scalar::Int;
+                        if (integer) e.from = std::strtoll(x.Scalar().c_str(), &end, 10);
+                        if (integer && errno == 0 && *end == '\0')
+                            found |= 4;
+                        else
+                            r.fault(x, at, "is not a 64-bit integer");
+                    } else {
+                        r.fault(x, at, "is no key of an edges_left entry");
+                    }
+                }
+                if (found == 7)
+                    out.value.edges_left.push_back(e);
+                else
+                    r.fault(item, key, "wants a variable, from and a reason");
+            }
         }
     }
     return out;
@@ -797,7 +830,19 @@ std::string write_marker(const Marker& m) {
         for (VerdictClass c : classes) put_text(e, class_name(c));
         e << YAML::EndSeq;
     }
-    e << YAML::EndMap << YAML::EndMap;
+    e << YAML::EndMap;
+    if (!m.edges_left.empty()) {
+        e << YAML::Key << "edges_left" << YAML::Value << YAML::BeginSeq;
+        for (const auto& l : m.edges_left) {
+            e << YAML::BeginMap;
+            text("variable", l.variable);
+            e << YAML::Key << "from" << YAML::Value << l.from;
+            text("reason", l.reason);
+            e << YAML::EndMap;
+        }
+        e << YAML::EndSeq;
+    }
+    e << YAML::EndMap;
     return yaml_text(e);
 }
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bounds.h"
 #include "classes.h"
 
 namespace package {
@@ -182,6 +183,9 @@ struct Marker {
     Format format = Format::V2025_09;
     // Each submission's path under submissions/ and its classes, in order.
     std::vector<std::pair<std::string, std::vector<VerdictClass>>> submissions;
+    // The test plan's edges-left lines: edges the bounds report lists with
+    // their reason instead of warning of them.
+    std::vector<EdgesLeft> edges_left;
 };
 Parsed<Marker> parse_marker(const std::string& text, const std::string& file);
 std::string write_marker(const Marker& m);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <set>
 #include <sstream>
 
@@ -159,6 +160,26 @@ std::string shape_names(const std::string& problem) {
     return names.empty() ? "none" : names;
 }
 
+// `edges-left VARIABLE FROM "reason"`, split into words.
+EdgesLeft edges_left(const std::vector<std::string>& w, const std::string& where) {
+    const std::string usage = ": wants edges-left VARIABLE FROM \"reason\"";
+    if (w.size() != 4) throw Error(where + usage);
+    EdgesLeft e;
+    e.variable = w[1].front() == '"' ? unescape(w[1], where) : w[1];
+    const bool negative = w[2].size() > 1 && w[2][0] == '-';
+    uint64_t from = 0;
+    const uint64_t most = static_cast<uint64_t>(std::numeric_limits<long long>::max()) + negative;
+    if (!parse_unsigned(w[2].substr(negative ? 1 : 0), from) || from > most)
+        throw Error(where + ": FROM \"" + w[2] + "\" is not a 64-bit integer");
+    // -2^63 has no positive counterpart: negated in unsigned arithmetic.
+    e.from = static_cast<long long>(negative ? 0 - from : from);
+    if (w[3].size() < 2 || w[3].front() != '"') throw Error(where + usage);
+    e.reason = unescape(w[3], where);
+    if (e.variable.empty() || e.reason.empty())
+        throw Error(where + ": edges-left wants a variable and a reason, neither empty");
+    return e;
+}
+
 }  // namespace
 
 std::string PlanCase::source_line() const {
@@ -186,12 +207,14 @@ std::string invalid_plan_file(const std::string& problem_dir) {
     return (fs::path(problem_dir) / "invalid.plan").string();
 }
 
-std::vector<PlanCase> read_plan(const std::string& file, const std::string& problem,
-                                const std::string& problem_dir, bool invalid) {
+Plan read_whole_plan(const std::string& file, const std::string& problem,
+                     const std::string& problem_dir, bool invalid) {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw Error(file + ": cannot read the test plan");
-    std::vector<PlanCase> cases;
+    Plan plan;
+    std::vector<PlanCase>& cases = plan.cases;
     std::set<std::string> names;
+    std::set<std::pair<std::string, long long>> left;
     std::string line, description;
     for (int number = 1; std::getline(in, line); ++number) {
         std::string where = file + ":" + std::to_string(number);
@@ -210,6 +233,16 @@ std::vector<PlanCase> read_plan(const std::string& file, const std::string& prob
         bool open_quote = false;
         auto w = words(line, open_quote);
         if (open_quote) throw Error(where + ": the quoted text has no closing \"");
+        if (w[0] == "edges-left") {
+            description.clear();
+            if (invalid) throw Error(where + ": edges-left belongs in the test plan, not here");
+            plan.edges_left.push_back(edges_left(w, where));
+            const EdgesLeft& e = plan.edges_left.back();
+            if (!left.insert({e.variable, e.from}).second)
+                throw Error(where + ": a second edges-left of " + e.variable + " from " +
+                            std::to_string(e.from));
+            continue;
+        }
         if (w.size() < 3)
             throw Error(where + ": wants <group> <name> gen|file|text ..., got \"" +
                         line.substr(first) + "\"");
@@ -286,7 +319,12 @@ std::vector<PlanCase> read_plan(const std::string& file, const std::string& prob
         cases.push_back(std::move(c));
     }
     if (cases.empty()) throw Error(file + ": the test plan holds no case");
-    return cases;
+    return plan;
+}
+
+std::vector<PlanCase> read_plan(const std::string& file, const std::string& problem,
+                                const std::string& problem_dir, bool invalid) {
+    return read_whole_plan(file, problem, problem_dir, invalid).cases;
 }
 
 std::string case_input(const PlanCase& c, const std::string& problem,

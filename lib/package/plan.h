@@ -10,6 +10,15 @@
 // the group invalid, and names of [a-z0-9_-]+: inputs the validator must
 // refuse, beside the files of invalid/.
 //
+// A test plan may also say which edges of a bounded variable's range (see
+// bounds.h) its cases leave on purpose, and why:
+//
+//     edges-left VARIABLE FROM "C-escaped reason"
+//
+// VARIABLE as the validator names it (quoted where the name holds a blank:
+// "the start s"), FROM a decimal integer: the variable's edges from FROM up
+// that no secret case meets are listed with the reason, not warned about.
+//
 // Lines starting with # are comments; the comment lines right above a case
 // (no blank line between) are its description. Every fault is one
 // package::Error naming file:line.
@@ -19,6 +28,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "bounds.h"
 
 namespace package {
 
@@ -39,9 +50,18 @@ struct PlanCase {
     std::string source_line() const;
 };
 
+struct Plan {
+    std::vector<PlanCase> cases;
+    std::vector<EdgesLeft> edges_left;  // in plan order, each (variable, from) once
+};
+
 // Reads and checks a plan: the groups, unique names, known shapes of
 // `problem` with sizes in 1..their largest, files present under `problem_dir`.
-// `invalid`: the invalid plan, whose one group is invalid.
+// `invalid`: the invalid plan, whose one group is invalid and which leaves no
+// edges (they are the secret cases' matter).
+Plan read_whole_plan(const std::string& file, const std::string& problem,
+                     const std::string& problem_dir, bool invalid = false);
+// Its cases alone.
 std::vector<PlanCase> read_plan(const std::string& file, const std::string& problem,
                                 const std::string& problem_dir, bool invalid = false);
 

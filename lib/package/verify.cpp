@@ -873,7 +873,7 @@ void check_validators(const Package& pkg, Contents& c, int jobs, Faults& f) {
     for (const auto& b : c.bounds)
         if (!b.label.empty()) secret.push_back(b);
     if (nv == 0 || c.validators[0].binary.empty()) return;
-    c.coverage = bounds_coverage(secret);
+    c.coverage = bounds_coverage(secret, pkg.marker.edges_left);
     for (const auto& w : c.coverage.warnings) f.add("data/secret", w, true);
     for (const auto& w : c.coverage.edge_warnings) f.add("data/secret", w, true);
 }

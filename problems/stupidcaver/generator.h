@@ -98,4 +98,30 @@ inline long long leaf_distance(long long n, long long m) {
     return 2 * a + 1000000 - a - 1;
 }
 
+// The answer of stale_entries(n): the last spoke's offer to the hub.
+inline long long hub_distance(long long n) {
+    return 2 * n + 1 - (n - 1);
+}
+
+// Worst case for a heap Dijkstra that expands every entry it pops, stale or
+// not: the hub (vertex 2) is lowered once by each of the spokes 3..n-1 and so
+// holds n - 3 entries, each of which walks the hub's n - 2 neighbours. Spoke i
+// lies i from the start (vertex 1) and offers the hub 2n + 1 - i, so the spokes
+// are settled in order, each offer below the last, and all before the hub. The
+// danger (vertex n) reaches the hub one after the start: the target is the hub,
+// its answer hub_distance(n). Needs n >= 4; 2n - 5 edges.
+inline Instance stale_entries(long long n) {
+    Instance inst;
+    inst.n = n;
+    inst.danger = {n};
+    for (long long i = 3; i < n; ++i) {
+        inst.edges.push_back({1, i, i});
+        inst.edges.push_back({i, 2, 2 * n + 1 - 2 * i});
+    }
+    inst.edges.push_back({n, 2, hub_distance(n) + 1});
+    inst.start = 1;
+    inst.target = 2;
+    return inst;
+}
+
 }  // namespace gen::cave

@@ -123,6 +123,13 @@ std::vector<Shape> cave_shapes() {
              inst.target = src.range(1, n);
              return c::format(inst);
          }},
+        {"stale-worst",
+         "n = size vertices (at least 4): a hub lowered once by each of n - 3 spokes, which the "
+         "start reaches in turn, each offer below the last, and the danger one behind the "
+         "start at the hub, the target; no draws: a heap Dijkstra that expands every entry it "
+         "pops, stale or not, walks the hub's n - 2 neighbours n - 3 times",
+         kCaveVertices,
+         [](Source&, int64_t n) { return c::format(c::stale_entries(std::max<int64_t>(n, 4))); }},
         {"range-edges",
          "n = size vertices; the edges of 1..n (its ends and their neighbours, 10^k - 1, 10^k, "
          "2^k - 1, 2^k) as the dangerous vertices and, in a random order, as the ends of one "

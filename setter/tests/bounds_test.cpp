@@ -227,4 +227,49 @@ TEST(Bounds, EachEdgeReachedOrWarned) {
     EXPECT_TRUE(has(w, " 19999, 20000 of w (-100..20000)")) << w;
 }
 
+// Edges the plan leaves on purpose: each edge no case meets from the entry's
+// FROM up is listed with the entry's reason, and only the edges neither met
+// nor left are warned about. n's edges 1 and 3 are not met here, v#'s all are.
+TEST(Bounds, EdgesLeftWithAReasonAreListedNotWarned) {
+    const std::vector<package::CaseBounds> cases = {
+        {"secret/01-a", bounds_of("2\n3 8\n").first},
+        {"secret/02-b", bounds_of("5\n0 1 9 7 4\n").first},
+        {"secret/03-c", bounds_of("4\n2 2 2 2\n").first}};
+    const std::string n_missed = "bounds: no secret case reaches the edges 1, 3 of n (1..5)";
+    struct Row {
+        const char* name;
+        std::vector<package::EdgesLeft> left;
+        std::vector<std::string> warnings;
+        std::string row;  // n's row of the Edges table, from its missed edges on
+    };
+    const std::vector<Row> rows = {
+        {"none left", {}, {n_missed}, "| **1, 3** |  |"},
+        {"from 3: 1 still warned",
+         {{"n", 3, "three is for later"}},
+         {"bounds: no secret case reaches the edges 1 of n (1..5)"},
+         "| **1** | 3: three is for later |"},
+        {"from 1: both left", {{"n", 1, "small"}}, {}, "|  | 1, 3: small |"},
+        {"from 4: the missed edges lie below it", {{"n", 4, "big"}}, {n_missed}, "| **1, 3** |  |"},
+        // The first entry that covers an edge takes it; a | in a reason stays in its cell.
+        {"two entries",
+         {{"n", 3, "a | b"}, {"n", 1, "the rest"}},
+         {},
+         "|  | 3: a \\| b; 1: the rest |"},
+        {"a variable whose edges are all met", {{"v#", 0, "none"}}, {n_missed}, "| **1, 3** |  |"},
+        {"a variable the validator does not report",
+         {{"q", 0, "typo"}},
+         {n_missed, "bounds: edges of q are left, but the validator reports no such variable"},
+         "| **1, 3** |  |"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        auto cov = package::bounds_coverage(cases, r.left);
+        EXPECT_EQ(cov.edge_warnings, r.warnings);
+        EXPECT_TRUE(
+            has(cov.markdown,
+                "| n | 1..5 | 2: secret/01-a, 4: secret/03-c, 5: secret/02-b " + r.row + "\n"))
+            << cov.markdown;
+    }
+}
+
 }  // namespace

@@ -648,4 +648,45 @@ TEST(Model, MarkerOfAnOlderExportStillReads) {
     }
 }
 
+// The plan's edges left, as the export writes them into the bookkeeping file
+// and verify reads them back; an entry that is not whole is a fault with its
+// line, and the entries beside it still read.
+TEST(Model, MarkerCarriesTheEdgesLeft) {
+    package::Marker m;
+    m.problem = "stupidcaver";
+    m.submissions = {{"accepted/cave_escape.cpp", {package::VerdictClass::Accepted}}};
+    m.edges_left = {{"n", 8191, "each would add its count: tens of MB"},
+                    {"the lists' total length", -3, "true"}};
+    auto back = package::parse_marker(package::write_marker(m), "setter-package.yaml");
+    EXPECT_TRUE(back.faults.empty()) << back.faults.front().text();
+    ASSERT_EQ(back.value.edges_left.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(back.value.edges_left[i].variable, m.edges_left[i].variable);
+        EXPECT_EQ(back.value.edges_left[i].from, m.edges_left[i].from);
+        EXPECT_EQ(back.value.edges_left[i].reason, m.edges_left[i].reason);
+    }
+    struct Bad {
+        std::string entry, fault;
+        size_t read;  // entries read: the bad one too where it is whole
+    };
+    const std::vector<Bad> bad = {
+        {"  - variable: n\n    reason: why\n", "setter-package.yaml:3: edges_left: wants", 1},
+        {"  - variable: n\n    from: many\n    reason: why\n",
+         "setter-package.yaml:4: edges_left.from: is not a 64-bit integer", 1},
+        {"  - variable: n\n    from: 1\n    reason: why\n    color: red\n",
+         "setter-package.yaml:6: edges_left.color: is no key of an edges_left entry", 2},
+        {"  - [n, 1, why]\n", "setter-package.yaml:3: edges_left: is not a map", 1},
+    };
+    for (const auto& b : bad) {
+        SCOPED_TRACE(b.entry);
+        std::string text = "problem: stupidcaver\nedges_left:\n" + b.entry +
+                           "  - variable: m\n    from: 2\n    reason: kept\n";
+        auto r = package::parse_marker(text, "setter-package.yaml");
+        ASSERT_FALSE(r.faults.empty());
+        EXPECT_EQ(r.faults.front().text().rfind(b.fault, 0), 0u) << r.faults.front().text();
+        ASSERT_EQ(r.value.edges_left.size(), b.read);
+        EXPECT_EQ(r.value.edges_left.back().variable, "m");
+    }
+}
+
 }  // namespace

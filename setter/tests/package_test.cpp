@@ -24,6 +24,7 @@
 #include "package/export.h"
 #include "package/files.h"
 #include "package/judge.h"
+#include "package/plan.h"
 #include "process/process.h"
 
 namespace fs = std::filesystem;
@@ -747,6 +748,92 @@ TEST(Package, SlowSolverNotShownIsLeftOutAndSaysWhy) {
                       "FAIL: submissions/wrong_answer/rooms_formula.cpp: (wrong_answer) no case "
                       "gives WA"}));
     }
+}
+
+// A plan's edges-left lines, among its cases: a variable as a word or quoted,
+// FROM of either sign, the reason unescaped. A malformed one stops the read
+// with its file and line.
+TEST(Package, PlanLeavesEdgesWithAReason) {
+    Setter setter;
+    auto plan = package::read_whole_plan(
+        setter.plan("f.plan",
+                    "secret a text \"3 6\\n\"\n"
+                    "# why the large counts are left\n"
+                    "edges-left n 8191 \"each would add its count of items\"\n"
+                    "edges-left \"the start s\" -5 \"a \\\"quoted\\\" word\"\n"
+                    "secret b text \"4 6\\n\"\n"),
+        "factory", setter.dir.string());
+    ASSERT_EQ(plan.cases.size(), 2u);
+    EXPECT_EQ(plan.cases[1].description, "");  // the comment went with the edges-left line
+    ASSERT_EQ(plan.edges_left.size(), 2u);
+    EXPECT_EQ(plan.edges_left[0].variable, "n");
+    EXPECT_EQ(plan.edges_left[0].from, 8191);
+    EXPECT_EQ(plan.edges_left[0].reason, "each would add its count of items");
+    EXPECT_EQ(plan.edges_left[1].variable, "the start s");
+    EXPECT_EQ(plan.edges_left[1].from, -5);
+    EXPECT_EQ(plan.edges_left[1].reason, "a \"quoted\" word");
+
+    const std::vector<std::pair<std::string, std::string>> bad = {
+        {"edges-left n 8191", "f.plan:2: wants edges-left VARIABLE FROM \"reason\""},
+        {"edges-left n 8191 \"why\" more", "f.plan:2: wants edges-left VARIABLE FROM \"reason\""},
+        {"edges-left n 8191 why", "f.plan:2: wants edges-left VARIABLE FROM \"reason\""},
+        {"edges-left n many \"why\"", "f.plan:2: FROM \"many\" is not a 64-bit integer"},
+        {"edges-left n 9223372036854775808 \"why\"",
+         "f.plan:2: FROM \"9223372036854775808\" is not a 64-bit integer"},
+        {"edges-left n -9223372036854775809 \"why\"",
+         "f.plan:2: FROM \"-9223372036854775809\" is not a 64-bit integer"},
+        {"edges-left n 1 \"\"",
+         "f.plan:2: edges-left wants a variable and a reason, neither empty"},
+        {"edges-left n 1 \"open", "f.plan:2: the quoted text has no closing \""},
+        {"edges-left n 1 \"why\"\nedges-left n 1 \"again\"",
+         "f.plan:3: a second edges-left of n from 1"},
+    };
+    for (const auto& [line, message] : bad) {
+        SCOPED_TRACE(line);
+        std::string file = setter.plan("f.plan", "secret a text \"3 6\\n\"\n" + line + "\n");
+        try {
+            package::read_whole_plan(file, "factory", setter.dir.string());
+            ADD_FAILURE() << "read without a fault";
+        } catch (const package::Error& e) {
+            std::string what = e.what();
+            EXPECT_EQ(what.substr(what.size() - std::min(what.size(), message.size())), message)
+                << what;
+        }
+    }
+    // The invalid plan leaves no edges.
+    std::string invalid = setter.plan("invalid.plan", "edges-left n 1 \"why\"\n");
+    EXPECT_THROW(package::read_whole_plan(invalid, "factory", setter.dir.string(), true),
+                 package::Error);
+}
+
+// The export carries the plan's edges-left lines into the package, and
+// verify's bounds report lists those edges with the reason instead of warning
+// of them: here every edge of a that the four cases miss, none of b's.
+TEST(Package, EdgesLeftByThePlanAreListedNotWarned) {
+    Setter setter;
+    std::string plan = setter.plan(
+        "factory.plan",
+        std::string(kFactoryPlan) + "edges-left a -9223372036854775808 \"a plan of four cases\"\n");
+    fs::path out = setter.dir / "out";
+    auto e = setter({"export", "factory", "--plan", plan, "--out", out, "--format", "legacy"});
+    ASSERT_EQ(e.status, 0) << e.err;
+    fs::path pkg = out / "factory";
+    EXPECT_TRUE(has(read(pkg / "setter-package.yaml"),
+                    "edges_left:\n  - variable: a\n    from: -9223372036854775808\n    reason: a "
+                    "plan of four cases\n"))
+        << read(pkg / "setter-package.yaml");
+    auto v = setter({"verify", pkg});
+    EXPECT_EQ(v.status, 0) << v.out << v.err;
+    // Its bounds and orders are no edges: those are still warned of.
+    std::set<std::string> edges_warned;
+    std::istringstream lines(v.out);
+    for (std::string line; std::getline(lines, line);)
+        if (has(line, "bounds: no secret case reaches the edges "))
+            edges_warned.insert(line.substr(line.rfind(" of ") + 4, 1));
+    EXPECT_EQ(edges_warned, std::set<std::string>{"b"}) << v.out;
+    EXPECT_TRUE(has(v.out, "bounds: no secret case reaches the lower bound of a")) << v.out;
+    std::string verdicts = read(pkg / "verdicts.md");
+    EXPECT_TRUE(has(verdicts, ", 9223372036854775807: a plan of four cases |\n| b |")) << verdicts;
 }
 
 struct BadCase {

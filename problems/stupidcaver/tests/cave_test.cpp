@@ -1,7 +1,7 @@
 // Cave escape: the contract table, bad input and the shared battery with their
-// diagnostics (both solvers alike), then seeded cross-checks against a plain
+// diagnostics (every solver alike), then seeded cross-checks against a plain
 // Dijkstra written here, small graphs first, and the reference's runs at the
-// largest size (the scanning solver's n^2 steps make those its too-slow cases).
+// largest size (the too-slow solvers' n^2 steps make those their too-slow cases).
 #include <map>
 #include <queue>
 #include <string>
@@ -20,7 +20,7 @@ using harness::run_stdin;
 namespace gen = ::gen::cave;
 
 const std::string kSolver = "cave_escape";  // the reference
-const std::vector<std::string> kSolvers = {kSolver, "cave_scan"};
+const std::vector<std::string> kSolvers = {kSolver, "cave_scan", "cave_stale"};
 const long long kMaxWeight = 2147483647;
 const long long kNone = -1;  // no distance: no source reaches the vertex
 
@@ -325,6 +325,23 @@ TEST(Largest, RandomGraphAgrees) {
             harness::gives(run_stdin(kSolver, gen::format(inst)), Outcome::answer(line(want))))
             << "seed " << seed;
     }
+}
+
+// The hub lowered once by each spoke: every solver's answer at a size the
+// stale-entry solver walks in its quadratic time within the hang limit, and
+// the reference's at the largest.
+TEST(Largest, HubLoweredByEverySpoke) {
+    for (long long n : {4LL, 5LL, 1000LL}) {
+        auto inst = gen::stale_entries(n);
+        ASSERT_EQ(answer(inst), gen::hub_distance(n)) << n;
+        for (const auto& solver : kSolvers)
+            EXPECT_TRUE(harness::gives(run_stdin(solver, gen::format(inst)),
+                                       Outcome::answer(line(gen::hub_distance(n)))))
+                << solver << ": n " << n;
+    }
+    const long long n = 200000;
+    EXPECT_TRUE(harness::gives(run_stdin(kSolver, gen::format(gen::stale_entries(n))),
+                               Outcome::answer(line(gen::hub_distance(n)))));
 }
 
 TEST(Largest, EveryEdgeRelaxes) {
