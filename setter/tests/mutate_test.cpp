@@ -7,10 +7,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "mutate/cache.h"
+#include "mutate/coverage.h"
 #include "mutate/lexer.h"
 #include "mutate/mutants.h"
 #include "mutate/results.h"
@@ -237,6 +240,103 @@ TEST(MutateLexer, TellsCodeFromWhatItLeavesAlone) {
     EXPECT_EQ(got, want);
     EXPECT_EQ(t[2].line, 4);  // after the continued line
     EXPECT_EQ(t.back().line, 5);
+}
+
+// The refusal paths of a source, on a table of small ones: each row the
+// source and the lines on one.
+TEST(MutateCoverage, RefusalLinesByTheRule) {
+    struct Case {
+        const char* source;
+        std::set<int> lines;
+    };
+    const std::vector<Case> cases = {
+        // A [[noreturn]] function's body and each call of it.
+        {"[[noreturn]] static void oops(const char* w) {\n"
+         "    std::fprintf(stderr, \"x: %s\\n\", w);\n"
+         "    std::exit(1);\n"
+         "}\n"
+         "int main() {\n"
+         "    int n;\n"
+         "    if (std::scanf(\"%d\", &n) != 1)\n"
+         "        oops(\"no n\");\n"
+         "    std::printf(\"%d\\n\", n);\n"
+         "}\n",
+         {1, 2, 3, 4, 8}},
+        // Declared [[noreturn]] first, then defined; and a fail-like name
+        // declared nowhere here.
+        {"[[noreturn]] static void bad(int k) __attribute__((cold));\n"
+         "static void bad(int k) {\n"
+         "    die(k);\n"
+         "}\n"
+         "int f(int k) { return k; }\n",
+         {1, 2, 3, 4}},
+        // main's non-zero returns, and the rest of a block that comes to one.
+        {"int main() {\n"
+         "    int n;\n"
+         "    if (std::scanf(\"%d\", &n) != 1) {\n"
+         "        std::fputs(\"x: no n\\n\", stderr);\n"
+         "        return 1;\n"
+         "    }\n"
+         "    if (n < 0)\n"
+         "        return EXIT_FAILURE;\n"
+         "    std::printf(\"%d\\n\", n);\n"
+         "    return 0;\n"
+         "}\n",
+         {4, 5, 6, 8}},
+        // What leads to a diagnostic: errno kept, then the call.
+        {"static void check() {\n"
+         "    if (std::ferror(stdin)) {\n"
+         "        int e = errno;\n"
+         "        fail(\"read: %d\", e);\n"
+         "    }\n"
+         "}\n",
+         {3, 4, 5}},
+        // A non-zero return outside main, exit(0), and a trace on stderr on
+        // the valid path are none; nor is a block that may jump out first.
+        {"int read_int(int* v) {\n"
+         "    if (std::scanf(\"%d\", v) != 1) return 0;\n"
+         "    return 1;\n"
+         "}\n"
+         "int main() {\n"
+         "    int v = 0;\n"
+         "    if (read_int(&v) == 0) {\n"
+         "        std::cerr << \"no v\\n\";\n"
+         "        std::exit(0);\n"
+         "    }\n"
+         "    std::cerr << v << '\\n';\n"
+         "    for (int i = 0; i < 3; ++i) {\n"
+         "        if (i == v) break;\n"
+         "        std::abort();\n"
+         "    }\n"
+         "}\n",
+         {14}},
+        // Comments, literals and member calls are no refusal.
+        {"int main() {\n"
+         "    // fail(\"not code\");\n"
+         "    const char* s = \"exit(1)\";\n"
+         "    obj.fail(1);\n"
+         "    return s[0] == 'e' ? 0 : 0;\n"
+         "}\n",
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        EXPECT_EQ(mutate::refusal_lines(c.source), c.lines);
+    }
+}
+
+// gcov's JSON: the lines of the source named, the counts of its blocks on
+// one line summed; the headers' lines left out.
+TEST(MutateCoverage, LineCountsOfTheSourceAlone) {
+    const std::string gcov =
+        R"({"files": [{"file": "/usr/include/c++/12/bits/x.h", "lines": [)"
+        R"({"line_number": 3, "count": 0}]},)"
+        R"({"file": "/tmp/w/tiny.cpp", "lines": [{"line_number": 3, "count": 2},)"
+        R"({"line_number": 5, "count": 0}, {"line_number": 3, "count": 1}]},)"
+        R"({"file": "/tmp/w/notiny.cpp", "lines": [{"line_number": 9, "count": 0}]}]})";
+    std::map<int, long> want = {{3, 3}, {5, 0}};
+    EXPECT_EQ(mutate::line_counts(gcov, "tiny.cpp"), want);
+    EXPECT_EQ(mutate::line_counts(gcov, "/tmp/w/tiny.cpp"), want);
 }
 
 std::string read(const std::string& path) {
@@ -743,6 +843,120 @@ TEST(Mutate, ThreeShardsThroughGnuParallelMergeIntoTheRunsReport) {
     EXPECT_NE(plan.find("\nsecret kills-tiny-mutant-17 text \"2 2\\n\"\n"), std::string::npos)
         << plan;
     EXPECT_EQ(plan.find("kills-tiny-mutant-5 "), std::string::npos) << plan;
+    EXPECT_TRUE(std::filesystem::is_empty(planted.tmp));
+}
+
+// A factory solver with a branch the weak plan never takes (a > 1000) and a
+// refusal on a line of its own: the coverage build runs on both cases, and
+// the report lists the branch's line as not executed and the `return 1` as a
+// refusal path. The mutant on the branch (a count no answer shows) and the
+// one without the `return 1` survive the largest sizes (stress is off, so
+// every figure but the times is fixed): not reached, not probably
+// equivalent, and not in the kill rate. A run after it
+// takes the coverage from the cache and gives the report of a run without.
+const char* const kUntaken =
+    "#include <cstdio>\n"
+    "int main() {\n"
+    "    long long a, b;\n"
+    "    if (std::scanf(\"%lld %lld\", &a, &b) != 2)\n"
+    "        return 1;\n"
+    "    volatile long long seen = 0;\n"
+    "    if (a > 1000)\n"
+    "        seen = seen + 1;\n"
+    "    std::printf(\"%lld\\n\", a + b == 0 ? 0 : a * b / (a + b));\n"
+    "}\n";
+
+std::vector<std::string> untaken_args(const std::string& report, const std::string& cache) {
+    std::vector<std::string> a = {"--source",         "tiny.cpp", "--plan", "weak.plan",
+                                  "--operators",      "arith,jump",
+                                  "--stress-seconds", "0",        "-j",     "4",
+                                  "--report",         report};
+    if (cache.empty())
+        a.push_back("--no-cache");
+    else
+        a.insert(a.end(), {"--cache", cache});
+    return a;
+}
+
+TEST(Mutate, ASurvivorOnALineNoCaseExecutesIsNotReached) {
+    Planted planted;
+    std::ofstream(planted.work + "/tiny.cpp") << kUntaken;
+    std::ofstream(planted.work + "/weak.plan") << kWeakPlan;
+    auto r = planted.mutate(untaken_args("first.md", planted.cache));
+    EXPECT_EQ(r.status, 1) << r.out << r.err;  // the two gaps of line 9
+    EXPECT_NE(r.out.find("coverage of tiny: 2 line(s) with code no case executes"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("| probably equivalent | not reached | gaps |"), std::string::npos);
+    EXPECT_NE(r.out.find("| 6 | 6 | 0 | 2 | 4 | 0 | 0 | 2 | 2 | 0 | 0 | 33.3% | 50.0% |"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("| arith | 5 | 5 | 2 | 3 | 0 | 0 | 1 | 2 | 0 |"), std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("| tiny | jump | 1 | 0 | 0 | 0 | 1 | 0 | 0 |"), std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("## Not reached (survivors on lines no case executes)\n\n"
+                         "- tiny #1: line 8 arith `+` -> `-` ("),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(line_of(r.out, "- tiny #6: line 5 jump removed `return 1;` ("), "") << r.out;
+    EXPECT_NE(r.out.find("## Probably equivalent (survivors neither stress nor the largest sizes "
+                         "tell apart)\n\nNone.\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("tiny: 2 line(s), 1 of them on a refusal path"), std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("| 5 | refusal path | `return 1;` | #6 |\n"
+                         "| 8 | not executed | `seen = seen + 1;` | #1 |\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(line_of(r.out, "Cache (").find(", 0 of 1 solvers' line coverage;"),
+              std::string::npos)
+        << r.out;
+
+    auto again = planted.mutate(untaken_args("again.md", planted.cache));
+    EXPECT_EQ(again.status, 1) << again.out << again.err;
+    EXPECT_NE(line_of(again.out, "Cache (").find(", 1 of 1 solvers' line coverage;"),
+              std::string::npos)
+        << again.out;
+    auto fresh = planted.mutate(untaken_args("fresh.md", ""));
+    EXPECT_EQ(fresh.status, 1) << fresh.out << fresh.err;
+    const std::string first = without_times(read(planted.work + "/first.md"));
+    EXPECT_EQ(without_times(read(planted.work + "/again.md")), first);
+    EXPECT_EQ(without_times(read(planted.work + "/fresh.md")), first);
+    EXPECT_TRUE(std::filesystem::is_empty(planted.tmp));
+}
+
+// Where the lines cannot be measured (here the coverage build, unoptimised,
+// fails) the run goes on and says so, and no mutant is not reached: the one
+// without the `return 1` is probably equivalent.
+TEST(Mutate, LinesNotMeasuredLeaveNoMutantNotReached) {
+    Planted planted;
+    std::ofstream(planted.work + "/tiny.cpp") << "#ifndef __OPTIMIZE__\n"
+                                                 "#error built without optimisation\n"
+                                                 "#endif\n"
+                                              << kUntaken;
+    std::ofstream(planted.work + "/weak.plan") << kWeakPlan;
+    auto r = planted.mutate(untaken_args("strength.md", ""));
+    EXPECT_EQ(r.status, 1) << r.out << r.err;
+    EXPECT_NE(r.out.find("coverage of tiny: not measured (tiny: its coverage build fails: "),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("| 6 | 6 | 0 | 2 | 4 | 0 | 2 | 0 | 2 | 0 | 0 | 33.3% | 50.0% |"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("on a line no case executes (lines not measured for tiny: its coverage "
+                         "build fails: "),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(line_of(r.out, "- tiny: not measured (tiny: its coverage build fails: ")
+                  .find("; no mutant of it is counted not reached."),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("## Not reached (survivors on lines no case executes)\n\nNone.\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(line_of(r.out, "- tiny #6: line 8 jump removed `return 1;` ("), "") << r.out;
     EXPECT_TRUE(std::filesystem::is_empty(planted.tmp));
 }
 
