@@ -222,7 +222,8 @@ std::string lines_text(const mutate::Outcome& out) {
         }
         size_t refusals = 0;
         for (const auto& l : c.unexecuted) refusals += l.refusal;
-        r << "\n" << name << ": " << c.unexecuted.size() << " line(s), " << refusals
+        r << "\n"
+          << name << ": " << c.unexecuted.size() << " line(s), " << refusals
           << " of them on a refusal path (no valid input takes one), "
           << c.unexecuted.size() - refusals
           << " not executed (a case that takes one is missing from the data).\n\n"
@@ -271,8 +272,9 @@ std::string report_text(const std::string& problem, const MutateOptions& o,
     r << "|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
     r << "| " << t.made << " | " << t.built << " | " << t.made - t.built << " | " << t.killed
       << " | " << t.built - t.killed << " | " << t.compiler_equivalent << " | " << t.equivalent
-      << " | " << t.not_reached << " | " << t.gaps << " | " << t.slow_gaps << " | " << t.slow_left << " | "
-      << percent(t.killed, t.built) << " | " << percent(t.killed, non_equivalent) << " |\n\n";
+      << " | " << t.not_reached << " | " << t.gaps << " | " << t.slow_gaps << " | " << t.slow_left
+      << " | " << percent(t.killed, t.built) << " | " << percent(t.killed, non_equivalent)
+      << " |\n\n";
     r << "Compiler-equivalent: built to the very bytes of the solver's own binary, so not "
          "judged. "
       << t.duplicates

@@ -93,8 +93,7 @@ class Tokens {
     size_t statement_end(size_t i) const {
         size_t j = i;
         while (j < t_.size() && !is(j, ";") && !is(j, "}")) {
-            if ((is(j, "(") || is(j, "[") || is(j, "{")) && match(j) != kNone)
-                j = match(j);
+            if ((is(j, "(") || is(j, "[") || is(j, "{")) && match(j) != kNone) j = match(j);
             ++j;
         }
         return std::min(j, t_.size() - 1);
@@ -191,8 +190,8 @@ std::set<int> refusal_lines(const std::string& source) {
         }
         if (k.text == "abort" || k.text == "terminate") refusal(i);
         if (k.text == "exit" || k.text == "_Exit" || k.text == "quick_exit") {
-            bool success = t.match(i + 1) == i + 3 && (t[i + 2].text == "0" ||
-                                                       t.word(i + 2, "EXIT_SUCCESS"));
+            bool success =
+                t.match(i + 1) == i + 3 && (t[i + 2].text == "0" || t.word(i + 2, "EXIT_SUCCESS"));
             if (!success) refusal(i);
         }
     }
@@ -203,8 +202,8 @@ std::set<int> refusal_lines(const std::string& source) {
         if (open == kNone || t.match(open) == kNone) continue;
         bool jumps = false;
         for (size_t k = open + 1; k < first; ++k)
-            jumps = jumps || t.word(k, "return") || t.word(k, "break") ||
-                    t.word(k, "continue") || t.word(k, "goto");
+            jumps = jumps || t.word(k, "return") || t.word(k, "break") || t.word(k, "continue") ||
+                    t.word(k, "goto");
         if (!jumps && open + 1 < t.match(open)) mark(open + 1, t.match(open));
     }
     for (size_t i = 0; i < n; ++i)
@@ -381,8 +380,7 @@ std::map<std::string, Coverage> measure_coverage(
         }
         fs::path gcda = prefix / m.gcno.filename().replace_extension(".gcda");
         std::error_code ec;
-        fs::copy_file(m.gcno, prefix / m.gcno.filename(), fs::copy_options::overwrite_existing,
-                      ec);
+        fs::copy_file(m.gcno, prefix / m.gcno.filename(), fs::copy_options::overwrite_existing, ec);
         proc::Command g;
         g.program = gcov;
         g.args = {"--json-format", "--stdout", "-o", prefix.string(), gcda.string()};

@@ -120,7 +120,7 @@ struct Entry {
     std::map<std::string, Kill> killed_by;  // group -> its first killing case
     TrialOutcome trial;                     // a survivor's, after stress and the largest sizes
     std::string disputed;                   // why strengthening left its input out
-    bool unreached = false;  // no case executes its line (mark_unreached)
+    bool unreached = false;                 // no case executes its line (mark_unreached)
     Costs cost;
 
     bool killed() const { return !killed_by.empty(); }
@@ -163,11 +163,12 @@ struct Outcome {
     std::vector<std::string> solvers;
     // Wall time of each step (summed over shards, when merged).
     double export_seconds = 0, build_seconds = 0, judge_seconds = 0, stress_seconds = 0;
-    double coverage_seconds = 0;
-    std::map<std::string, Coverage> coverage;  // each mutated solver's, by its name
     long largest_instances = 0;      // instances at the largest sizes every survivor met
     std::vector<std::string> added;  // the plan lines strengthening added
     bool interrupted = false;        // stopped before the end: no outcome to report
+    // Each mutated solver's lines no case executes, by its name, and the time it took.
+    std::map<std::string, Coverage> coverage;
+    double coverage_seconds = 0;
     // This run's runs of mutants on each case (by index into data.cases).
     struct CaseCost {
         long runs = 0;

@@ -500,17 +500,17 @@ TEST(Mutate, PlantedWeakDataIsFoundAndStrengthened) {
     EXPECT_EQ(r.status, 1) << r.out << r.err;  // gaps found
     const std::string totals =
         "| made | built | not built | killed | survived | compiler-equivalent | probably "
-        "equivalent | gaps | slow gaps | slow gaps left |";
+        "equivalent | not reached | gaps | slow gaps | slow gaps left |";
     EXPECT_NE(r.out.find(totals), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("| 4 | 4 | 0 | 2 | 2 | 0 | 0 | 2 | 0 | 0 | 50.0% | 50.0% |"),
+    EXPECT_NE(r.out.find("| 4 | 4 | 0 | 2 | 2 | 0 | 0 | 0 | 2 | 0 | 0 | 50.0% | 50.0% |"),
               std::string::npos)
         << r.out;
     EXPECT_NE(r.out.find("- tiny #1: line 5 arith `+` -> `-`; WA"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("- tiny #2: line 5 arith `*` -> `/`; "), std::string::npos) << r.out;
-    EXPECT_NE(read(work + "/strength.md").find("| 4 | 4 | 0 | 2 | 2 | 0 | 0 | 2 |"),
+    EXPECT_NE(read(work + "/strength.md").find("| 4 | 4 | 0 | 2 | 2 | 0 | 0 | 0 | 2 |"),
               std::string::npos);
     expect_strengthened(planted, "arith", "5", "\nsecret kills-tiny-mutant-",
-                        "| 4 | 4 | 0 | 4 | 0 | 0 | 0 | 0 | 0 | 0 | 100.0% | 100.0% |");
+                        "| 4 | 4 | 0 | 4 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 100.0% | 100.0% |");
 }
 
 // The same weak plan against a solver with a fast path for small values
@@ -537,10 +537,11 @@ TEST(Mutate, AConditionalReplacedByABranchIsFoundAtTheLargestSizes) {
     std::ofstream(work + "/weak.plan") << weak;
     auto r = mutate_factory(planted, "ternary", "0");
     EXPECT_EQ(r.status, 1) << r.out << r.err;  // gaps found
-    EXPECT_NE(r.out.find("| 4 | 4 | 0 | 0 | 4 | 0 | 2 | 2 | 0 | 0 | 0.0% | 0.0% |"),
+    EXPECT_NE(r.out.find("| 4 | 4 | 0 | 0 | 4 | 0 | 2 | 0 | 2 | 0 | 0 | 0.0% | 0.0% |"),
               std::string::npos)
         << r.out;
-    EXPECT_NE(r.out.find("| ternary | 4 | 4 | 0 | 4 | 0 | 2 | 2 |"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("| ternary | 4 | 4 | 0 | 4 | 0 | 2 | 0 | 2 |"), std::string::npos)
+        << r.out;
     for (const char* gap : {"- tiny #1: line 6 ternary", "- tiny #3: line 6 ternary"}) {
         size_t at = r.out.find(gap);
         ASSERT_NE(at, std::string::npos) << r.out;
@@ -549,7 +550,7 @@ TEST(Mutate, AConditionalReplacedByABranchIsFoundAtTheLargestSizes) {
             << line;
     }
     expect_strengthened(planted, "ternary", "0", "\nsecret kills-tiny-mutant-",
-                        "| 4 | 4 | 0 | 2 | 2 | 0 | 2 | 0 | 0 | 0 | 50.0% | 100.0% |");
+                        "| 4 | 4 | 0 | 2 | 2 | 0 | 2 | 0 | 0 | 0 | 0 | 50.0% | 100.0% |");
 }
 
 // A factory solver with a dead start value and a fast path guarded by
@@ -621,20 +622,23 @@ TEST(Mutate, ASurvivorSlowerThanItsOriginalIsASlowGapAndKilledByItsTime) {
     std::ofstream(work + "/weak.plan") << weak;
     auto r = mutate_factory(planted, "jump", "0");
     EXPECT_EQ(r.status, 1) << r.out << r.err;  // a slow gap a case shows
-    EXPECT_NE(r.out.find("equivalent | gaps | slow gaps | slow gaps left | kill rate"),
+    EXPECT_NE(
+        r.out.find("equivalent | not reached | gaps | slow gaps | slow gaps left | kill rate"),
+        std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("| 2 | 2 | 0 | 0 | 2 | 0 | 1 | 0 | 0 | 1 | 0 | 0.0% | 0.0% |"),
               std::string::npos)
         << r.out;
-    EXPECT_NE(r.out.find("| 2 | 2 | 0 | 0 | 2 | 0 | 1 | 0 | 1 | 0 | 0.0% | 0.0% |"),
-              std::string::npos)
+    EXPECT_NE(r.out.find("| jump | 2 | 2 | 0 | 2 | 0 | 1 | 0 | 0 | 1 |"), std::string::npos)
         << r.out;
-    EXPECT_NE(r.out.find("| jump | 2 | 2 | 0 | 2 | 0 | 1 | 0 | 1 |"), std::string::npos) << r.out;
     std::string slow = line_of(r.out, "- tiny #2: line 9 jump removed `break;`; ");
     ASSERT_NE(slow, "") << r.out;
     EXPECT_NE(slow.find(" of CPU time, its original "), std::string::npos) << slow;
     EXPECT_NE(slow.find(", past the time limit: a case shows it"), std::string::npos) << slow;
     EXPECT_NE(line_of(r.out, "- tiny #1: line 4 jump removed `return 1;`"), "") << r.out;
-    auto again = expect_strengthened(planted, "jump", "0", "\nsecret kills-tiny-mutant-2 gen ",
-                                     "| 2 | 2 | 0 | 1 | 1 | 0 | 1 | 0 | 0 | 0 | 50.0% | 100.0% |");
+    auto again =
+        expect_strengthened(planted, "jump", "0", "\nsecret kills-tiny-mutant-2 gen ",
+                            "| 2 | 2 | 0 | 1 | 1 | 0 | 1 | 0 | 0 | 0 | 0 | 50.0% | 100.0% |");
     EXPECT_NE(line_of(again.out, "| tiny #2 |").find("-kills-tiny-mutant-2 | TLE |"),
               std::string::npos)
         << again.out;
@@ -648,10 +652,10 @@ TEST(Mutate, CompilerEquivalentMutantsAreNotJudgedAndOneBinaryIsJudgedOnce) {
     // The largest sizes' edge draws tell apart `==` -> `!=` of lines 6 and 7
     // and `b == 2` for `b == 1`: three gaps.
     EXPECT_EQ(r.status, 1) << r.out << r.err;
-    EXPECT_NE(r.out.find("| 23 | 23 | 0 | 5 | 18 | 2 | 13 | 3 | 0 | 0 | 21.7% | 62.5% |"),
+    EXPECT_NE(r.out.find("| 23 | 23 | 0 | 5 | 18 | 2 | 13 | 0 | 3 | 0 | 0 | 21.7% | 62.5% |"),
               std::string::npos)
         << r.out;
-    EXPECT_NE(r.out.find("| init | 2 | 2 | 1 | 1 | 1 | 0 | 0 |"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("| init | 2 | 2 | 1 | 1 | 1 | 0 | 0 | 0 |"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("built 23 of 23, compiler-equivalent 2; 19 other binaries judged"),
               std::string::npos)
         << r.out;
@@ -681,7 +685,8 @@ TEST(Mutate, CompilerEquivalentMutantsAreNotJudgedAndOneBinaryIsJudgedOnce) {
 // A run, then one secret case added to the plan: the run after it judges on
 // the new case only the binaries no earlier secret case kills (the 14
 // survivors, the solver and the 2 the sample alone kills), takes every trial
-// from the cache, and its report is that of a run without the cache.
+// from the cache (the solver's coverage, which the new case changes, it
+// measures again), and its report is that of a run without the cache.
 TEST(Mutate, ARunAfterACaseIsAddedJudgesOnlyTheSurvivorsOnIt) {
     Planted planted;
     std::ofstream(planted.work + "/tiny.cpp") << kGuarded;
@@ -701,14 +706,16 @@ TEST(Mutate, ARunAfterACaseIsAddedJudgesOnlyTheSurvivorsOnIt) {
         << "secret minus-two text \"-2 -2\\n\"\n";
     auto again = planted.mutate(cached);
     EXPECT_EQ(again.status, 1) << again.out << again.err;
-    EXPECT_NE(again.out.find("| 23 | 23 | 0 | 6 | 17 | 2 | 13 | 2 | 0 | 0 | 26.1% | 75.0% |"),
+    EXPECT_NE(again.out.find("| 23 | 23 | 0 | 6 | 17 | 2 | 13 | 0 | 2 | 0 | 0 | 26.1% | 75.0% |"),
               std::string::npos)
         << again.out;
-    EXPECT_NE(again.out.find("Cache (" + planted.cache +
-                             "): 40 of 57 verdicts came from it, 13 "
-                             "of 13 survivors' stress and largest-size trials, 23 of 23 builds; "
-                             "17 verdict(s) judged."),
-              std::string::npos)
+    EXPECT_NE(
+        again.out.find("Cache (" + planted.cache +
+                       "): 40 of 57 verdicts came from it, 13 "
+                       "of 13 survivors' stress and largest-size trials, 23 of 23 builds, 0 of 1 "
+                       "solvers' line coverage; "
+                       "17 verdict(s) judged."),
+        std::string::npos)
         << again.out;
     EXPECT_NE(line_of(again.out, "| tiny #5 |").find("secret/02-minus-two | WA"), std::string::npos)
         << again.out;
@@ -867,10 +874,9 @@ const char* const kUntaken =
     "}\n";
 
 std::vector<std::string> untaken_args(const std::string& report, const std::string& cache) {
-    std::vector<std::string> a = {"--source",         "tiny.cpp", "--plan", "weak.plan",
-                                  "--operators",      "arith,jump",
-                                  "--stress-seconds", "0",        "-j",     "4",
-                                  "--report",         report};
+    std::vector<std::string> a = {"--source",    "tiny.cpp",   "--plan",           "weak.plan",
+                                  "--operators", "arith,jump", "--stress-seconds", "0",
+                                  "-j",          "4",          "--report",         report};
     if (cache.empty())
         a.push_back("--no-cache");
     else
@@ -910,8 +916,7 @@ TEST(Mutate, ASurvivorOnALineNoCaseExecutesIsNotReached) {
                          "| 8 | not executed | `seen = seen + 1;` | #1 |\n"),
               std::string::npos)
         << r.out;
-    EXPECT_NE(line_of(r.out, "Cache (").find(", 0 of 1 solvers' line coverage;"),
-              std::string::npos)
+    EXPECT_NE(line_of(r.out, "Cache (").find(", 0 of 1 solvers' line coverage;"), std::string::npos)
         << r.out;
 
     auto again = planted.mutate(untaken_args("again.md", planted.cache));
