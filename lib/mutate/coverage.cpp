@@ -254,14 +254,6 @@ package::Compiler coverage_compiler(const Data& d) {
     return c;
 }
 
-std::string version_of(const std::string& program) {
-    proc::Command c;
-    c.program = program;
-    c.args = {"--version"};
-    c.wall_limit = 60;
-    return proc::run(c).out;
-}
-
 // One solver's measure in progress.
 struct Measured {
     std::string name, source, key;
@@ -300,8 +292,8 @@ void conclude(Measured& m) {
 
 std::map<std::string, Coverage> measure_coverage(
     const std::vector<std::pair<std::string, std::string>>& solvers, const Data& d, bool files,
-    int jobs, const Cache& cache, const std::string& gxx, const fs::path& dir,
-    const std::function<bool()>& stopped, long& cached) {
+    int jobs, const Cache& cache, const std::string& gxx, const std::string& gxx_id,
+    const fs::path& dir, const std::function<bool()>& stopped, long& cached) {
     std::map<std::string, Coverage> out;
     cached = 0;
     const std::string gcov = proc::find_program("gcov");
@@ -310,9 +302,8 @@ std::map<std::string, Coverage> measure_coverage(
         return out;
     }
     const package::Compiler compiler = coverage_compiler(d);
-    std::string base = "coverage 1\n" + gxx + "\n" + version_of(gxx) + "\n" + gcov + "\n" +
-                       version_of(gcov) + "\n" + compiler.command() + "\n" +
-                       (files ? "files\n" : "stdio\n");
+    std::string base = "coverage 1\n" + gxx_id + "\n" + gcov + " " + file_digest(gcov) + "\n" +
+                       compiler.command() + "\n" + (files ? "files\n" : "stdio\n");
     for (const auto& c : d.cases) base += digest(c.input) + "\n";
     std::vector<std::unique_ptr<Measured>> todo;
     for (const auto& [name, source] : solvers) {

@@ -50,13 +50,14 @@ std::set<int> refusal_lines(const std::string& source);
 // blocks' counts summed.
 std::map<int, long> line_counts(const std::string& gcov_json, const std::string& file_name);
 
-// Each solver's (name, source) coverage on the cases of `d`, its runs in
-// `dir`, -j `jobs` at once, kept in the cache. Not measured (why_not) where
+// Each solver's (name, source) coverage on the cases of `d`, built by the
+// g++ at `gxx` (`gxx_id` tells that compiler apart in the cache's key), its
+// runs in `dir`, -j `jobs` at once, kept in the cache. Not measured (why_not) where
 // there is no gcov or a build or a run fails: that is no error of the run.
 // `cached`: how many the cache gave.
 std::map<std::string, Coverage> measure_coverage(
     const std::vector<std::pair<std::string, std::string>>& solvers, const Data& d, bool files,
-    int jobs, const Cache& cache, const std::string& gxx, const std::filesystem::path& dir,
-    const std::function<bool()>& stopped, long& cached);
+    int jobs, const Cache& cache, const std::string& gxx, const std::string& gxx_id,
+    const std::filesystem::path& dir, const std::function<bool()>& stopped, long& cached);
 
 }  // namespace mutate

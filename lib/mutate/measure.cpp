@@ -550,13 +550,13 @@ double since(std::chrono::steady_clock::time_point a) {
 // where they cannot be measured the run goes on and says so.
 void measure_lines(Outcome& out, const std::vector<Entry*>& originals, const manifest::Problem& p,
                    const Settings& s, const Cache& cache, const std::string& gxx,
-                   const fs::path& dir, const std::function<bool()>& stopped,
-                   std::ostream& progress) {
+                   const std::string& compiler, const fs::path& dir,
+                   const std::function<bool()>& stopped, std::ostream& progress) {
     auto t0 = std::chrono::steady_clock::now();
     std::vector<std::pair<std::string, std::string>> solvers;
     for (const Entry* e : originals) solvers.push_back({e->solver, e->m.source});
-    out.coverage = measure_coverage(solvers, out.data, p.files(), s.jobs, cache, gxx, dir, stopped,
-                                    out.cache.coverage_cached);
+    out.coverage = measure_coverage(solvers, out.data, p.files(), s.jobs, cache, gxx, compiler, dir,
+                                    stopped, out.cache.coverage_cached);
     out.cache.coverage = static_cast<long>(solvers.size());
     out.coverage_seconds = since(t0);
     for (const auto& [name, c] : out.coverage) {
@@ -940,8 +940,8 @@ Outcome measure(const manifest::Manifest& m, const manifest::Problem& p, const S
                                  package::verdict_name(k.verdict) + ": " + k.reason +
                                  "): its mutants say nothing");
         }
-    measure_lines(out, originals, p, s, cache, gxx, fs::path(work.path()) / "coverage", stopped,
-                  progress);
+    measure_lines(out, originals, p, s, cache, gxx, compiler, fs::path(work.path()) / "coverage",
+                  stopped, progress);
 
     // The survivors: stress, then the largest sizes, in parallel. A trial
     // reads the binary, the reference and the other accepted solvers, the

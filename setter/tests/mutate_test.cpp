@@ -585,6 +585,15 @@ std::string without_times(const std::string& report) {
     return report.substr(0, report.find("\n## Where the time goes"));
 }
 
+// The arguments with the cache folder, or with --no-cache where it is "".
+std::vector<std::string> with_cache(std::vector<std::string> args, const std::string& cache) {
+    if (cache.empty())
+        args.push_back("--no-cache");
+    else
+        args.insert(args.end(), {"--cache", cache});
+    return args;
+}
+
 // The line of `text` that starts with `start` ("" when none).
 std::string line_of(const std::string& text, const std::string& start) {
     size_t at = text.find("\n" + start);
@@ -759,14 +768,9 @@ TEST(Mutate, AnotherTimeLimitAppliesToTheRunsKept) {
     std::string text = read(yaml);
     ASSERT_NE(text.find("  time_limit: 0.1\n"), std::string::npos) << text;
     auto args = [&](const std::string& report, const std::string& cache) {
-        std::vector<std::string> a = {"--source",    "tiny.cpp", "--package",        "pk/factory",
-                                      "--operators", "arith",    "--stress-seconds", "0",
-                                      "-j",          "4",        "--report",         report};
-        if (cache.empty())
-            a.push_back("--no-cache");
-        else
-            a.insert(a.end(), {"--cache", cache});
-        return a;
+        return with_cache({"--source", "tiny.cpp", "--package", "pk/factory", "--operators",
+                           "arith", "--stress-seconds", "0", "-j", "4", "--report", report},
+                          cache);
     };
     auto first = planted.mutate(args("first.md", planted.cache));
     ASSERT_EQ(first.status, 1) << first.out << first.err;
@@ -874,14 +878,9 @@ const char* const kUntaken =
     "}\n";
 
 std::vector<std::string> untaken_args(const std::string& report, const std::string& cache) {
-    std::vector<std::string> a = {"--source",    "tiny.cpp",   "--plan",           "weak.plan",
-                                  "--operators", "arith,jump", "--stress-seconds", "0",
-                                  "-j",          "4",          "--report",         report};
-    if (cache.empty())
-        a.push_back("--no-cache");
-    else
-        a.insert(a.end(), {"--cache", cache});
-    return a;
+    return with_cache({"--source", "tiny.cpp", "--plan", "weak.plan", "--operators", "arith,jump",
+                       "--stress-seconds", "0", "-j", "4", "--report", report},
+                      cache);
 }
 
 TEST(Mutate, ASurvivorOnALineNoCaseExecutesIsNotReached) {
