@@ -100,8 +100,7 @@ std::string stress_reach_text(const MutateOptions& o, const mutate::Outcome& out
     for (const auto& e : out.entries) {
         if (!e.built || e.compiler_equivalent || e.killed() || !e.trial.stressed) continue;
         reach.push_back(e.trial.stress_instances);
-        if (e.trial.stress_disputed && !e.trial.told_apart && !e.trial.slow)
-            disputed.push_back(&e);
+        if (e.trial.stress_disputed && !e.trial.told_apart && !e.trial.slow) disputed.push_back(&e);
     }
     std::ostringstream r;
     if (reach.empty()) return "";
@@ -113,8 +112,8 @@ std::string stress_reach_text(const MutateOptions& o, const mutate::Outcome& out
         r << " Told apart only on instances the accepted solvers answer differently, which no "
              "package can hold:";
         for (size_t i = 0; i < disputed.size(); ++i)
-            r << (i ? "," : "") << " " << disputed[i]->id() << " (" << disputed[i]->trial.stress_disputed
-              << ")";
+            r << (i ? "," : "") << " " << disputed[i]->id() << " ("
+              << disputed[i]->trial.stress_disputed << ")";
     }
     r << "\n\n";
     return r.str();

@@ -863,8 +863,11 @@ TEST(Mutate, ThreeShardsThroughGnuParallelMergeIntoTheRunsReport) {
 // refusal path. The mutant on the branch (a count no answer shows) and the
 // one without the `return 1` survive the largest sizes (stress is off, so
 // every figure but the times is fixed): not reached, not probably
-// equivalent, and not in the kill rate. A run after it
-// takes the coverage from the cache and gives the report of a run without.
+// equivalent, and not in the kill rate; its twin on the branch only the
+// sample takes (b == 1) is probably equivalent. A run after it takes the
+// coverage from the cache, and one without the cache, -j 1, runs both cases
+// into one .gcda folder in turn: the sample's counts must add up with the
+// secret case's for the same report.
 const char* const kUntaken =
     "#include <cstdio>\n"
     "int main() {\n"
@@ -874,12 +877,15 @@ const char* const kUntaken =
     "    volatile long long seen = 0;\n"
     "    if (a > 1000)\n"
     "        seen = seen + 1;\n"
+    "    if (b == 1)\n"
+    "        seen = seen - 1;\n"
     "    std::printf(\"%lld\\n\", a + b == 0 ? 0 : a * b / (a + b));\n"
     "}\n";
 
-std::vector<std::string> untaken_args(const std::string& report, const std::string& cache) {
+std::vector<std::string> untaken_args(const std::string& report, const std::string& cache,
+                                      const std::string& jobs = "4") {
     return with_cache({"--source", "tiny.cpp", "--plan", "weak.plan", "--operators", "arith,jump",
-                       "--stress-seconds", "0", "-j", "4", "--report", report},
+                       "--stress-seconds", "0", "-j", jobs, "--report", report},
                       cache);
 }
 
@@ -893,10 +899,10 @@ TEST(Mutate, ASurvivorOnALineNoCaseExecutesIsNotReached) {
               std::string::npos)
         << r.out;
     EXPECT_NE(r.out.find("| probably equivalent | not reached | gaps |"), std::string::npos);
-    EXPECT_NE(r.out.find("| 6 | 6 | 0 | 2 | 4 | 0 | 0 | 2 | 2 | 0 | 0 | 33.3% | 50.0% |"),
+    EXPECT_NE(r.out.find("| 7 | 7 | 0 | 2 | 5 | 0 | 1 | 2 | 2 | 0 | 0 | 28.6% | 50.0% |"),
               std::string::npos)
         << r.out;
-    EXPECT_NE(r.out.find("| arith | 5 | 5 | 2 | 3 | 0 | 0 | 1 | 2 | 0 |"), std::string::npos)
+    EXPECT_NE(r.out.find("| arith | 6 | 6 | 2 | 4 | 0 | 1 | 1 | 2 | 0 |"), std::string::npos)
         << r.out;
     EXPECT_NE(r.out.find("| tiny | jump | 1 | 0 | 0 | 0 | 1 | 0 | 0 |"), std::string::npos)
         << r.out;
@@ -904,14 +910,14 @@ TEST(Mutate, ASurvivorOnALineNoCaseExecutesIsNotReached) {
                          "- tiny #1: line 8 arith `+` -> `-` ("),
               std::string::npos)
         << r.out;
-    EXPECT_NE(line_of(r.out, "- tiny #6: line 5 jump removed `return 1;` ("), "") << r.out;
+    EXPECT_NE(line_of(r.out, "- tiny #7: line 5 jump removed `return 1;` ("), "") << r.out;
     EXPECT_NE(r.out.find("## Probably equivalent (survivors neither stress nor the largest sizes "
-                         "tell apart)\n\nNone.\n"),
+                         "tell apart)\n\n- tiny #2: line 10 arith `-` -> `+` ("),
               std::string::npos)
         << r.out;
     EXPECT_NE(r.out.find("tiny: 2 line(s), 1 of them on a refusal path"), std::string::npos)
         << r.out;
-    EXPECT_NE(r.out.find("| 5 | refusal path | `return 1;` | #6 |\n"
+    EXPECT_NE(r.out.find("| 5 | refusal path | `return 1;` | #7 |\n"
                          "| 8 | not executed | `seen = seen + 1;` | #1 |\n"),
               std::string::npos)
         << r.out;
@@ -923,7 +929,7 @@ TEST(Mutate, ASurvivorOnALineNoCaseExecutesIsNotReached) {
     EXPECT_NE(line_of(again.out, "Cache (").find(", 1 of 1 solvers' line coverage;"),
               std::string::npos)
         << again.out;
-    auto fresh = planted.mutate(untaken_args("fresh.md", ""));
+    auto fresh = planted.mutate(untaken_args("fresh.md", "", "1"));
     EXPECT_EQ(fresh.status, 1) << fresh.out << fresh.err;
     const std::string first = without_times(read(planted.work + "/first.md"));
     EXPECT_EQ(without_times(read(planted.work + "/again.md")), first);
@@ -946,7 +952,7 @@ TEST(Mutate, LinesNotMeasuredLeaveNoMutantNotReached) {
     EXPECT_NE(r.out.find("coverage of tiny: not measured (tiny: its coverage build fails: "),
               std::string::npos)
         << r.out;
-    EXPECT_NE(r.out.find("| 6 | 6 | 0 | 2 | 4 | 0 | 2 | 0 | 2 | 0 | 0 | 33.3% | 50.0% |"),
+    EXPECT_NE(r.out.find("| 7 | 7 | 0 | 2 | 5 | 0 | 3 | 0 | 2 | 0 | 0 | 28.6% | 50.0% |"),
               std::string::npos)
         << r.out;
     EXPECT_NE(r.out.find("on a line no case executes (lines not measured for tiny: its coverage "
@@ -960,7 +966,7 @@ TEST(Mutate, LinesNotMeasuredLeaveNoMutantNotReached) {
     EXPECT_NE(r.out.find("## Not reached (survivors on lines no case executes)\n\nNone.\n"),
               std::string::npos)
         << r.out;
-    EXPECT_NE(line_of(r.out, "- tiny #6: line 8 jump removed `return 1;` ("), "") << r.out;
+    EXPECT_NE(line_of(r.out, "- tiny #7: line 8 jump removed `return 1;` ("), "") << r.out;
     EXPECT_TRUE(std::filesystem::is_empty(planted.tmp));
 }
 
