@@ -100,8 +100,7 @@ std::string stress_reach_text(const MutateOptions& o, const mutate::Outcome& out
     for (const auto& e : out.entries) {
         if (!e.built || e.compiler_equivalent || e.killed() || !e.trial.stressed) continue;
         reach.push_back(e.trial.stress_instances);
-        if (e.trial.stress_disputed && !e.trial.told_apart && !e.trial.slow)
-            disputed.push_back(&e);
+        if (e.trial.stress_disputed && !e.trial.told_apart && !e.trial.slow) disputed.push_back(&e);
     }
     std::ostringstream r;
     if (reach.empty()) return "";
@@ -113,8 +112,8 @@ std::string stress_reach_text(const MutateOptions& o, const mutate::Outcome& out
         r << " Told apart only on instances the accepted solvers answer differently, which no "
              "package can hold:";
         for (size_t i = 0; i < disputed.size(); ++i)
-            r << (i ? "," : "") << " " << disputed[i]->id() << " (" << disputed[i]->trial.stress_disputed
-              << ")";
+            r << (i ? "," : "") << " " << disputed[i]->id() << " ("
+              << disputed[i]->trial.stress_disputed << ")";
     }
     r << "\n\n";
     return r.str();
@@ -127,6 +126,7 @@ std::string time_text(const MutateOptions& o, const mutate::Outcome& out, size_t
     r << "\n## Where the time goes\n\n";
     r << "Time: export of the package " << seconds_text(out.export_seconds) << ", build "
       << seconds_text(out.build_seconds) << ", judge " << seconds_text(out.judge_seconds)
+      << ", coverage of the solvers' lines " << seconds_text(out.coverage_seconds)
       << ", stress and the largest sizes " << seconds_text(out.stress_seconds)
       << " (of it the reference's answers at the largest sizes "
       << seconds_text(out.largest_answer_seconds) << ")";
@@ -142,7 +142,8 @@ std::string time_text(const MutateOptions& o, const mutate::Outcome& out, size_t
         r << "Cache (" << out.cache_dir << "): " << c.verdicts_cached << " of " << c.verdicts
           << " verdicts came from it, " << c.trials_cached << " of " << c.trials
           << " survivors' stress and largest-size trials, " << c.builds_cached << " of " << c.builds
-          << " builds; " << c.verdicts - c.verdicts_cached << " verdict(s) judged.\n\n";
+          << " builds, " << c.coverage_cached << " of " << c.coverage << " solvers' line coverage; "
+          << c.verdicts - c.verdicts_cached << " verdict(s) judged.\n\n";
     r << stress_reach_text(o, out);
     // Seconds of work per operator, each mutant's own (the jobs' sum, not wall time).
     struct Cost {
@@ -190,6 +191,54 @@ std::string time_text(const MutateOptions& o, const mutate::Outcome& out, size_t
     return r.str();
 }
 
+// The survivors on lines no case executes, and those lines, solver by
+// solver, each with its class and the mutants on it.
+std::string lines_text(const mutate::Outcome& out) {
+    std::ostringstream r;
+    r << "\n## Not reached (survivors on lines no case executes)\n\n";
+    size_t listed = 0;
+    for (const auto& e : out.entries)
+        if (e.not_reached()) {
+            ++listed;
+            r << "- " << e.id() << ": " << md_code(e.m.describe()) << " ("
+              << e.trial.largest_instances << " instances at the largest sizes)" << same_as(e)
+              << "\n";
+        }
+    if (listed == 0) r << "None.\n";
+    r << "\n## Lines no case executes\n";
+    for (const auto& name : out.solvers) {
+        auto at = out.coverage.find(name);
+        if (at == out.coverage.end() || !at->second.measured) {
+            r << "\n- " << name << ": not measured"
+              << (at == out.coverage.end() ? "" : " (" + md_code(at->second.why_not) + ")")
+              << "; no mutant of it is counted not reached.\n";
+            continue;
+        }
+        const mutate::Coverage& c = at->second;
+        if (c.unexecuted.empty()) {
+            r << "\n- " << name << ": none; the cases execute every line with code.\n";
+            continue;
+        }
+        size_t refusals = 0;
+        for (const auto& l : c.unexecuted) refusals += l.refusal;
+        r << "\n"
+          << name << ": " << c.unexecuted.size() << " line(s), " << refusals
+          << " of them on a refusal path (no valid input takes one), "
+          << c.unexecuted.size() - refusals
+          << " not executed (a case that takes one is missing from the data).\n\n"
+             "| line | class | text | mutants on it |\n|---|---|---|---|\n";
+        for (const auto& l : c.unexecuted) {
+            std::string on;
+            for (const auto& e : out.entries)
+                if (e.solver == name && e.m.line == l.number)
+                    on += (on.empty() ? "#" : ", #") + std::to_string(e.number);
+            r << "| " << l.number << " | " << (l.refusal ? "refusal path" : "not executed")
+              << " | `" << md_code(l.text) << "` | " << (on.empty() ? "-" : on) << " |\n";
+        }
+    }
+    return r.str();
+}
+
 std::string report_text(const std::string& problem, const MutateOptions& o,
                         const mutate::Outcome& out, size_t merged = 0) {
     const Data& d = out.data;
@@ -198,6 +247,9 @@ std::string report_text(const std::string& problem, const MutateOptions& o,
     const std::vector<std::string>& added = out.added;
     std::ostringstream r;
     Totals t = totals_of(entries);
+    std::string unmeasured;  // the solvers whose lines were not measured, and why
+    for (const auto& [name, c] : out.coverage)
+        if (!c.measured) unmeasured += (unmeasured.empty() ? "" : "; ") + md_code(c.why_not);
     r << "# Data strength: " << problem << "\n\n";
     r << "Mutants of the accepted solvers (";
     for (size_t i = 0; i < solvers.size(); ++i) r << (i ? ", " : "") << "`" << solvers[i] << "`";
@@ -214,23 +266,33 @@ std::string report_text(const std::string& problem, const MutateOptions& o,
     r << ".\n\n";
     size_t non_equivalent = t.killed + t.gaps + t.slow_gaps;
     r << "| made | built | not built | killed | survived | compiler-equivalent | probably "
-         "equivalent | gaps | slow gaps | slow gaps left | kill rate (of built) | kill rate (of "
-         "non-equivalent) |\n";
-    r << "|---|---|---|---|---|---|---|---|---|---|---|---|\n";
+         "equivalent | not reached | gaps | slow gaps | slow gaps left | kill rate (of built) | "
+         "kill rate (of non-equivalent) |\n";
+    r << "|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
     r << "| " << t.made << " | " << t.built << " | " << t.made - t.built << " | " << t.killed
       << " | " << t.built - t.killed << " | " << t.compiler_equivalent << " | " << t.equivalent
-      << " | " << t.gaps << " | " << t.slow_gaps << " | " << t.slow_left << " | "
-      << percent(t.killed, t.built) << " | " << percent(t.killed, non_equivalent) << " |\n\n";
+      << " | " << t.not_reached << " | " << t.gaps << " | " << t.slow_gaps << " | " << t.slow_left
+      << " | " << percent(t.killed, t.built) << " | " << percent(t.killed, non_equivalent)
+      << " |\n\n";
     r << "Compiler-equivalent: built to the very bytes of the solver's own binary, so not "
          "judged. "
       << t.duplicates
       << " mutant(s) built to the binary of an earlier one and share its verdicts, judged once."
          "\n\n";
+    r << "Not reached: survivors that nothing tells apart, on a line no case executes (";
+    if (unmeasured.empty())
+        r << "each solver built with `g++ -O0 --coverage` and run on every case";
+    else
+        r << "lines not measured for " << unmeasured;
+    r << "); like the probably equivalent they are not in the kill rate of the non-equivalent "
+         "(killed over killed, gaps and slow gaps), but a case that executes their line may "
+         "kill them.\n\n";
     if (!o.s.sandbox) r << package::sandbox_note(false) << "\n\n";
 
     // Per operator.
     r << "## By operator\n\n| operator | made | built | killed | survived | compiler-equivalent "
-         "| probably equivalent | gaps | slow gaps |\n|---|---|---|---|---|---|---|---|---|\n";
+         "| probably equivalent | not reached | gaps | slow gaps |\n"
+         "|---|---|---|---|---|---|---|---|---|---|\n";
     for (const auto& op : mutate::operator_names()) {
         std::vector<Entry> of;
         for (const auto& e : entries)
@@ -239,14 +301,14 @@ std::string report_text(const std::string& problem, const MutateOptions& o,
         Totals k = totals_of(of);
         r << "| " << op << " | " << k.made << " | " << k.built << " | " << k.killed << " | "
           << k.built - k.killed << " | " << k.compiler_equivalent << " | " << k.equivalent << " | "
-          << k.gaps << " | " << k.slow_gaps << " |\n";
+          << k.not_reached << " | " << k.gaps << " | " << k.slow_gaps << " |\n";
     }
     r << "\n";
 
     // Per solver and operator.
     r << "## By solver and operator\n\n| solver | operator | built | killed | "
-         "compiler-equivalent | probably equivalent | gaps | slow gaps |\n"
-         "|---|---|---|---|---|---|---|---|\n";
+         "compiler-equivalent | probably equivalent | not reached | gaps | slow gaps |\n"
+         "|---|---|---|---|---|---|---|---|---|\n";
     for (const auto& s : solvers)
         for (const auto& op : mutate::operator_names()) {
             std::vector<Entry> of;
@@ -255,8 +317,8 @@ std::string report_text(const std::string& problem, const MutateOptions& o,
             Totals k = totals_of(of);
             if (k.built)
                 r << "| " << s << " | " << op << " | " << k.built << " | " << k.killed << " | "
-                  << k.compiler_equivalent << " | " << k.equivalent << " | " << k.gaps << " | "
-                  << k.slow_gaps << " |\n";
+                  << k.compiler_equivalent << " | " << k.equivalent << " | " << k.not_reached
+                  << " | " << k.gaps << " | " << k.slow_gaps << " |\n";
         }
 
     // Unique kills per group.
@@ -320,10 +382,11 @@ std::string report_text(const std::string& problem, const MutateOptions& o,
     if (t.equivalent == 0) r << "None.\n";
     for (const auto& e : entries)
         if (e.built && !e.compiler_equivalent && !e.killed() && !e.trial.told_apart &&
-            !e.trial.slow)
+            !e.trial.slow && !e.not_reached())
             r << "- " << e.id() << ": " << md_code(e.m.describe()) << " ("
               << e.trial.largest_instances << " instances at the largest sizes)" << same_as(e)
               << "\n";
+    r << lines_text(out);
     r << "\n## Compiler-equivalent (built to the solver's own binary)\n\n";
     if (t.compiler_equivalent == 0) r << "None.\n";
     for (const auto& e : entries)

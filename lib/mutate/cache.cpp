@@ -101,6 +101,14 @@ void Cache::put_build(const std::string& key, const std::string& outcome) const 
     write(file("builds", key), outcome);
 }
 
+std::optional<std::string> Cache::coverage(const std::string& key) const {
+    return read(file("coverage", key));
+}
+
+void Cache::put_coverage(const std::string& key, const std::string& text) const {
+    write(file("coverage", key), text);
+}
+
 Record Cache::record(const std::string& binary) const {
     auto text = read(file("binaries", binary));
     if (!text) return {};

@@ -5,7 +5,8 @@
 // binary, the case's input and answer, the memory limit and the comparison
 // (the time limit is applied to the run kept), a survivor's stress and
 // largest-size outcome by the binary and all its trial reads (see
-// measure.cpp). One file per build and one per binary, each
+// measure.cpp), a solver's coverage by its source, the coverage build and
+// the cases' inputs. One file per build and one per binary, each
 // written whole and renamed into place, so that runs at once (shards on one
 // machine) share a folder safely; past its size bound the least recently
 // used files go first.
@@ -58,6 +59,10 @@ class Cache {
     // A build's outcome: the binary's digest, or "!" and the first error line.
     std::optional<std::string> build(const std::string& key) const;
     void put_build(const std::string& key, const std::string& outcome) const;
+
+    // A solver's coverage (coverage.h) as coverage_text writes it.
+    std::optional<std::string> coverage(const std::string& key) const;
+    void put_coverage(const std::string& key, const std::string& text) const;
 
     Record record(const std::string& binary) const;  // empty when none is kept
     void put_record(const std::string& binary, const Record& r) const;

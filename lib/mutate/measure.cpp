@@ -546,6 +546,29 @@ double since(std::chrono::steady_clock::time_point a) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - a).count();
 }
 
+// The lines of each mutated solver the cases execute (coverage.h), timed;
+// where they cannot be measured the run goes on and says so.
+void measure_lines(Outcome& out, const std::vector<Entry*>& originals, const manifest::Problem& p,
+                   const Settings& s, const Cache& cache, const std::string& gxx,
+                   const std::string& compiler, const fs::path& dir,
+                   const std::function<bool()>& stopped, std::ostream& progress) {
+    auto t0 = std::chrono::steady_clock::now();
+    std::vector<std::pair<std::string, std::string>> solvers;
+    for (const Entry* e : originals) solvers.push_back({e->solver, e->m.source});
+    out.coverage = measure_coverage(solvers, out.data, p.files(), s.jobs, cache, gxx, compiler, dir,
+                                    stopped, out.cache.coverage_cached);
+    out.cache.coverage = static_cast<long>(solvers.size());
+    out.coverage_seconds = since(t0);
+    for (const auto& [name, c] : out.coverage) {
+        progress << "coverage of " << name << ": ";
+        if (!c.measured)
+            progress << "not measured (" << c.why_not << ")\n";
+        else
+            progress << c.unexecuted.size() << " line(s) with code no case executes\n";
+    }
+    progress << std::flush;
+}
+
 }  // namespace
 
 Data read_data(const fs::path& root) {
@@ -639,7 +662,9 @@ Totals totals_of(const std::vector<Entry>& entries) {
         else if (e.trial.slow) {
             ++t.slow_gaps;
             t.slow_left += !e.trial.slow_over_limit;
-        } else
+        } else if (e.unreached)
+            ++t.not_reached;
+        else
             ++t.equivalent;
     }
     return t;
@@ -915,6 +940,8 @@ Outcome measure(const manifest::Manifest& m, const manifest::Problem& p, const S
                                  package::verdict_name(k.verdict) + ": " + k.reason +
                                  "): its mutants say nothing");
         }
+    measure_lines(out, originals, p, s, cache, gxx, compiler, fs::path(work.path()) / "coverage",
+                  stopped, progress);
 
     // The survivors: stress, then the largest sizes, in parallel. A trial
     // reads the binary, the reference and the other accepted solvers, the
@@ -1024,6 +1051,7 @@ Outcome measure(const manifest::Manifest& m, const manifest::Problem& p, const S
     entries.erase(std::remove_if(entries.begin(), entries.end(),
                                  [](const Entry& e) { return e.number == 0; }),
                   entries.end());
+    mark_unreached(entries, out.coverage);
     cache.prune();
     if (s.strengthen) strengthen(out, p, s);
     return out;

@@ -21,6 +21,7 @@
 
 #include "compare/compare.h"
 #include "manifest/manifest.h"
+#include "mutate/coverage.h"
 #include "mutate/mutants.h"
 #include "package/judge.h"
 #include "package/output_validator.h"
@@ -119,11 +120,18 @@ struct Entry {
     std::map<std::string, Kill> killed_by;  // group -> its first killing case
     TrialOutcome trial;                     // a survivor's, after stress and the largest sizes
     std::string disputed;                   // why strengthening left its input out
+    bool unreached = false;                 // no case executes its line (mark_unreached)
     Costs cost;
 
     bool killed() const { return !killed_by.empty(); }
     bool gap() const { return built && !killed() && trial.told_apart; }
     bool slow_gap() const { return built && !killed() && !trial.told_apart && trial.slow; }
+    // A survivor nothing tells apart on a line no case executes: the data
+    // never runs it, so its survival says nothing of its equivalence.
+    bool not_reached() const {
+        return built && !compiler_equivalent && !killed() && !trial.told_apart && !trial.slow &&
+               unreached;
+    }
     std::string id() const { return solver + " #" + std::to_string(number); }
 };
 
@@ -158,6 +166,9 @@ struct Outcome {
     long largest_instances = 0;      // instances at the largest sizes every survivor met
     std::vector<std::string> added;  // the plan lines strengthening added
     bool interrupted = false;        // stopped before the end: no outcome to report
+    // Each mutated solver's lines no case executes, by its name, and the time it took.
+    std::map<std::string, Coverage> coverage;
+    double coverage_seconds = 0;
     // This run's runs of mutants on each case (by index into data.cases).
     struct CaseCost {
         long runs = 0;
@@ -167,7 +178,7 @@ struct Outcome {
     // What was asked of the cache and what it gave.
     struct CacheCounts {
         long builds = 0, builds_cached = 0, verdicts = 0, verdicts_cached = 0, trials = 0,
-             trials_cached = 0;
+             trials_cached = 0, coverage = 0, coverage_cached = 0;
     } cache;
     std::string cache_dir;              // "" when the run had none
     double largest_answer_seconds = 0;  // the reference's answers at the largest sizes
@@ -192,6 +203,7 @@ struct Totals {
     size_t made = 0, built = 0, killed = 0, compiler_equivalent = 0, equivalent = 0, gaps = 0;
     size_t duplicates = 0;                // mutants with the binary of an earlier one
     size_t slow_gaps = 0, slow_left = 0;  // of them, those under the time limit: no case shows them
+    size_t not_reached = 0;               // survivors on lines no case executes
 };
 
 Totals totals_of(const std::vector<Entry>& entries);

@@ -112,6 +112,21 @@ TrialOutcome trial_from(const json& j) {
     return t;
 }
 
+json coverage_json(const Coverage& c) {
+    json lines = json::array();
+    for (const auto& l : c.unexecuted) lines.push_back({l.number, text(l.text), l.refusal});
+    return {{"measured", c.measured}, {"why_not", text(c.why_not)}, {"unexecuted", lines}};
+}
+
+Coverage coverage_from(const json& j) {
+    Coverage c;
+    c.measured = j.at("measured").get<bool>();
+    c.why_not = text_of(j.at("why_not"));
+    for (const auto& l : j.at("unexecuted"))
+        c.unexecuted.push_back({l.at(0).get<int>(), text_of(l.at(1)), l.at(2).get<bool>()});
+    return c;
+}
+
 json rule_json(const cmp::Rule& r) {
     return {{"bytes", r.mode == cmp::Rule::Mode::Bytes},
             {"case_sensitive", r.case_sensitive},
@@ -207,6 +222,14 @@ TrialOutcome trial_of(const std::string& text) {
     return trial_from(json::parse(text));
 }
 
+std::string coverage_text(const Coverage& c) {
+    return coverage_json(c).dump();
+}
+
+Coverage coverage_of(const std::string& text) {
+    return coverage_from(json::parse(text));
+}
+
 std::string record_text(const Record& r) {
     json v = json::object(), t = json::object();
     for (const auto& [k, c] : r.verdicts)
@@ -241,6 +264,8 @@ void write_results(const std::string& path, const Results& r) {
     for (const auto& e : o.entries) entries.push_back(entry_json(e));
     json costs = json::array();
     for (const auto& c : o.case_costs) costs.push_back({c.runs, c.seconds});
+    json coverage = json::object();
+    for (const auto& [name, c] : o.coverage) coverage[text(name)] = coverage_json(c);
     json j = {{"setter-mutate-results", 1},
               {"run", run_json(r)},
               {"shard", s.shard},
@@ -254,8 +279,10 @@ void write_results(const std::string& path, const Results& r) {
               {"case_costs", costs},
               {"cache",
                {o.cache.builds, o.cache.builds_cached, o.cache.verdicts, o.cache.verdicts_cached,
-                o.cache.trials, o.cache.trials_cached}},
+                o.cache.trials, o.cache.trials_cached, o.cache.coverage, o.cache.coverage_cached}},
               {"cache_dir", text(o.cache_dir)},
+              {"coverage", coverage},
+              {"coverage_seconds", o.coverage_seconds},
               {"entries", entries}};
     package::write_text(path, j.dump(1) + "\n");
 }
@@ -309,9 +336,14 @@ Results read_results(const std::string& path) {
             o.case_costs.push_back({c.at(0).get<long>(), c.at(1).get<double>()});
         const json& c = j.at("cache");
         o.cache = {c.at(0).get<long>(), c.at(1).get<long>(), c.at(2).get<long>(),
-                   c.at(3).get<long>(), c.at(4).get<long>(), c.at(5).get<long>()};
+                   c.at(3).get<long>(), c.at(4).get<long>(), c.at(5).get<long>(),
+                   c.at(6).get<long>(), c.at(7).get<long>()};
         o.cache_dir = text_of(j.at("cache_dir"));
+        for (const auto& [name, c] : j.at("coverage").items())
+            o.coverage[text_of(json(name))] = coverage_from(c);
+        o.coverage_seconds = j.at("coverage_seconds").get<double>();
         for (const auto& e : j.at("entries")) o.entries.push_back(entry_from(e));
+        mark_unreached(o.entries, o.coverage);
         return r;
     } catch (const package::Error&) {
         throw;
@@ -357,8 +389,13 @@ Results merge_results(const std::vector<Results>& shards, const std::vector<std:
     o.largest_answer_seconds = 0;
     o.largest_instances = 0;
     o.cache = {};
+    o.coverage_seconds = 0;
     for (const auto& r : shards) {
         const Outcome& x = r.outcome;
+        // Every shard measures the same lines: the first measure of each solver stands.
+        for (const auto& [name, c] : x.coverage)
+            if (!o.coverage[name].measured && c.measured) o.coverage[name] = c;
+        o.coverage_seconds += x.coverage_seconds;
         o.entries.insert(o.entries.end(), x.entries.begin(), x.entries.end());
         for (size_t c = 0; c < x.case_costs.size() && c < o.case_costs.size(); ++c) {
             o.case_costs[c].runs += x.case_costs[c].runs;
@@ -376,6 +413,8 @@ Results merge_results(const std::vector<Results>& shards, const std::vector<std:
         o.cache.verdicts_cached += x.cache.verdicts_cached;
         o.cache.trials += x.cache.trials;
         o.cache.trials_cached += x.cache.trials_cached;
+        o.cache.coverage += x.cache.coverage;
+        o.cache.coverage_cached += x.cache.coverage_cached;
     }
     auto rank = [&](const Entry& e) {
         size_t s = std::find(o.solvers.begin(), o.solvers.end(), e.solver) - o.solvers.begin();
@@ -384,6 +423,7 @@ Results merge_results(const std::vector<Results>& shards, const std::vector<std:
     std::sort(o.entries.begin(), o.entries.end(),
               [&](const Entry& a, const Entry& b) { return rank(a) < rank(b); });
     mark_duplicates(o.entries);
+    mark_unreached(o.entries, o.coverage);
     return m;
 }
 

@@ -15,6 +15,9 @@ namespace mutate {
 std::string trial_text(const TrialOutcome& t);
 TrialOutcome trial_of(const std::string& text);  // std::exception on a damaged text
 
+std::string coverage_text(const Coverage& c);
+Coverage coverage_of(const std::string& text);  // std::exception on a damaged text
+
 std::string record_text(const Record& r);
 Record record_of(const std::string& text);  // std::exception on a damaged text
 

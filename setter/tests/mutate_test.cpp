@@ -7,10 +7,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "mutate/cache.h"
+#include "mutate/coverage.h"
 #include "mutate/lexer.h"
 #include "mutate/mutants.h"
 #include "mutate/results.h"
@@ -239,6 +242,103 @@ TEST(MutateLexer, TellsCodeFromWhatItLeavesAlone) {
     EXPECT_EQ(t.back().line, 5);
 }
 
+// The refusal paths of a source, on a table of small ones: each row the
+// source and the lines on one.
+TEST(MutateCoverage, RefusalLinesByTheRule) {
+    struct Case {
+        const char* source;
+        std::set<int> lines;
+    };
+    const std::vector<Case> cases = {
+        // A [[noreturn]] function's body and each call of it.
+        {"[[noreturn]] static void oops(const char* w) {\n"
+         "    std::fprintf(stderr, \"x: %s\\n\", w);\n"
+         "    std::exit(1);\n"
+         "}\n"
+         "int main() {\n"
+         "    int n;\n"
+         "    if (std::scanf(\"%d\", &n) != 1)\n"
+         "        oops(\"no n\");\n"
+         "    std::printf(\"%d\\n\", n);\n"
+         "}\n",
+         {1, 2, 3, 4, 8}},
+        // Declared [[noreturn]] first, then defined; and a fail-like name
+        // declared nowhere here.
+        {"[[noreturn]] static void bad(int k) __attribute__((cold));\n"
+         "static void bad(int k) {\n"
+         "    die(k);\n"
+         "}\n"
+         "int f(int k) { return k; }\n",
+         {1, 2, 3, 4}},
+        // main's non-zero returns, and the rest of a block that comes to one.
+        {"int main() {\n"
+         "    int n;\n"
+         "    if (std::scanf(\"%d\", &n) != 1) {\n"
+         "        std::fputs(\"x: no n\\n\", stderr);\n"
+         "        return 1;\n"
+         "    }\n"
+         "    if (n < 0)\n"
+         "        return EXIT_FAILURE;\n"
+         "    std::printf(\"%d\\n\", n);\n"
+         "    return 0;\n"
+         "}\n",
+         {4, 5, 6, 8}},
+        // What leads to a diagnostic: errno kept, then the call.
+        {"static void check() {\n"
+         "    if (std::ferror(stdin)) {\n"
+         "        int e = errno;\n"
+         "        fail(\"read: %d\", e);\n"
+         "    }\n"
+         "}\n",
+         {3, 4, 5}},
+        // A non-zero return outside main, exit(0), and a trace on stderr on
+        // the valid path are none; nor is a block that may jump out first.
+        {"int read_int(int* v) {\n"
+         "    if (std::scanf(\"%d\", v) != 1) return 0;\n"
+         "    return 1;\n"
+         "}\n"
+         "int main() {\n"
+         "    int v = 0;\n"
+         "    if (read_int(&v) == 0) {\n"
+         "        std::cerr << \"no v\\n\";\n"
+         "        std::exit(0);\n"
+         "    }\n"
+         "    std::cerr << v << '\\n';\n"
+         "    for (int i = 0; i < 3; ++i) {\n"
+         "        if (i == v) break;\n"
+         "        std::abort();\n"
+         "    }\n"
+         "}\n",
+         {14}},
+        // Comments, literals and member calls are no refusal.
+        {"int main() {\n"
+         "    // fail(\"not code\");\n"
+         "    const char* s = \"exit(1)\";\n"
+         "    obj.fail(1);\n"
+         "    return s[0] == 'e' ? 0 : 0;\n"
+         "}\n",
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        EXPECT_EQ(mutate::refusal_lines(c.source), c.lines);
+    }
+}
+
+// gcov's JSON: the lines of the source named, the counts of its blocks on
+// one line summed; the headers' lines left out.
+TEST(MutateCoverage, LineCountsOfTheSourceAlone) {
+    const std::string gcov =
+        R"({"files": [{"file": "/usr/include/c++/12/bits/x.h", "lines": [)"
+        R"({"line_number": 3, "count": 0}]},)"
+        R"({"file": "/tmp/w/tiny.cpp", "lines": [{"line_number": 3, "count": 2},)"
+        R"({"line_number": 5, "count": 0}, {"line_number": 3, "count": 1}]},)"
+        R"({"file": "/tmp/w/notiny.cpp", "lines": [{"line_number": 9, "count": 0}]}]})";
+    std::map<int, long> want = {{3, 3}, {5, 0}};
+    EXPECT_EQ(mutate::line_counts(gcov, "tiny.cpp"), want);
+    EXPECT_EQ(mutate::line_counts(gcov, "/tmp/w/tiny.cpp"), want);
+}
+
 std::string read(const std::string& path) {
     std::ifstream f(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(f), {});
@@ -400,17 +500,17 @@ TEST(Mutate, PlantedWeakDataIsFoundAndStrengthened) {
     EXPECT_EQ(r.status, 1) << r.out << r.err;  // gaps found
     const std::string totals =
         "| made | built | not built | killed | survived | compiler-equivalent | probably "
-        "equivalent | gaps | slow gaps | slow gaps left |";
+        "equivalent | not reached | gaps | slow gaps | slow gaps left |";
     EXPECT_NE(r.out.find(totals), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("| 4 | 4 | 0 | 2 | 2 | 0 | 0 | 2 | 0 | 0 | 50.0% | 50.0% |"),
+    EXPECT_NE(r.out.find("| 4 | 4 | 0 | 2 | 2 | 0 | 0 | 0 | 2 | 0 | 0 | 50.0% | 50.0% |"),
               std::string::npos)
         << r.out;
     EXPECT_NE(r.out.find("- tiny #1: line 5 arith `+` -> `-`; WA"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("- tiny #2: line 5 arith `*` -> `/`; "), std::string::npos) << r.out;
-    EXPECT_NE(read(work + "/strength.md").find("| 4 | 4 | 0 | 2 | 2 | 0 | 0 | 2 |"),
+    EXPECT_NE(read(work + "/strength.md").find("| 4 | 4 | 0 | 2 | 2 | 0 | 0 | 0 | 2 |"),
               std::string::npos);
     expect_strengthened(planted, "arith", "5", "\nsecret kills-tiny-mutant-",
-                        "| 4 | 4 | 0 | 4 | 0 | 0 | 0 | 0 | 0 | 0 | 100.0% | 100.0% |");
+                        "| 4 | 4 | 0 | 4 | 0 | 0 | 0 | 0 | 0 | 0 | 0 | 100.0% | 100.0% |");
 }
 
 // The same weak plan against a solver with a fast path for small values
@@ -437,10 +537,11 @@ TEST(Mutate, AConditionalReplacedByABranchIsFoundAtTheLargestSizes) {
     std::ofstream(work + "/weak.plan") << weak;
     auto r = mutate_factory(planted, "ternary", "0");
     EXPECT_EQ(r.status, 1) << r.out << r.err;  // gaps found
-    EXPECT_NE(r.out.find("| 4 | 4 | 0 | 0 | 4 | 0 | 2 | 2 | 0 | 0 | 0.0% | 0.0% |"),
+    EXPECT_NE(r.out.find("| 4 | 4 | 0 | 0 | 4 | 0 | 2 | 0 | 2 | 0 | 0 | 0.0% | 0.0% |"),
               std::string::npos)
         << r.out;
-    EXPECT_NE(r.out.find("| ternary | 4 | 4 | 0 | 4 | 0 | 2 | 2 |"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("| ternary | 4 | 4 | 0 | 4 | 0 | 2 | 0 | 2 |"), std::string::npos)
+        << r.out;
     for (const char* gap : {"- tiny #1: line 6 ternary", "- tiny #3: line 6 ternary"}) {
         size_t at = r.out.find(gap);
         ASSERT_NE(at, std::string::npos) << r.out;
@@ -449,7 +550,7 @@ TEST(Mutate, AConditionalReplacedByABranchIsFoundAtTheLargestSizes) {
             << line;
     }
     expect_strengthened(planted, "ternary", "0", "\nsecret kills-tiny-mutant-",
-                        "| 4 | 4 | 0 | 2 | 2 | 0 | 2 | 0 | 0 | 0 | 50.0% | 100.0% |");
+                        "| 4 | 4 | 0 | 2 | 2 | 0 | 2 | 0 | 0 | 0 | 0 | 50.0% | 100.0% |");
 }
 
 // A factory solver with a dead start value and a fast path guarded by
@@ -482,6 +583,15 @@ std::vector<std::string> guarded_args(std::vector<std::string> more) {
 // the cache's counts.
 std::string without_times(const std::string& report) {
     return report.substr(0, report.find("\n## Where the time goes"));
+}
+
+// The arguments with the cache folder, or with --no-cache where it is "".
+std::vector<std::string> with_cache(std::vector<std::string> args, const std::string& cache) {
+    if (cache.empty())
+        args.push_back("--no-cache");
+    else
+        args.insert(args.end(), {"--cache", cache});
+    return args;
 }
 
 // The line of `text` that starts with `start` ("" when none).
@@ -521,20 +631,23 @@ TEST(Mutate, ASurvivorSlowerThanItsOriginalIsASlowGapAndKilledByItsTime) {
     std::ofstream(work + "/weak.plan") << weak;
     auto r = mutate_factory(planted, "jump", "0");
     EXPECT_EQ(r.status, 1) << r.out << r.err;  // a slow gap a case shows
-    EXPECT_NE(r.out.find("equivalent | gaps | slow gaps | slow gaps left | kill rate"),
+    EXPECT_NE(
+        r.out.find("equivalent | not reached | gaps | slow gaps | slow gaps left | kill rate"),
+        std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("| 2 | 2 | 0 | 0 | 2 | 0 | 1 | 0 | 0 | 1 | 0 | 0.0% | 0.0% |"),
               std::string::npos)
         << r.out;
-    EXPECT_NE(r.out.find("| 2 | 2 | 0 | 0 | 2 | 0 | 1 | 0 | 1 | 0 | 0.0% | 0.0% |"),
-              std::string::npos)
+    EXPECT_NE(r.out.find("| jump | 2 | 2 | 0 | 2 | 0 | 1 | 0 | 0 | 1 |"), std::string::npos)
         << r.out;
-    EXPECT_NE(r.out.find("| jump | 2 | 2 | 0 | 2 | 0 | 1 | 0 | 1 |"), std::string::npos) << r.out;
     std::string slow = line_of(r.out, "- tiny #2: line 9 jump removed `break;`; ");
     ASSERT_NE(slow, "") << r.out;
     EXPECT_NE(slow.find(" of CPU time, its original "), std::string::npos) << slow;
     EXPECT_NE(slow.find(", past the time limit: a case shows it"), std::string::npos) << slow;
     EXPECT_NE(line_of(r.out, "- tiny #1: line 4 jump removed `return 1;`"), "") << r.out;
-    auto again = expect_strengthened(planted, "jump", "0", "\nsecret kills-tiny-mutant-2 gen ",
-                                     "| 2 | 2 | 0 | 1 | 1 | 0 | 1 | 0 | 0 | 0 | 50.0% | 100.0% |");
+    auto again =
+        expect_strengthened(planted, "jump", "0", "\nsecret kills-tiny-mutant-2 gen ",
+                            "| 2 | 2 | 0 | 1 | 1 | 0 | 1 | 0 | 0 | 0 | 0 | 50.0% | 100.0% |");
     EXPECT_NE(line_of(again.out, "| tiny #2 |").find("-kills-tiny-mutant-2 | TLE |"),
               std::string::npos)
         << again.out;
@@ -548,10 +661,10 @@ TEST(Mutate, CompilerEquivalentMutantsAreNotJudgedAndOneBinaryIsJudgedOnce) {
     // The largest sizes' edge draws tell apart `==` -> `!=` of lines 6 and 7
     // and `b == 2` for `b == 1`: three gaps.
     EXPECT_EQ(r.status, 1) << r.out << r.err;
-    EXPECT_NE(r.out.find("| 23 | 23 | 0 | 5 | 18 | 2 | 13 | 3 | 0 | 0 | 21.7% | 62.5% |"),
+    EXPECT_NE(r.out.find("| 23 | 23 | 0 | 5 | 18 | 2 | 13 | 0 | 3 | 0 | 0 | 21.7% | 62.5% |"),
               std::string::npos)
         << r.out;
-    EXPECT_NE(r.out.find("| init | 2 | 2 | 1 | 1 | 1 | 0 | 0 |"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("| init | 2 | 2 | 1 | 1 | 1 | 0 | 0 | 0 |"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("built 23 of 23, compiler-equivalent 2; 19 other binaries judged"),
               std::string::npos)
         << r.out;
@@ -581,7 +694,8 @@ TEST(Mutate, CompilerEquivalentMutantsAreNotJudgedAndOneBinaryIsJudgedOnce) {
 // A run, then one secret case added to the plan: the run after it judges on
 // the new case only the binaries no earlier secret case kills (the 14
 // survivors, the solver and the 2 the sample alone kills), takes every trial
-// from the cache, and its report is that of a run without the cache.
+// from the cache (the solver's coverage, which the new case changes, it
+// measures again), and its report is that of a run without the cache.
 TEST(Mutate, ARunAfterACaseIsAddedJudgesOnlyTheSurvivorsOnIt) {
     Planted planted;
     std::ofstream(planted.work + "/tiny.cpp") << kGuarded;
@@ -601,14 +715,16 @@ TEST(Mutate, ARunAfterACaseIsAddedJudgesOnlyTheSurvivorsOnIt) {
         << "secret minus-two text \"-2 -2\\n\"\n";
     auto again = planted.mutate(cached);
     EXPECT_EQ(again.status, 1) << again.out << again.err;
-    EXPECT_NE(again.out.find("| 23 | 23 | 0 | 6 | 17 | 2 | 13 | 2 | 0 | 0 | 26.1% | 75.0% |"),
+    EXPECT_NE(again.out.find("| 23 | 23 | 0 | 6 | 17 | 2 | 13 | 0 | 2 | 0 | 0 | 26.1% | 75.0% |"),
               std::string::npos)
         << again.out;
-    EXPECT_NE(again.out.find("Cache (" + planted.cache +
-                             "): 40 of 57 verdicts came from it, 13 "
-                             "of 13 survivors' stress and largest-size trials, 23 of 23 builds; "
-                             "17 verdict(s) judged."),
-              std::string::npos)
+    EXPECT_NE(
+        again.out.find("Cache (" + planted.cache +
+                       "): 40 of 57 verdicts came from it, 13 "
+                       "of 13 survivors' stress and largest-size trials, 23 of 23 builds, 0 of 1 "
+                       "solvers' line coverage; "
+                       "17 verdict(s) judged."),
+        std::string::npos)
         << again.out;
     EXPECT_NE(line_of(again.out, "| tiny #5 |").find("secret/02-minus-two | WA"), std::string::npos)
         << again.out;
@@ -652,14 +768,9 @@ TEST(Mutate, AnotherTimeLimitAppliesToTheRunsKept) {
     std::string text = read(yaml);
     ASSERT_NE(text.find("  time_limit: 0.1\n"), std::string::npos) << text;
     auto args = [&](const std::string& report, const std::string& cache) {
-        std::vector<std::string> a = {"--source",    "tiny.cpp", "--package",        "pk/factory",
-                                      "--operators", "arith",    "--stress-seconds", "0",
-                                      "-j",          "4",        "--report",         report};
-        if (cache.empty())
-            a.push_back("--no-cache");
-        else
-            a.insert(a.end(), {"--cache", cache});
-        return a;
+        return with_cache({"--source", "tiny.cpp", "--package", "pk/factory", "--operators",
+                           "arith", "--stress-seconds", "0", "-j", "4", "--report", report},
+                          cache);
     };
     auto first = planted.mutate(args("first.md", planted.cache));
     ASSERT_EQ(first.status, 1) << first.out << first.err;
@@ -743,6 +854,119 @@ TEST(Mutate, ThreeShardsThroughGnuParallelMergeIntoTheRunsReport) {
     EXPECT_NE(plan.find("\nsecret kills-tiny-mutant-17 text \"2 2\\n\"\n"), std::string::npos)
         << plan;
     EXPECT_EQ(plan.find("kills-tiny-mutant-5 "), std::string::npos) << plan;
+    EXPECT_TRUE(std::filesystem::is_empty(planted.tmp));
+}
+
+// A factory solver with a branch the weak plan never takes (a > 1000) and a
+// refusal on a line of its own: the coverage build runs on both cases, and
+// the report lists the branch's line as not executed and the `return 1` as a
+// refusal path. The mutant on the branch (a count no answer shows) and the
+// one without the `return 1` survive the largest sizes (stress is off, so
+// every figure but the times is fixed): not reached, not probably
+// equivalent, and not in the kill rate; its twin on the branch only the
+// sample takes (b == 1) is probably equivalent. A run after it takes the
+// coverage from the cache, and one without the cache, -j 1, runs both cases
+// into one .gcda folder in turn: the sample's counts must add up with the
+// secret case's for the same report.
+const char* const kUntaken =
+    "#include <cstdio>\n"
+    "int main() {\n"
+    "    long long a, b;\n"
+    "    if (std::scanf(\"%lld %lld\", &a, &b) != 2)\n"
+    "        return 1;\n"
+    "    volatile long long seen = 0;\n"
+    "    if (a > 1000)\n"
+    "        seen = seen + 1;\n"
+    "    if (b == 1)\n"
+    "        seen = seen - 1;\n"
+    "    std::printf(\"%lld\\n\", a + b == 0 ? 0 : a * b / (a + b));\n"
+    "}\n";
+
+std::vector<std::string> untaken_args(const std::string& report, const std::string& cache,
+                                      const std::string& jobs = "4") {
+    return with_cache({"--source", "tiny.cpp", "--plan", "weak.plan", "--operators", "arith,jump",
+                       "--stress-seconds", "0", "-j", jobs, "--report", report},
+                      cache);
+}
+
+TEST(Mutate, ASurvivorOnALineNoCaseExecutesIsNotReached) {
+    Planted planted;
+    std::ofstream(planted.work + "/tiny.cpp") << kUntaken;
+    std::ofstream(planted.work + "/weak.plan") << kWeakPlan;
+    auto r = planted.mutate(untaken_args("first.md", planted.cache));
+    EXPECT_EQ(r.status, 1) << r.out << r.err;  // the two gaps of line 9
+    EXPECT_NE(r.out.find("coverage of tiny: 2 line(s) with code no case executes"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("| probably equivalent | not reached | gaps |"), std::string::npos);
+    EXPECT_NE(r.out.find("| 7 | 7 | 0 | 2 | 5 | 0 | 1 | 2 | 2 | 0 | 0 | 28.6% | 50.0% |"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("| arith | 6 | 6 | 2 | 4 | 0 | 1 | 1 | 2 | 0 |"), std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("| tiny | jump | 1 | 0 | 0 | 0 | 1 | 0 | 0 |"), std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("## Not reached (survivors on lines no case executes)\n\n"
+                         "- tiny #1: line 8 arith `+` -> `-` ("),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(line_of(r.out, "- tiny #7: line 5 jump removed `return 1;` ("), "") << r.out;
+    EXPECT_NE(r.out.find("## Probably equivalent (survivors neither stress nor the largest sizes "
+                         "tell apart)\n\n- tiny #2: line 10 arith `-` -> `+` ("),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("tiny: 2 line(s), 1 of them on a refusal path"), std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("| 5 | refusal path | `return 1;` | #7 |\n"
+                         "| 8 | not executed | `seen = seen + 1;` | #1 |\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(line_of(r.out, "Cache (").find(", 0 of 1 solvers' line coverage;"), std::string::npos)
+        << r.out;
+
+    auto again = planted.mutate(untaken_args("again.md", planted.cache));
+    EXPECT_EQ(again.status, 1) << again.out << again.err;
+    EXPECT_NE(line_of(again.out, "Cache (").find(", 1 of 1 solvers' line coverage;"),
+              std::string::npos)
+        << again.out;
+    auto fresh = planted.mutate(untaken_args("fresh.md", "", "1"));
+    EXPECT_EQ(fresh.status, 1) << fresh.out << fresh.err;
+    const std::string first = without_times(read(planted.work + "/first.md"));
+    EXPECT_EQ(without_times(read(planted.work + "/again.md")), first);
+    EXPECT_EQ(without_times(read(planted.work + "/fresh.md")), first);
+    EXPECT_TRUE(std::filesystem::is_empty(planted.tmp));
+}
+
+// Where the lines cannot be measured (here the coverage build, unoptimised,
+// fails) the run goes on and says so, and no mutant is not reached: the one
+// without the `return 1` is probably equivalent.
+TEST(Mutate, LinesNotMeasuredLeaveNoMutantNotReached) {
+    Planted planted;
+    std::ofstream(planted.work + "/tiny.cpp") << "#ifndef __OPTIMIZE__\n"
+                                                 "#error built without optimisation\n"
+                                                 "#endif\n"
+                                              << kUntaken;
+    std::ofstream(planted.work + "/weak.plan") << kWeakPlan;
+    auto r = planted.mutate(untaken_args("strength.md", ""));
+    EXPECT_EQ(r.status, 1) << r.out << r.err;
+    EXPECT_NE(r.out.find("coverage of tiny: not measured (tiny: its coverage build fails: "),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("| 7 | 7 | 0 | 2 | 5 | 0 | 3 | 0 | 2 | 0 | 0 | 28.6% | 50.0% |"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("on a line no case executes (lines not measured for tiny: its coverage "
+                         "build fails: "),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(line_of(r.out, "- tiny: not measured (tiny: its coverage build fails: ")
+                  .find("; no mutant of it is counted not reached."),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("## Not reached (survivors on lines no case executes)\n\nNone.\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(line_of(r.out, "- tiny #7: line 8 jump removed `return 1;` ("), "") << r.out;
     EXPECT_TRUE(std::filesystem::is_empty(planted.tmp));
 }
 
