@@ -91,6 +91,15 @@ std::string same_as(const Entry& e) {
     return e.same_as.empty() ? "" : "; the binary of " + e.same_as;
 }
 
+// A path as a report shows it: from the current folder when it lies below it,
+// so that a report kept in the tree names no folder of one machine.
+std::string shown_path(const std::string& path) {
+    std::error_code ec;
+    fs::path rel = fs::proximate(path, fs::current_path(ec), ec);
+    if (ec || rel.empty() || *rel.begin() == "..") return path;
+    return rel.string();
+}
+
 // How far each survivor's stress got in its seconds: the wall clock decides
 // it, so it stands with the times, and a report's other sections are the same
 // from run to run (a cached re-run's and a fresh one's alike).
@@ -139,7 +148,7 @@ std::string time_text(const MutateOptions& o, const mutate::Outcome& out, size_t
     if (out.cache_dir.empty())
         r << "Cache: none (--no-cache): all " << c.verdicts << " verdicts judged.\n\n";
     else
-        r << "Cache (" << out.cache_dir << "): " << c.verdicts_cached << " of " << c.verdicts
+        r << "Cache (" << shown_path(out.cache_dir) << "): " << c.verdicts_cached << " of " << c.verdicts
           << " verdicts came from it, " << c.trials_cached << " of " << c.trials
           << " survivors' stress and largest-size trials, " << c.builds_cached << " of " << c.builds
           << " builds, " << c.coverage_cached << " of " << c.coverage << " solvers' line coverage; "
