@@ -148,8 +148,8 @@ std::string time_text(const MutateOptions& o, const mutate::Outcome& out, size_t
     if (out.cache_dir.empty())
         r << "Cache: none (--no-cache): all " << c.verdicts << " verdicts judged.\n\n";
     else
-        r << "Cache (" << shown_path(out.cache_dir) << "): " << c.verdicts_cached << " of " << c.verdicts
-          << " verdicts came from it, " << c.trials_cached << " of " << c.trials
+        r << "Cache (" << shown_path(out.cache_dir) << "): " << c.verdicts_cached << " of "
+          << c.verdicts << " verdicts came from it, " << c.trials_cached << " of " << c.trials
           << " survivors' stress and largest-size trials, " << c.builds_cached << " of " << c.builds
           << " builds, " << c.coverage_cached << " of " << c.coverage << " solvers' line coverage; "
           << c.verdicts - c.verdicts_cached << " verdict(s) judged.\n\n";
