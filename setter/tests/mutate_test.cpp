@@ -746,6 +746,95 @@ TEST(Mutate, ThreeShardsThroughGnuParallelMergeIntoTheRunsReport) {
     EXPECT_TRUE(std::filesystem::is_empty(planted.tmp));
 }
 
+// Factory solvers whose mutant survives the plan 1 1 and 0 5 and the
+// instances at the largest sizes, with stress off (stress from small sizes
+// would meet these edges too): the edge trials tell it apart, and without
+// them it passes for probably equivalent. Each row a fixture, its operator and
+// the mutant.
+struct EdgeRow {
+    const char* name;
+    const char* source;
+    const char* operators;
+    const char* mutant;  // the start of its report line
+};
+
+const EdgeRow kEdgeRows[] = {
+    // A table of the answers of 1..8 filled one short: 8 is an edge of
+    // the ranges that hold it, which uniform draws at the largest sizes miss.
+    {"largest-index",
+     "#include <cstdio>\n"
+     "// The answers of a and b from 1 to 8 from a table; the others by the formula.\n"
+     "static long long table[9][9];\n"
+     "int main() {\n"
+     "    for (int x = 1; x <= 8; ++x)\n"
+     "        for (int y = 1; y <= 8; ++y) table[x][y] = x * y / (x + y);\n"
+     "    long long a, b;\n"
+     "    if (std::scanf(\"%lld %lld\", &a, &b) != 2) return 1;\n"
+     "    bool small = a >= 1 && a <= 8 && b >= 1 && b <= 8;\n"
+     "    long long q = small ? table[a][b] : a + b == 0 ? 0 : a * b / (a + b);\n"
+     "    std::printf(\"%lld\\n\", q);\n"
+     "}\n",
+     "loop-bound", "- tiny #2: line 5 loop-bound `<= 8` -> `<= (8) - 1`"},
+    // A sum of 1, the most extreme ratio of the product to the sum (the
+    // ends of a range against each other, -size + 1 and size): its product
+    // divided instead.
+    {"extreme-ratio",
+     "#include <cstdio>\n"
+     "int main() {\n"
+     "    long long a, b;\n"
+     "    if (std::scanf(\"%lld %lld\", &a, &b) != 2) return 1;\n"
+     "    long long s = a + b;\n"
+     "    // a sum of one: the quotient is the product itself, no division\n"
+     "    long long q = a == 0 || b == 0 ? 0 : s == 1 ? a * b : a * b / s;\n"
+     "    std::printf(\"%lld\\n\", q);\n"
+     "}\n",
+     "arith", "- tiny #2: line 7 arith `*` -> `/`"},
+};
+
+class MutateEdgeTrials : public testing::TestWithParam<EdgeRow> {};
+
+TEST_P(MutateEdgeTrials, TellApartWhatTheLargestSizesMiss) {
+    const EdgeRow& row = GetParam();
+    Planted planted;
+    std::ofstream(planted.work + "/tiny.cpp") << row.source;
+    std::ofstream(planted.work + "/weak.plan") << kWeakPlan;
+    auto run = [&](std::vector<std::string> more) {
+        std::vector<std::string> args = {
+            "--source",         "tiny.cpp", "--plan", "weak.plan", "--operators", row.operators,
+            "--stress-seconds", "0",        "-j",     "4",         "--no-cache"};
+        args.insert(args.end(), more.begin(), more.end());
+        return planted.mutate(args);
+    };
+    auto without = run({"--no-edge-trials"});
+    std::string line = line_of(without.out, row.mutant);
+    EXPECT_NE(line.find(" (0 instances, 0 edge trials, 12 at the largest sizes)"),
+              std::string::npos)
+        << without.out;
+    EXPECT_NE(without.out.find("then judged on no edge trials, then on 12 instances"),
+              std::string::npos)
+        << without.out;
+
+    auto with = run({});
+    EXPECT_EQ(with.status, 1) << with.out << with.err;
+    line = line_of(with.out, row.mutant);
+    EXPECT_NE(line.find("; found by the edge trials; shrunk input \""), std::string::npos)
+        << with.out;
+    EXPECT_EQ(line.find("at the largest size"), std::string::npos) << line;
+    EXPECT_NE(with.out.find("then judged on 114 edge trials (edge-heavy instances of every shape "
+                            "at sizes 1, 2, 4, ... up to 65536 and at the largest size"),
+              std::string::npos)
+        << with.out;
+    EXPECT_TRUE(std::filesystem::is_empty(planted.tmp));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, MutateEdgeTrials, testing::ValuesIn(kEdgeRows),
+                         [](const testing::TestParamInfo<EdgeRow>& i) {
+                             std::string n = i.param.name;
+                             for (auto& c : n)
+                                 if (c == '-') c = '_';
+                             return n;
+                         });
+
 // Mutants are built as the first judge of the package's format builds a
 // submission: for a legacy package DOMjudge, with the compiler's default
 // standard, where a keyword newer than C++17 does not build; for 2025-09
