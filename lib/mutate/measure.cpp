@@ -484,7 +484,8 @@ std::vector<EdgeTrial> edge_trials(const manifest::Problem& p, uint64_t seed, in
     for (size_t s = 0; s < shapes.size(); ++s) {
         const int64_t most = shapes[s]->max_size;
         std::vector<int64_t> sizes;
-        for (int64_t t = 1; t <= std::min(most, kEdgeDoublingTop); t *= 2) sizes.push_back(t);
+        for (int64_t t = 1; t <= std::min(most, kEdgeDoublingTop); t *= kEdgeSizeStep)
+            sizes.push_back(t);
         if (sizes.back() != most)
             sizes.insert(sizes.end(), most > kEdgeDoublingTop ? largest_seeds : 1, most);
         for (size_t k = 0; k < sizes.size(); ++k)

@@ -101,12 +101,14 @@ struct TrialOutcome {
 // time limit: one just past it would pass again on a lighter load.
 constexpr double kSlowRatio = 3, kSlowFloor = 0.05, kSlowLimitMargin = 2;
 
-// The edge trials: one edge-heavy instance of each shape at each size 1, 2,
-// 4, ... up to kEdgeDoublingTop (or the shape's largest size, below it), then
-// at the largest size itself: one where that is at most kEdgeDoublingTop,
-// else largest_seeds of them. The small sizes cost next to nothing; the
-// largest ones cost as the largest sizes do.
-constexpr int64_t kEdgeDoublingTop = int64_t{1} << 16;
+// The edge trials: one edge-heavy instance of each shape at each size 1,
+// kEdgeSizeStep, kEdgeSizeStep^2, ... up to kEdgeDoublingTop (or the shape's
+// largest size, below it), then at the largest size itself: one where that is
+// at most kEdgeDoublingTop, else largest_seeds of them. Each run costs a
+// judged run's start however small the instance (tens of milliseconds in the
+// judge host's sandbox): a step of 4 would halve the trials, stress covering
+// the sizes between.
+constexpr int64_t kEdgeDoublingTop = int64_t{1} << 16, kEdgeSizeStep = 2;
 
 // Seconds of this run's own work on one mutant (nothing for what the cache gave).
 struct Costs {
