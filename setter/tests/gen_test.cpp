@@ -170,6 +170,34 @@ TEST(Source, DrawsReachEveryEdgeOfTheirRange) {
         ASSERT_EQ(gen::log_uniform(again, 1, 1073741823), gen::log_uniform(first, 1, 1073741823));
 }
 
+// An edge-heavy source takes the ends of a range (value draws and draws below
+// a bound) far more often than a plain one, which keeps its bytes; its draws
+// replay to the same values.
+TEST(Source, AnEdgeHeavySourceTakesTheEndsFarMoreOften) {
+    auto ends = [](gen::Source src) {
+        int at = 0;
+        std::vector<int64_t> values;
+        for (int i = 0; i < 20000; ++i) {
+            int64_t v = src.range(1, 1000000);
+            uint64_t w = src.below(1000);
+            at += (v == 1 || v == 1000000) + (w == 0 || w == 999);
+            values.push_back(v);
+            values.push_back(static_cast<int64_t>(w));
+        }
+        gen::Source again = gen::Source::replay(src.draws());
+        for (size_t i = 0; i < values.size(); i += 2) {
+            EXPECT_EQ(again.range(1, 1000000), values[i]);
+            EXPECT_EQ(static_cast<int64_t>(again.below(1000)), values[i + 1]);
+        }
+        return at;
+    };
+    const int plain = ends(gen::Source(5)), heavy = ends(gen::Source::edge_heavy(5));
+    EXPECT_LT(plain, 1000) << "of 40000 draws";  // about 1 in 64 of the value draws
+    EXPECT_GT(heavy, 4000) << "of 40000 draws";  // about 1 in 8 of each
+    gen::Source a(77), b = gen::Source::live(77, false);
+    for (int i = 0; i < 100; ++i) ASSERT_EQ(a.range(-5, 5), b.range(-5, 5));
+}
+
 // The log-scale draws stay within their range, reach every bit width it
 // spans and both of its ends, and go to the low end on the lowest draws.
 TEST(Source, LogScaleDrawsReachEveryWidthAndBothEnds) {
@@ -295,18 +323,20 @@ TEST(Gen, GoldenBytes) {
 class Shapes : public ::testing::TestWithParam<std::string> {};
 
 // A draw sequence replayed gives the instance it was recorded from, and
-// records itself again (the shrinker's candidates are replays).
+// records itself again (the shrinker's candidates are replays), from a plain
+// source and from an edge-heavy one alike.
 TEST_P(Shapes, ReplayGivesTheSameInstance) {
     for (const auto& shape : gen::shapes(GetParam()))
         for (int64_t size : {1, 2, 7, 60, 1000})
-            for (uint64_t seed = 1; seed <= 3; ++seed) {
-                if (size > shape.max_size) continue;
-                gen::Source live(seed);
-                std::string text = shape.make(live, size);
-                gen::Source again = gen::Source::replay(live.draws());
-                EXPECT_EQ(shape.make(again, size), text) << shape.name << " " << size;
-                EXPECT_EQ(again.draws(), live.draws()) << shape.name << " " << size;
-            }
+            for (uint64_t seed = 1; seed <= 3; ++seed)
+                for (bool edges : {false, true}) {
+                    if (size > shape.max_size) continue;
+                    gen::Source live = gen::Source::live(seed, edges);
+                    std::string text = shape.make(live, size);
+                    gen::Source again = gen::Source::replay(live.draws());
+                    EXPECT_EQ(shape.make(again, size), text) << shape.name << " " << size << edges;
+                    EXPECT_EQ(again.draws(), live.draws()) << shape.name << " " << size << edges;
+                }
 }
 
 // The reference solver's run on the text (roses.in and roses.out for a problem
@@ -360,6 +390,8 @@ TEST_P(Shapes, AnyDrawsGiveAValidInstance) {
             gen::Source tops = gen::Source::replay(std::vector<uint64_t>(64, UINT64_MAX));
             check(shape, size, "all at the top", shape.make(tops, size));
             if (size == shape.max_size) continue;  // the large ones once each
+            gen::Source heavy = gen::Source::edge_heavy(size);
+            check(shape, size, "edge-heavy", shape.make(heavy, size));
             gen::Source live(size);
             shape.make(live, size);
             const size_t drawn = live.draws().size();
