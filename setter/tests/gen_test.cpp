@@ -22,6 +22,7 @@
 #include "generators/random.h"
 #include "generators/shapes.h"
 #include "manifest/manifest.h"
+#include "package/plan.h"
 #include "process/process.h"
 #include "professor-for-zaoch/generator.h"
 
@@ -196,6 +197,34 @@ TEST(Source, AnEdgeHeavySourceTakesTheEndsFarMoreOften) {
     EXPECT_GT(heavy, 4000) << "of 40000 draws";  // about 1 in 8 of each
     gen::Source a(77), b = gen::Source::live(77, false);
     for (int i = 0; i < 100; ++i) ASSERT_EQ(a.range(-5, 5), b.range(-5, 5));
+}
+
+// `setter gen --edges` writes the instance of an edge-heavy source, the one a
+// plan's `gen SHAPE SIZE SEED edges` line makes; without it, the plain one.
+TEST(Gen, EdgesFlagMakesTheEdgeHeavyInstance) {
+    const gen::Shape* shape = gen::find_shape("professor-for-zaoch", "log-values");
+    ASSERT_TRUE(shape);
+    for (bool edges : {false, true}) {
+        std::vector<std::string> args = {
+            "gen", "professor-for-zaoch", "--shape", "log-values", "--size", "300", "--seed", "4"};
+        if (edges) args.push_back("--edges");
+        auto r = setter(args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        gen::Source src = gen::Source::live(4, edges);
+        EXPECT_EQ(r.out, shape->make(src, 300)) << edges;
+    }
+    gen::Source plain(4), heavy = gen::Source::edge_heavy(4);
+    const std::string text = shape->make(heavy, 300);
+    EXPECT_NE(shape->make(plain, 300), text);
+    proc::Scratch dir("setter-test");
+    const std::string plan = dir.path() + "/edges.plan";
+    std::ofstream(plan) << "secret a gen log-values 300 4 edges\nsecret b gen log-values 300 4\n";
+    auto cases = package::read_plan(plan, "professor-for-zaoch", dir.path());
+    ASSERT_EQ(cases.size(), 2u);
+    EXPECT_EQ(cases[0].source_line(), "gen log-values 300 4 edges");
+    EXPECT_EQ(package::case_input(cases[0], "professor-for-zaoch", dir.path()), text);
+    EXPECT_EQ(cases[1].source_line(), "gen log-values 300 4");
+    EXPECT_NE(package::case_input(cases[1], "professor-for-zaoch", dir.path()), text);
 }
 
 // The log-scale draws stay within their range, reach every bit width it
