@@ -35,7 +35,8 @@ struct PlanCase {
     uint64_t seed = 0;  // Gen
     std::string path;   // File: relative to the problem folder
     std::string text;   // Text: the unescaped text (short ones only; else pieces)
-    bool edges = false;  // Gen: from an edge-heavy source
+    // Gen: drawn from an edge-heavy source
+    bool edges = false;
     std::vector<std::pair<std::string, uint64_t>> pieces;  // Text: (text, times) joined
     std::string description;  // the comment block above it, "" when none
     std::string where;        // "file:line", for messages
