@@ -1,4 +1,4 @@
-// setter gen PROBLEM [--shape S] [--size N] [--seed K]: one instance of a
+// setter gen PROBLEM [--shape S] [--size N] [--seed K] [--edges]: one instance of a
 // generator shape on standard output, the same bytes for the same arguments
 // on every machine (the generators use their own seeded source and sampling).
 #include <cerrno>
@@ -19,6 +19,7 @@ struct GenOptions {
     std::string problem, shape;
     int64_t size = 10;
     uint64_t seed = 1;
+    bool edges = false;  // from an edge-heavy source, as a plan's `gen ... edges`
 };
 
 std::string joined(const std::vector<std::string>& names) {
@@ -46,7 +47,7 @@ int gen_command(const GenOptions& o) {
     if (o.size < 1 || o.size > shape.max_size)
         throw UsageError("--size " + std::to_string(o.size) + " outside 1.." +
                          std::to_string(shape.max_size) + " for the shape " + shape.name);
-    gen::Source src(o.seed);
+    gen::Source src = gen::Source::live(o.seed, o.edges);
     const std::string text = shape.make(src, o.size);
     if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
         std::fflush(stdout) != 0) {
@@ -69,6 +70,9 @@ void add_gen_command(CLI::App& app) {
     sub->add_option("--size", o->size, "The shape's size: a length, a count or a bound")
         ->capture_default_str();
     sub->add_option("--seed", o->seed, "The seed")->capture_default_str();
+    sub->add_flag("--edges", o->edges,
+                  "Draw from an edge-heavy source: an edge of a value's range one draw in " +
+                      std::to_string(gen::kEdgeHeavyOdds) + " (a plan's gen ... edges)");
     sub->callback([o] {
         if (int status = gen_command(*o); status != 0) throw CLI::RuntimeError(status);
     });

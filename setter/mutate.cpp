@@ -38,6 +38,7 @@ struct MutateOptions {
     bool no_cache = false;
     bool cache_given = false;
     bool no_sandbox = false;
+    bool no_edge_trials = false;
 };
 
 // The operators' names, "arith, compare, ...".
@@ -136,8 +137,9 @@ std::string time_text(const MutateOptions& o, const mutate::Outcome& out, size_t
     r << "Time: export of the package " << seconds_text(out.export_seconds) << ", build "
       << seconds_text(out.build_seconds) << ", judge " << seconds_text(out.judge_seconds)
       << ", coverage of the solvers' lines " << seconds_text(out.coverage_seconds)
-      << ", stress and the largest sizes " << seconds_text(out.stress_seconds)
-      << " (of it the reference's answers at the largest sizes "
+      << ", stress, the edge trials and the largest sizes " << seconds_text(out.stress_seconds)
+      << " (of it the making and answering of the edge trials "
+      << seconds_text(out.edge_answer_seconds) << ", the reference's answers at the largest sizes "
       << seconds_text(out.largest_answer_seconds) << ")";
     if (merged)
         r << ", each summed over the " << merged << " shards";
@@ -158,7 +160,7 @@ std::string time_text(const MutateOptions& o, const mutate::Outcome& out, size_t
     struct Cost {
         size_t mutants = 0;
         mutate::Costs s;
-        double all() const { return s.build + s.judge + s.stress + s.largest; }
+        double all() const { return s.build + s.judge + s.stress + s.edges + s.largest; }
     };
     std::map<std::string, Cost> by_op;
     Cost all;
@@ -168,6 +170,7 @@ std::string time_text(const MutateOptions& o, const mutate::Outcome& out, size_t
             k->s.build += e.cost.build;
             k->s.judge += e.cost.judge;
             k->s.stress += e.cost.stress;
+            k->s.edges += e.cost.edges;
             k->s.largest += e.cost.largest;
         }
     }
@@ -176,12 +179,13 @@ std::string time_text(const MutateOptions& o, const mutate::Outcome& out, size_t
                      [](const auto& a, const auto& b) { return a.second.all() > b.second.all(); });
     ops.push_back({"all", all});
     r << "Work per operator, the costliest first (seconds summed over the jobs):\n\n"
-         "| operator | mutants | build | judge | stress | largest sizes | all |\n"
-         "|---|---|---|---|---|---|---|\n";
+         "| operator | mutants | build | judge | stress | edge trials | largest sizes | all |\n"
+         "|---|---|---|---|---|---|---|---|\n";
     for (const auto& [op, k] : ops)
         r << "| " << op << " | " << k.mutants << " | " << seconds_text(k.s.build) << " | "
           << seconds_text(k.s.judge) << " | " << seconds_text(k.s.stress) << " | "
-          << seconds_text(k.s.largest) << " | " << seconds_text(k.all()) << " |\n";
+          << seconds_text(k.s.edges) << " | " << seconds_text(k.s.largest) << " | "
+          << seconds_text(k.all()) << " |\n";
     std::vector<size_t> cases;
     for (size_t i = 0; i < out.case_costs.size(); ++i)
         if (out.case_costs[i].runs) cases.push_back(i);
@@ -248,6 +252,22 @@ std::string lines_text(const mutate::Outcome& out) {
     return r.str();
 }
 
+// The edge trials each survivor was given, and the most of them one met: a
+// survivor meets those the accepted solvers answer as the reference, up to
+// its gap.
+std::string edge_trials_text(const mutate::Outcome& out) {
+    long most = 0;
+    for (const auto& e : out.entries) most = std::max(most, e.trial.edge_instances);
+    if (out.edge_instances == 0) return "no edge trials";
+    return std::to_string(out.edge_instances) +
+           " edge trials (edge-heavy instances of every shape at sizes 1, " +
+           std::to_string(mutate::kEdgeSizeStep) + ", " +
+           std::to_string(mutate::kEdgeSizeStep * mutate::kEdgeSizeStep) + ", ... up to " +
+           std::to_string(mutate::kEdgeDoublingTop) +
+           " and at the largest size; each survivor met " + std::to_string(most) +
+           " of them, or fewer up to its gap)";
+}
+
 std::string report_text(const std::string& problem, const MutateOptions& o,
                         const mutate::Outcome& out, size_t merged = 0) {
     const Data& d = out.data;
@@ -269,8 +289,9 @@ std::string report_text(const std::string& problem, const MutateOptions& o,
       << d.checker.describe()
       << "), each group stopped at its first failing case; survivors stressed against the "
          "reference for "
-      << o.s.stress_seconds << " s each, then judged on " << out.largest_instances
-      << " instances of the shapes at their largest sizes. Seed " << o.s.seed;
+      << o.s.stress_seconds << " s each, then judged on " << edge_trials_text(out) << ", then on "
+      << out.largest_instances << " instances of the shapes at their largest sizes. Seed "
+      << o.s.seed;
     if (o.s.limit) r << ", at most " << o.s.limit << " mutants per solver";
     r << ".\n\n";
     size_t non_equivalent = t.killed + t.gaps + t.slow_gaps;
@@ -354,17 +375,19 @@ std::string report_text(const std::string& problem, const MutateOptions& o,
     r << "\n## First killing case\n\n| case | mutants it kills first |\n|---|---|\n";
     for (const auto& [c, n] : first_counts) r << "| " << d.cases[c].label() << " | " << n << " |\n";
 
-    r << "\n## Gaps (survivors that stress or the largest sizes tell apart)\n\n";
+    r << "\n## Gaps (survivors that stress, the edge trials or the largest sizes tell apart)\n\n";
     if (t.gaps == 0) r << "None.\n";
     for (const auto& e : entries)
         if (e.gap()) {
             const mutate::TrialOutcome& g = e.trial;
             r << "- " << e.id() << ": " << md_code(e.m.describe()) << "; " << g.gap_reason
-              << (g.at_largest ? "; found at the largest size" : "") << "; shrunk input "
+              << (g.at_largest ? "; found at the largest size" : "")
+              << (g.at_edges ? "; found by the edge trials" : "") << "; shrunk input "
               << shown_input(g.gap_input)
-              << (g.gap_literal ? ""
-                                : " (gen " + g.gap_shape + " " + std::to_string(g.gap_size) + " " +
-                                      std::to_string(g.gap_seed) + ")")
+              << (g.gap_literal
+                      ? ""
+                      : " (gen " + g.gap_shape + " " + std::to_string(g.gap_size) + " " +
+                            std::to_string(g.gap_seed) + (g.gap_edges ? " edges" : "") + ")")
               << same_as(e)
               << (e.disputed.empty() ? "" : "; not added to the plan: " + md_code(e.disputed))
               << "\n";
@@ -386,15 +409,15 @@ std::string report_text(const std::string& problem, const MutateOptions& o,
               << (e.disputed.empty() ? "" : "; not added to the plan: " + md_code(e.disputed))
               << "\n";
         }
-    r << "\n## Probably equivalent (survivors neither stress nor the largest sizes tell "
-         "apart)\n\n";
+    r << "\n## Probably equivalent (survivors neither stress, the edge trials nor the largest "
+         "sizes tell apart)\n\n";
     if (t.equivalent == 0) r << "None.\n";
     for (const auto& e : entries)
         if (e.built && !e.compiler_equivalent && !e.killed() && !e.trial.told_apart &&
             !e.trial.slow && !e.not_reached())
-            r << "- " << e.id() << ": " << md_code(e.m.describe()) << " ("
-              << e.trial.largest_instances << " instances at the largest sizes)" << same_as(e)
-              << "\n";
+            r << "- " << e.id() << ": " << md_code(e.m.describe()) << " (" << e.trial.edge_instances
+              << " edge trials, " << e.trial.largest_instances << " instances at the largest sizes)"
+              << same_as(e) << "\n";
     r << lines_text(out);
     r << "\n## Compiler-equivalent (built to the solver's own binary)\n\n";
     if (t.compiler_equivalent == 0) r << "None.\n";
@@ -477,6 +500,7 @@ int mutate_command(MutateOptions o, const manifest::Manifest& m) {
     if (o.s.jobs < 0) throw UsageError("-j must be positive");
     if (o.s.jobs == 0) o.s.jobs = package::default_jobs();
     o.s.sandbox = !o.no_sandbox;
+    o.s.edge_trials = !o.no_edge_trials;
     if (o.s.sandbox)
         if (std::string no = package::sandbox_refusal("mutate"); !no.empty()) throw UsageError(no);
     if (o.s.stress_seconds < 0) throw UsageError("--stress-seconds must be positive");
@@ -547,8 +571,9 @@ void add_mutate_command(CLI::App& app, const ManifestSource& manifest) {
     auto* sub = app.add_subcommand(
         "mutate",
         "Measure the test data: mutants of the accepted solvers judged on the package's cases, "
-        "survivors stressed against the reference and judged at the shapes' largest sizes "
-        "(status 0: no gap, 1: a gap found, or a slow gap past the time limit)");
+        "survivors stressed against the reference, judged on edge-heavy instances of every shape "
+        "and at the shapes' largest sizes (status 0: no gap, 1: a gap found, or a slow gap past "
+        "the time limit)");
     sub->add_option("PROBLEM", o->problem, "The problem (its folder name)")->required();
     sub->add_option("--solver", o->s.solvers, "Only these accepted solvers (default: all)")
         ->delimiter(',');
@@ -574,7 +599,10 @@ void add_mutate_command(CLI::App& app, const ManifestSource& manifest) {
                     "Seconds of stress for each survivor (default 10)");
     sub->add_option("--largest-seeds", o->s.largest_seeds,
                     "Instances of each shape at its largest size a survivor is judged on after "
-                    "stress (default 2)");
+                    "stress and the edge trials, and edge trials there for a shape past " +
+                        std::to_string(mutate::kEdgeDoublingTop) + " (default 2)");
+    sub->add_flag("--no-edge-trials", o->no_edge_trials,
+                  "Judge the survivors without the edge trials: stress, then the largest sizes");
     sub->add_flag("--strengthen", o->s.strengthen,
                   "Add each gap's shrunk input to the test plan as a new case");
     sub->add_option("--report", o->report, "Also write the report to this file");

@@ -19,6 +19,12 @@
 // the two ends or their neighbours. The edge is recorded by its rank like any
 // value, so replay and shrinking need nothing of it; a range in which uniform
 // draws would almost never meet its own bound meets it at every size.
+//
+// An edge-heavy source (Source::edge_heavy) takes an edge one value draw in
+// kEdgeHeavyOdds instead: instances whose values crowd the ends of their
+// ranges (extreme ratios, the largest index, an empty list beside a full
+// one), and so does a draw below a bound. Only the live draws differ, so its
+// draws replay as any source's do.
 #pragma once
 
 #include <algorithm>
@@ -32,6 +38,8 @@ namespace gen {
 // One value draw in kEdgeOdds takes an edge of its range (a power of two, so
 // that the choice costs one mask of a splitmix64 output).
 constexpr uint64_t kEdgeOdds = 16;
+// An edge-heavy source's odds (a power of two as well).
+constexpr uint64_t kEdgeHeavyOdds = 2;
 
 namespace detail {
 
@@ -97,6 +105,19 @@ class Source {
     // Live: splitmix64 from this seed.
     explicit Source(uint64_t seed) : state_(seed) {}
 
+    // Live, from this seed, an edge one value draw in kEdgeHeavyOdds.
+    static Source edge_heavy(uint64_t seed) {
+        Source s(seed);
+        s.edge_mask_ = kEdgeHeavyOdds - 1;
+        s.edge_heavy_ = true;
+        return s;
+    }
+
+    // The source a plan line or a trial names: edge-heavy or not.
+    static Source live(uint64_t seed, bool edges) {
+        return edges ? edge_heavy(seed) : Source(seed);
+    }
+
     // Replays a recorded draw sequence; past its end every draw is 0.
     static Source replay(std::vector<uint64_t> draws) {
         Source s(0);
@@ -105,14 +126,22 @@ class Source {
         return s;
     }
 
-    // Uniform in [0, bound), bound > 0; ranked by value.
+    // Uniform in [0, bound), bound > 0; ranked by value. Edge-heavy, it too
+    // takes an edge of its range (0, 1, bound - 1, ...) one time in
+    // kEdgeHeavyOdds: the first or the last of a list, a choice's extreme.
     uint64_t below(uint64_t bound) {
         if (bound == 0) {  // outside the precondition: 0, as the method has always given
             if (!replaying_) next();
             draws_.push_back(0);
             return 0;
         }
-        uint64_t v = replaying_ ? take(bound - 1) : lemire(bound);
+        uint64_t v;
+        if (replaying_)
+            v = take(bound - 1);
+        else if (auto e = edge_heavy_ ? edge<uint64_t>(0, bound - 1) : std::nullopt)
+            v = *e;
+        else
+            v = lemire(bound);
         draws_.push_back(v);
         return v;
     }
@@ -137,13 +166,13 @@ class Source {
         return v;
     }
 
-    // Live, one time in kEdgeOdds: an edge of lo..hi for a draw of that range
-    // to take instead of its own value (half of the times one of the ends or
-    // their neighbours, else any edge alike); otherwise, and in replay, none.
-    // A composite draw (a log-scale value) takes the edge through below_as.
+    // Live, one time in kEdgeOdds (kEdgeHeavyOdds, edge-heavy): an edge of lo..hi for a draw of
+    // that range to take instead of its own value (half of the times one of the ends or their
+    // neighbours, else any edge alike); otherwise, and in replay, none. A composite draw (a
+    // log-scale value) takes the edge through below_as.
     template <class T>
     std::optional<T> edge(T lo, T hi) {
-        if (replaying_ || (next() & (kEdgeOdds - 1)) != 0) return std::nullopt;
+        if (replaying_ || (next() & edge_mask_) != 0) return std::nullopt;
         uint64_t pick = next();
         if (pick & 1) {  // lo, lo + 1, hi - 1 or hi, within the range
             uint64_t span = static_cast<uint64_t>(hi) - static_cast<uint64_t>(lo);
@@ -222,6 +251,8 @@ class Source {
     }
 
     uint64_t state_;
+    uint64_t edge_mask_ = kEdgeOdds - 1;  // a live value draw takes an edge when next() & it is 0
+    bool edge_heavy_ = false;             // below() takes edges too
     bool replaying_ = false;
     std::vector<uint64_t> script_;
     size_t pos_ = 0;

@@ -194,8 +194,10 @@ class Trial {
     // fails with verdict j: confirmed by a second run (a time-out of a loaded
     // machine tells nothing apart), shrunk by its draws, and kept as the
     // gap. (shape, size, seed) is a plan line that makes `text`, if known.
+    // `edges`: the seed's source is edge-heavy (gen::Source::live).
     bool gap(const gen::Shape& shape, const std::string& text, const shrink::Draws& draws,
-             int64_t bound, const package::Judged& j, int64_t size, uint64_t seed, bool planned) {
+             int64_t bound, const package::Judged& j, int64_t size, uint64_t seed, bool planned,
+             bool edges = false) {
         if (verdict_on(text).verdict != j.verdict) return false;
         long runs = 0;
         auto remake = [&](const shrink::Draws& dr, shrink::Draws* used) {
@@ -227,12 +229,13 @@ class Trial {
         e_.gap_literal = literal_fits(smallest);
         e_.gap_seed = seed;
         e_.gap_size = size;
+        e_.gap_edges = edges;
         if (e_.gap_literal) return true;
         // A plan case by shape, size and seed: the least size (by doubling)
         // at which the seed still tells the mutant apart, else the instance
         // itself when a plan line makes it, else a few other seeds at its size.
         auto tells = [&](int64_t t, uint64_t s) {
-            gen::Source ts(s);
+            gen::Source ts = gen::Source::live(s, edges);
             std::string in = shape.make(ts, t);
             if (verdict_on(in).verdict == package::Verdict::AC) return false;
             e_.gap_size = t;
@@ -458,6 +461,89 @@ void largest_one(TrialOutcome& e, const std::string& binary, const std::string& 
     if (slowest && !stopped()) slow_one(e, binary, original, p, d, *slowest, worst, stopped);
 }
 
+// One edge trial: an edge-heavy instance of a shape at a size, made once for
+// every survivor, into a file, with the reference's answer where it answers
+// and the accepted solvers agree with it (else not usable).
+struct EdgeTrial {
+    size_t shape = 0;
+    int64_t size = 0;
+    uint64_t seed = 0;
+    Answer answer;
+    std::string path;
+    TrialOutcome figures;  // of the accepted solvers' runs on it
+};
+
+// The edge trials of the problem's shapes (see kEdgeDoublingTop), smallest
+// first, not yet made.
+std::vector<EdgeTrial> edge_trials(const manifest::Problem& p, uint64_t seed, int largest_seeds) {
+    auto shapes = shapes_of(p);
+    std::vector<EdgeTrial> out;
+    for (size_t s = 0; s < shapes.size(); ++s) {
+        const int64_t most = shapes[s]->max_size;
+        std::vector<int64_t> sizes;
+        for (int64_t t = 1; t <= std::min(most, kEdgeDoublingTop); t *= kEdgeSizeStep)
+            sizes.push_back(t);
+        if (sizes.back() != most)
+            sizes.insert(sizes.end(), most > kEdgeDoublingTop ? largest_seeds : 1, most);
+        for (size_t k = 0; k < sizes.size(); ++k)
+            out.push_back({s, sizes[k], mix(seed ^ mix(0xed9e5ULL + s * 1000 + k)), {}, "", {}});
+    }
+    std::stable_sort(out.begin(), out.end(),
+                     [](const EdgeTrial& a, const EdgeTrial& b) { return a.size < b.size; });
+    return out;
+}
+
+// The edge trials made, answered and checked, in parallel.
+void make_edge_trials(std::vector<EdgeTrial>& trials, const manifest::Problem& p, const Data& d,
+                      int jobs, const fs::path& dir, const std::function<bool()>& stopped) {
+    auto shapes = shapes_of(p);
+    package::parallel_for(trials.size(), jobs, [&](size_t i) {
+        if (stopped()) return;
+        EdgeTrial& t = trials[i];
+        gen::Source src = gen::Source::edge_heavy(t.seed);
+        std::string text = shapes[t.shape]->make(src, t.size);
+        t.answer = reference_answer(p, text);
+        if (t.answer.usable && !agreed(p, d, text, t.answer.output, &t.figures))
+            t.answer.usable = false;
+        t.path = (dir / ("edge-" + std::to_string(i) + ".in")).string();
+        if (t.answer.usable) package::write_text(t.path, text);
+    });
+    // A shape that ignores its size and draws (one fixed word) makes one
+    // instance at every size: it is tried once.
+    std::set<std::string> seen;
+    for (auto& t : trials)
+        if (t.answer.usable && !seen.insert(file_digest(t.path)).second) t.answer.usable = false;
+}
+
+// A survivor on the edge trials, smallest first: the first it fails is a
+// gap, shrunk by its draws (the size the first of them), its plan line the
+// trial's own (gen SHAPE SIZE SEED edges) where no smaller one shows it.
+void edges_one(TrialOutcome& e, const std::string& binary, const manifest::Problem& p,
+               const Data& d, const std::vector<EdgeTrial>& trials,
+               const std::function<bool()>& stopped) {
+    auto shapes = shapes_of(p);
+    Trial trial(e, binary, p, d, stopped);
+    for (const auto& t : trials) {
+        if (stopped()) return;
+        e.note(t.figures.max_cpu, t.figures.saw_tle);
+        if (!t.answer.usable) continue;
+        ++e.edge_instances;
+        const std::string input = d.checker.validator ? package::read_text(t.path) : "";
+        auto run = package::run_case_file(binary, p.files(), t.path, limits_of(d));
+        package::Judged j = judged(run, input, t.answer.output, d, d.checker, &e);
+        if (j.verdict == package::Verdict::AC) continue;
+        const gen::Shape& shape = *shapes[t.shape];
+        gen::Source src = gen::Source::edge_heavy(t.seed);
+        std::string text = shape.make(src, t.size);
+        shrink::Draws draws = {static_cast<uint64_t>(t.size - 1)};
+        draws.insert(draws.end(), src.draws().begin(), src.draws().end());
+        if (trial.gap(shape, text, draws, t.size, j, t.size, t.seed, true, true)) {
+            e.at_edges = true;
+            return;
+        }
+    }
+}
+
 // A plan case name from what it kills: kills-<solver>-mutant-<number>.
 std::string case_name(const Entry& e) {
     std::string s = "kills-" + e.solver + "-mutant-" + std::to_string(e.number);
@@ -525,11 +611,12 @@ std::vector<std::string> strengthen_plan(const std::vector<Entry*>& gaps,
         std::string name = case_name(*e);
         for (int k = 2; names.count(name); ++k) name = case_name(*e) + "-" + std::to_string(k);
         names.insert(name);
-        std::string line = "secret " + name + " " +
-                           (e->trial.gap_literal ? "text \"" + escaped(e->trial.gap_input) + "\""
-                                                 : "gen " + e->trial.gap_shape + " " +
-                                                       std::to_string(e->trial.gap_size) + " " +
-                                                       std::to_string(e->trial.gap_seed));
+        std::string line =
+            "secret " + name + " " +
+            (e->trial.gap_literal
+                 ? "text \"" + escaped(e->trial.gap_input) + "\""
+                 : "gen " + e->trial.gap_shape + " " + std::to_string(e->trial.gap_size) + " " +
+                       std::to_string(e->trial.gap_seed) + (e->trial.gap_edges ? " edges" : ""));
         text += "# kills the " + e->solver + " mutant " + e->m.describe() +
                 " (setter mutate, seed " + std::to_string(seed) + ")\n" + line + "\n";
         added.push_back("`" + line + "`");
@@ -949,10 +1036,11 @@ Outcome measure(const manifest::Manifest& m, const manifest::Problem& p, const S
     // generators, the schedule, the shrink): its key holds them all.
     auto ts = std::chrono::steady_clock::now();
     std::string tool = file_digest("/proc/self/exe");
-    std::string trial_base = "trial 2 (slow gaps)\n" + tool + "\n" + p.name + "\n" + limits + "\n" +
-                             checker_key(d.checker) + "\n" + std::to_string(s.seed) + " " +
-                             std::to_string(s.stress_seconds) + " " +
-                             std::to_string(s.largest_seeds) + "\n";
+    std::string trial_base =
+        "trial 3 (edge trials, doubling to " + std::to_string(kEdgeDoublingTop) + ")\n" + tool +
+        "\n" + p.name + "\n" + limits + "\n" + checker_key(d.checker) + "\n" +
+        std::to_string(s.seed) + " " + std::to_string(s.stress_seconds) + " " +
+        std::to_string(s.largest_seeds) + (s.edge_trials ? "" : " no edge trials") + "\n";
     for (const auto& v : p.solvers)
         if (v.accepted()) trial_base += v.name + " " + file_digest(v.binary) + "\n";
     const uint64_t stress_seed = mix(s.seed ^ search::fnv1a("stress"));
@@ -990,6 +1078,16 @@ Outcome measure(const manifest::Manifest& m, const manifest::Problem& p, const S
     if (to_try.size() < survivors.size())
         progress << " (" << survivors.size() - to_try.size() << " more from the cache)";
     progress << "\n" << std::flush;
+    std::vector<EdgeTrial> edges;
+    if (s.edge_trials) edges = edge_trials(p, s.seed, s.largest_seeds);
+    if (!survivors.empty()) out.edge_instances = static_cast<long>(edges.size());
+    if (!to_try.empty() && !edges.empty()) {
+        auto t0 = std::chrono::steady_clock::now();
+        fs::path dir = fs::path(work.path()) / "edges";
+        fs::create_directories(dir);
+        make_edge_trials(edges, p, d, s.jobs, dir, stopped);
+        out.edge_answer_seconds = since(t0);
+    }
     std::vector<Largest> largest;
     if (!survivors.empty() && s.largest_seeds > 0)
         out.largest_instances = static_cast<long>(shapes_of(p).size()) * s.largest_seeds;
@@ -1023,6 +1121,11 @@ Outcome measure(const manifest::Manifest& m, const manifest::Problem& p, const S
         auto t0 = std::chrono::steady_clock::now();
         stress_one(e.trial, e.binary, p, d, s.stress_seconds, stress_seed, stopped);
         e.cost.stress += since(t0);
+        if (!e.trial.told_apart) {
+            auto t1 = std::chrono::steady_clock::now();
+            edges_one(e.trial, e.binary, p, d, edges, stopped);
+            e.cost.edges += since(t1);
+        }
         if (!e.trial.told_apart) {
             auto t1 = std::chrono::steady_clock::now();
             const Entry& o = **std::find_if(originals.begin(), originals.end(),

@@ -3,8 +3,10 @@
 // judged on the package's cases under its limits, each test-data group
 // stopped at its first failing case. A mutant no case kills is set against
 // the reference on the problem's generator shapes: by the search's schedule
-// (search/schedule.h) for a bounded time, and on fresh instances of every
-// shape at the largest size it makes. One that either tells apart is a gap
+// (search/schedule.h) for a bounded time, on the edge trials (edge-heavy
+// instances of every shape at sizes 1, 2, 4, ..., see kEdgeDoublingTop), and
+// on fresh instances of every shape at the largest size it makes. One that
+// any of them tells apart is a gap
 // in the data (with its shrunk input); one neither can is probably
 // equivalent. Strengthening writes each gap's input into the test plan.
 // `setter mutate` is the command on it.
@@ -54,10 +56,12 @@ struct Kill {
     std::string reason;
 };
 
-// What stress and the largest sizes made of a survivor.
+// What stress, the edge trials and the largest sizes made of a survivor.
 struct TrialOutcome {
     bool stressed = false, told_apart = false;
     bool at_largest = false;  // told apart by an instance of the largest size, not by stress
+    bool at_edges = false;    // told apart by an edge trial (and gap_edges)
+    bool gap_edges = false;   // the gap's plan line draws from an edge-heavy source
     std::string gap_input, gap_reason, gap_shape;
     int64_t gap_size = 0;
     uint64_t gap_seed = 0;
@@ -74,6 +78,7 @@ struct TrialOutcome {
     double slow_ratio() const { return slow_cpu / std::max(slow_original_cpu, 1e-3); }
     long stress_instances = 0;
     long largest_instances = 0;
+    long edge_instances = 0;   // edge trials met (usable ones)
     long stress_disputed = 0;  // instances passed over: the accepted solvers disagree there
     // The time limit it was made under, and of the judged runs it rests on
     // (the mutant's, and the accepted solvers' where they were asked) the
@@ -101,9 +106,18 @@ constexpr double kSlowRatio = 3, kSlowFloor = 0.05, kSlowLimitMargin = 2;
 // mutant on a candidate): a count, so that it ends in the same place anywhere.
 constexpr long kShrinkRuns = 400;
 
+// The edge trials: one edge-heavy instance of each shape at each size 1,
+// kEdgeSizeStep, kEdgeSizeStep^2, ... up to kEdgeDoublingTop (or the shape's
+// largest size, below it), then at the largest size itself: one where that is
+// at most kEdgeDoublingTop, else largest_seeds of them. Each run costs a
+// judged run's start however small the instance (tens of milliseconds in the
+// judge host's sandbox): a step of 4 would halve the trials, stress covering
+// the sizes between.
+constexpr int64_t kEdgeDoublingTop = int64_t{1} << 16, kEdgeSizeStep = 2;
+
 // Seconds of this run's own work on one mutant (nothing for what the cache gave).
 struct Costs {
-    double build = 0, judge = 0, stress = 0, largest = 0;
+    double build = 0, judge = 0, stress = 0, largest = 0, edges = 0;
 };
 
 // One mutant and what became of it.
@@ -118,9 +132,9 @@ struct Entry {
     bool compiler_equivalent = false;  // its binary is byte for byte its solver's own: not judged
     std::string same_as;  // the first mutant with its binary, whose verdicts it shares ("": none)
     std::map<std::string, Kill> killed_by;  // group -> its first killing case
-    TrialOutcome trial;                     // a survivor's, after stress and the largest sizes
-    std::string disputed;                   // why strengthening left its input out
-    bool unreached = false;                 // no case executes its line (mark_unreached)
+    TrialOutcome trial;      // a survivor's, after stress, the edge trials and the largest sizes
+    std::string disputed;    // why strengthening left its input out
+    bool unreached = false;  // no case executes its line (mark_unreached)
     Costs cost;
 
     bool killed() const { return !killed_by.empty(); }
@@ -145,7 +159,8 @@ struct Settings {
     uint64_t seed = 1;
     int jobs = 1;
     double stress_seconds = 10;
-    int largest_seeds = 2;  // instances of each shape at its largest size
+    int largest_seeds = 2;    // instances of each shape at its largest size
+    bool edge_trials = true;  // survivors judged on the edge trials (kEdgeDoublingTop)
     bool strengthen = false;
     std::string cache;         // the cache folder (cache.h); empty: none
     uint64_t cache_mib = 512;  // its size bound
@@ -164,6 +179,7 @@ struct Outcome {
     // Wall time of each step (summed over shards, when merged).
     double export_seconds = 0, build_seconds = 0, judge_seconds = 0, stress_seconds = 0;
     long largest_instances = 0;      // instances at the largest sizes every survivor met
+    long edge_instances = 0;         // edge trials every survivor was given
     std::vector<std::string> added;  // the plan lines strengthening added
     bool interrupted = false;        // stopped before the end: no outcome to report
     // Each mutated solver's lines no case executes, by its name, and the time it took.
@@ -182,6 +198,7 @@ struct Outcome {
     } cache;
     std::string cache_dir;              // "" when the run had none
     double largest_answer_seconds = 0;  // the reference's answers at the largest sizes
+    double edge_answer_seconds = 0;     // the making and answering of the edge trials
 };
 
 // The measure. `stopped` is asked between runs (an interrupt); progress lines

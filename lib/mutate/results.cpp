@@ -68,6 +68,8 @@ json trial_json(const TrialOutcome& t) {
     return {{"stressed", t.stressed},
             {"told_apart", t.told_apart},
             {"at_largest", t.at_largest},
+            {"at_edges", t.at_edges},
+            {"gap_edges", t.gap_edges},
             {"gap_input", text(t.gap_input)},
             {"gap_reason", text(t.gap_reason)},
             {"gap_shape", text(t.gap_shape)},
@@ -81,6 +83,7 @@ json trial_json(const TrialOutcome& t) {
             {"slow_original_cpu", t.slow_original_cpu},
             {"stress_instances", t.stress_instances},
             {"largest_instances", t.largest_instances},
+            {"edge_instances", t.edge_instances},
             {"stress_disputed", t.stress_disputed},
             {"time_limit", t.time_limit},
             {"max_cpu", t.max_cpu},
@@ -92,6 +95,8 @@ TrialOutcome trial_from(const json& j) {
     t.stressed = j.at("stressed").get<bool>();
     t.told_apart = j.at("told_apart").get<bool>();
     t.at_largest = j.at("at_largest").get<bool>();
+    t.at_edges = j.at("at_edges").get<bool>();
+    t.gap_edges = j.at("gap_edges").get<bool>();
     t.gap_input = text_of(j.at("gap_input"));
     t.gap_reason = text_of(j.at("gap_reason"));
     t.gap_shape = text_of(j.at("gap_shape"));
@@ -105,6 +110,7 @@ TrialOutcome trial_from(const json& j) {
     t.slow_original_cpu = j.at("slow_original_cpu").get<double>();
     t.stress_instances = j.at("stress_instances").get<long>();
     t.largest_instances = j.at("largest_instances").get<long>();
+    t.edge_instances = j.at("edge_instances").get<long>();
     t.stress_disputed = j.at("stress_disputed").get<long>();
     t.time_limit = j.at("time_limit").get<double>();
     t.max_cpu = j.at("max_cpu").get<double>();
@@ -159,6 +165,7 @@ json run_json(const Results& r) {
             {"seed", s.seed},
             {"stress_seconds", s.stress_seconds},
             {"largest_seeds", s.largest_seeds},
+            {"edge_trials", s.edge_trials},
             {"shards", s.shards},
             {"cases", cases},
             {"time_limit", d.time_limit},
@@ -184,7 +191,7 @@ json entry_json(const Entry& e) {
               {"compiler_equivalent", e.compiler_equivalent},
               {"killed_by", kills},
               {"trial", trial_json(e.trial)},
-              {"cost", {e.cost.build, e.cost.judge, e.cost.stress, e.cost.largest}}};
+              {"cost", {e.cost.build, e.cost.judge, e.cost.stress, e.cost.largest, e.cost.edges}}};
     // --strengthen after a merge builds a gap's mutant again.
     if (e.gap()) j["source"] = text(e.m.source);
     return j;
@@ -207,7 +214,7 @@ Entry entry_from(const json& j) {
     e.trial = trial_from(j.at("trial"));
     const json& c = j.at("cost");
     e.cost = {c.at(0).get<double>(), c.at(1).get<double>(), c.at(2).get<double>(),
-              c.at(3).get<double>()};
+              c.at(3).get<double>(), c.at(4).get<double>()};
     if (j.contains("source")) e.m.source = text_of(j.at("source"));
     return e;
 }
@@ -274,8 +281,9 @@ void write_results(const std::string& path, const Results& r) {
               {"jobs", s.jobs},
               {"times",
                {o.export_seconds, o.build_seconds, o.judge_seconds, o.stress_seconds,
-                o.largest_answer_seconds}},
+                o.largest_answer_seconds, o.edge_answer_seconds}},
               {"largest_instances", o.largest_instances},
+              {"edge_instances", o.edge_instances},
               {"case_costs", costs},
               {"cache",
                {o.cache.builds, o.cache.builds_cached, o.cache.verdicts, o.cache.verdicts_cached,
@@ -301,6 +309,7 @@ Results read_results(const std::string& path) {
         s.seed = run.at("seed").get<uint64_t>();
         s.stress_seconds = run.at("stress_seconds").get<double>();
         s.largest_seeds = run.at("largest_seeds").get<int>();
+        s.edge_trials = run.at("edge_trials").get<bool>();
         s.shards = run.at("shards").get<size_t>();
         s.shard = j.at("shard").get<size_t>();
         s.source = text_of(j.at("source"));
@@ -331,7 +340,9 @@ Results read_results(const std::string& path) {
         o.judge_seconds = t.at(2).get<double>();
         o.stress_seconds = t.at(3).get<double>();
         o.largest_answer_seconds = t.at(4).get<double>();
+        o.edge_answer_seconds = t.at(5).get<double>();
         o.largest_instances = j.at("largest_instances").get<long>();
+        o.edge_instances = j.at("edge_instances").get<long>();
         for (const auto& c : j.at("case_costs"))
             o.case_costs.push_back({c.at(0).get<long>(), c.at(1).get<double>()});
         const json& c = j.at("cache");
@@ -387,7 +398,9 @@ Results merge_results(const std::vector<Results>& shards, const std::vector<std:
     o.case_costs.assign(o.data.cases.size(), {});
     o.export_seconds = o.build_seconds = o.judge_seconds = o.stress_seconds = 0;
     o.largest_answer_seconds = 0;
+    o.edge_answer_seconds = 0;
     o.largest_instances = 0;
+    o.edge_instances = 0;
     o.cache = {};
     o.coverage_seconds = 0;
     for (const auto& r : shards) {
@@ -406,7 +419,9 @@ Results merge_results(const std::vector<Results>& shards, const std::vector<std:
         o.judge_seconds += x.judge_seconds;
         o.stress_seconds += x.stress_seconds;
         o.largest_answer_seconds += x.largest_answer_seconds;
+        o.edge_answer_seconds += x.edge_answer_seconds;
         o.largest_instances = std::max(o.largest_instances, x.largest_instances);
+        o.edge_instances = std::max(o.edge_instances, x.edge_instances);
         o.cache.builds += x.cache.builds;
         o.cache.builds_cached += x.cache.builds_cached;
         o.cache.verdicts += x.cache.verdicts;

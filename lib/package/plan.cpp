@@ -185,7 +185,8 @@ EdgesLeft edges_left(const std::vector<std::string>& w, const std::string& where
 std::string PlanCase::source_line() const {
     switch (source) {
         case Source::Gen:
-            return "gen " + shape + " " + std::to_string(size) + " " + std::to_string(seed);
+            return "gen " + shape + " " + std::to_string(size) + " " + std::to_string(seed) +
+                   (edges ? " edges" : "");
         case Source::File:
             return "file " + path;
         case Source::Text: {
@@ -263,7 +264,9 @@ Plan read_whole_plan(const std::string& file, const std::string& problem,
             throw Error(where + ": a second case named \"" + c.name + "\"");
         const std::string& kind = w[2];
         if (kind == "gen") {
-            if (w.size() != 6) throw Error(where + ": wants gen SHAPE SIZE SEED");
+            if (w.size() != 6 && !(w.size() == 7 && w[6] == "edges"))
+                throw Error(where + ": wants gen SHAPE SIZE SEED [edges]");
+            c.edges = w.size() == 7;
             c.source = PlanCase::Source::Gen;
             c.shape = w[3];
             const gen::Shape* shape = gen::find_shape(problem, c.shape);
@@ -333,7 +336,7 @@ std::string case_input(const PlanCase& c, const std::string& problem,
         case PlanCase::Source::Gen: {
             const gen::Shape* shape = gen::find_shape(problem, c.shape);
             if (!shape) throw Error(c.where + ": unknown shape \"" + c.shape + "\"");
-            gen::Source src(c.seed);
+            gen::Source src = gen::Source::live(c.seed, c.edges);
             return shape->make(src, c.size);
         }
         case PlanCase::Source::File: {

@@ -1,8 +1,11 @@
 // A problem's test plan (problems/<problem>/tests.plan): one case a line,
 //
 //     <group> <name> <source>      group: sample | secret; name: [a-z0-9-]+
-//     source: gen SHAPE SIZE SEED | file PATH | piece...
+//     source: gen SHAPE SIZE SEED [edges] | file PATH | piece...
 //     piece:  text "C-escaped text" | repeat COUNT "C-escaped text"
+//
+// A gen line ending in `edges` draws from an edge-heavy source
+// (gen::Source::edge_heavy), as mutate's edge trials do.
 //
 // The pieces are joined in order; a repeat is its text COUNT times (a large
 // input of a simple pattern, written by export rather than kept as a file).
@@ -43,6 +46,8 @@ struct PlanCase {
     uint64_t seed = 0;  // Gen
     std::string path;   // File: relative to the problem folder
     std::string text;   // Text: the unescaped text (short ones only; else pieces)
+    // Gen: drawn from an edge-heavy source
+    bool edges = false;
     std::vector<std::pair<std::string, uint64_t>> pieces;  // Text: (text, times) joined
     std::string description;  // the comment block above it, "" when none
     std::string where;        // "file:line", for messages

@@ -2,7 +2,10 @@
 // and a line end, the text the solvers read on standard input.
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "generators/random.h"
@@ -82,6 +85,74 @@ inline std::string thue_morse(size_t n) {
 inline std::string modular_collision() {
     Rng rng(1185);
     return repeated_block(rng, 100000, 25000, 26);
+}
+
+// Two unequal words over b, c of one length whose hashes sum of letter·base^t
+// agree modulo `mod`, by a tree attack: the powers base^t mod `mod` for t below
+// 2^10, then rounds that sort the values and take the differences of
+// neighbours (each a word's difference with coefficients -1, 0 and 1), until
+// one is 0. Each round divides the values by about their count, so for a
+// modulus near 2^30 the fourth or fifth has a 0 (1000000007 and 1000000009:
+// words of 1024 letters that differ in 16 and in 8). Empty words when none
+// turns up.
+inline std::pair<std::string, std::string> equal_hash_pair(uint64_t mod, uint64_t base) {
+    const size_t n = size_t{1} << 10;
+    struct Node {
+        uint64_t value;
+        size_t plus, minus;  // the nodes it is the difference of (leaves: n, n)
+    };
+    std::vector<Node> nodes;
+    std::vector<size_t> level;
+    uint64_t power = 1;
+    for (size_t t = 0; t < n; ++t) {
+        nodes.push_back({power, n, n});
+        level.push_back(t);
+        power = static_cast<uint64_t>(static_cast<unsigned __int128>(power) * base % mod);
+    }
+    std::string a(n, 'b'), b(n, 'b');
+    // A node's coefficients written into the two words: +1 a 'c' in a, -1 in b.
+    auto write = [&](size_t root) {
+        std::vector<std::pair<size_t, bool>> stack = {{root, true}};
+        while (!stack.empty()) {
+            auto [k, plus] = stack.back();
+            stack.pop_back();
+            if (k < n) {
+                (plus ? a : b)[k] = 'c';
+                continue;
+            }
+            stack.push_back({nodes[k].plus, plus});
+            stack.push_back({nodes[k].minus, !plus});
+        }
+    };
+    while (level.size() > 1) {
+        std::sort(level.begin(), level.end(),
+                  [&](size_t x, size_t y) { return nodes[x].value > nodes[y].value; });
+        std::vector<size_t> next;
+        for (size_t i = 0; i + 1 < level.size(); i += 2) {
+            size_t x = level[i], y = level[i + 1];
+            nodes.push_back({nodes[x].value - nodes[y].value, x, y});
+            next.push_back(nodes.size() - 1);
+            if (nodes.back().value == 0) {
+                write(nodes.size() - 1);
+                return {a, b};
+            }
+        }
+        level = std::move(next);
+    }
+    return {};
+}
+
+// A word on which a hash modulo `mod` alone (base 239, as the hash solvers
+// take it) counts 2 where the answer is 1: a z^L b z^L, with a and b the two
+// words of equal_hash_pair each after an 'a' (the only ones), L their length.
+// The rotations at the two 'a's differ in two blocks, a against b, whose hash
+// differences are 0; the binary search for their common prefix probes n/2,
+// then only lengths past both blocks, where the prefixes hash alike: it finds
+// them equal over all n letters.
+inline std::string anti_hash(uint64_t mod) {
+    auto [a, b] = equal_hash_pair(mod, 239);
+    const std::string x = "a" + a, y = "a" + b, run(x.size(), 'z');
+    return x + run + y + run;
 }
 
 // n - 1 letters a, then b: answer 1, and every divisor of n below n is tried as

@@ -16,6 +16,24 @@ namespace {
 
 const int64_t kShiftsLength = 10000000;
 
+// The word on which hashing modulo `mod` alone (base 239) counts two least
+// shifts where there is one (shifts::anti_hash), named for the attack and
+// the modulus: a solver that drops the other modulus of its double hash
+// fails it.
+Shape anti_hash_shape(uint64_t mod) {
+    const std::string word = shifts::anti_hash(mod);
+    return {"anti-hash-" + std::to_string(mod),
+            "the " + std::to_string(word.size()) +
+                "-letter word (two blocks over b, c of equal hash modulo " + std::to_string(mod) +
+                " by a tree attack, each after an a and before a run of z) on which a hash "
+                "modulo " +
+                std::to_string(mod) +
+                " alone takes two unequal rotations for equal: it prints 2, the answer is 1; the "
+                "size and the draws are not used",
+            static_cast<int64_t>(word.size()),
+            [text = shifts::format(word)](Source&, int64_t) { return text; }};
+}
+
 std::vector<Shape> shifts_shapes() {
     namespace s = shifts;
     return {
@@ -71,6 +89,8 @@ std::vector<Shape> shifts_shapes() {
          "the 100000-letter word (a block of 25000 repeated four times, answer 4) on which one "
          "probe of the hash modulo 1000000007 collides; the size and the draws are not used",
          100000, [](Source&, int64_t) { return s::format(s::modular_collision()); }},
+        anti_hash_shape(1000000007),
+        anti_hash_shape(1000000009),
         {"narrow",
          "n = size letters from two (a random pair), the second with probability 1/2^j, j "
          "uniform up to the bit width of n: long equal runs, shifts that tie far into the "

@@ -22,6 +22,7 @@
 #include "generators/random.h"
 #include "generators/shapes.h"
 #include "manifest/manifest.h"
+#include "package/plan.h"
 #include "process/process.h"
 #include "professor-for-zaoch/generator.h"
 
@@ -170,6 +171,62 @@ TEST(Source, DrawsReachEveryEdgeOfTheirRange) {
         ASSERT_EQ(gen::log_uniform(again, 1, 1073741823), gen::log_uniform(first, 1, 1073741823));
 }
 
+// An edge-heavy source takes the ends of a range (value draws and draws below
+// a bound) far more often than a plain one, which keeps its bytes; its draws
+// replay to the same values.
+TEST(Source, AnEdgeHeavySourceTakesTheEndsFarMoreOften) {
+    auto ends = [](gen::Source src) {
+        int at = 0;
+        std::vector<int64_t> values;
+        for (int i = 0; i < 20000; ++i) {
+            int64_t v = src.range(1, 1000000);
+            uint64_t w = src.below(1000);
+            at += (v == 1 || v == 1000000) + (w == 0 || w == 999);
+            values.push_back(v);
+            values.push_back(static_cast<int64_t>(w));
+        }
+        gen::Source again = gen::Source::replay(src.draws());
+        for (size_t i = 0; i < values.size(); i += 2) {
+            EXPECT_EQ(again.range(1, 1000000), values[i]);
+            EXPECT_EQ(static_cast<int64_t>(again.below(1000)), values[i + 1]);
+        }
+        return at;
+    };
+    const int plain = ends(gen::Source(5)), heavy = ends(gen::Source::edge_heavy(5));
+    EXPECT_LT(plain, 1000) << "of 40000 draws";  // about 1 in 64 of the value draws
+    EXPECT_GT(heavy, 4000) << "of 40000 draws";  // about 1 in 8 of each
+    gen::Source a(77), b = gen::Source::live(77, false);
+    for (int i = 0; i < 100; ++i) ASSERT_EQ(a.range(-5, 5), b.range(-5, 5));
+}
+
+// `setter gen --edges` writes the instance of an edge-heavy source, the one a
+// plan's `gen SHAPE SIZE SEED edges` line makes; without it, the plain one.
+TEST(Gen, EdgesFlagMakesTheEdgeHeavyInstance) {
+    const gen::Shape* shape = gen::find_shape("professor-for-zaoch", "log-values");
+    ASSERT_TRUE(shape);
+    for (bool edges : {false, true}) {
+        std::vector<std::string> args = {
+            "gen", "professor-for-zaoch", "--shape", "log-values", "--size", "300", "--seed", "4"};
+        if (edges) args.push_back("--edges");
+        auto r = setter(args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        gen::Source src = gen::Source::live(4, edges);
+        EXPECT_EQ(r.out, shape->make(src, 300)) << edges;
+    }
+    gen::Source plain(4), heavy = gen::Source::edge_heavy(4);
+    const std::string text = shape->make(heavy, 300);
+    EXPECT_NE(shape->make(plain, 300), text);
+    proc::Scratch dir("setter-test");
+    const std::string plan = dir.path() + "/edges.plan";
+    std::ofstream(plan) << "secret a gen log-values 300 4 edges\nsecret b gen log-values 300 4\n";
+    auto cases = package::read_plan(plan, "professor-for-zaoch", dir.path());
+    ASSERT_EQ(cases.size(), 2u);
+    EXPECT_EQ(cases[0].source_line(), "gen log-values 300 4 edges");
+    EXPECT_EQ(package::case_input(cases[0], "professor-for-zaoch", dir.path()), text);
+    EXPECT_EQ(cases[1].source_line(), "gen log-values 300 4");
+    EXPECT_NE(package::case_input(cases[1], "professor-for-zaoch", dir.path()), text);
+}
+
 // The log-scale draws stay within their range, reach every bit width it
 // spans and both of its ends, and go to the low end on the lowest draws.
 TEST(Source, LogScaleDrawsReachEveryWidthAndBothEnds) {
@@ -295,18 +352,20 @@ TEST(Gen, GoldenBytes) {
 class Shapes : public ::testing::TestWithParam<std::string> {};
 
 // A draw sequence replayed gives the instance it was recorded from, and
-// records itself again (the shrinker's candidates are replays).
+// records itself again (the shrinker's candidates are replays), from a plain
+// source and from an edge-heavy one alike.
 TEST_P(Shapes, ReplayGivesTheSameInstance) {
     for (const auto& shape : gen::shapes(GetParam()))
         for (int64_t size : {1, 2, 7, 60, 1000})
-            for (uint64_t seed = 1; seed <= 3; ++seed) {
-                if (size > shape.max_size) continue;
-                gen::Source live(seed);
-                std::string text = shape.make(live, size);
-                gen::Source again = gen::Source::replay(live.draws());
-                EXPECT_EQ(shape.make(again, size), text) << shape.name << " " << size;
-                EXPECT_EQ(again.draws(), live.draws()) << shape.name << " " << size;
-            }
+            for (uint64_t seed = 1; seed <= 3; ++seed)
+                for (bool edges : {false, true}) {
+                    if (size > shape.max_size) continue;
+                    gen::Source live = gen::Source::live(seed, edges);
+                    std::string text = shape.make(live, size);
+                    gen::Source again = gen::Source::replay(live.draws());
+                    EXPECT_EQ(shape.make(again, size), text) << shape.name << " " << size << edges;
+                    EXPECT_EQ(again.draws(), live.draws()) << shape.name << " " << size << edges;
+                }
 }
 
 // The reference solver's run on the text (roses.in and roses.out for a problem
@@ -360,6 +419,8 @@ TEST_P(Shapes, AnyDrawsGiveAValidInstance) {
             gen::Source tops = gen::Source::replay(std::vector<uint64_t>(64, UINT64_MAX));
             check(shape, size, "all at the top", shape.make(tops, size));
             if (size == shape.max_size) continue;  // the large ones once each
+            gen::Source heavy = gen::Source::edge_heavy(size);
+            check(shape, size, "edge-heavy", shape.make(heavy, size));
             gen::Source live(size);
             shape.make(live, size);
             const size_t drawn = live.draws().size();

@@ -450,12 +450,16 @@ struct Planted {
 };
 
 // `setter mutate factory` on a source of `work` and its plan there, with
-// these operators and seconds of stress, strengthening the plan.
+// these operators and seconds of stress, strengthening the plan; without the
+// edge trials where `edges` is false (the rows that pin the largest sizes).
 proc::Result mutate_factory(const Planted& planted, const std::string& operators,
-                            const std::string& stress_seconds) {
-    return planted.mutate({"--source", "tiny.cpp", "--plan", "weak.plan", "--operators", operators,
-                           "--stress-seconds", stress_seconds, "-j", "4", "--strengthen",
-                           "--report", "strength.md", "--cache", planted.cache});
+                            const std::string& stress_seconds, bool edges = true) {
+    std::vector<std::string> args = {"--source",    "tiny.cpp", "--plan",           "weak.plan",
+                                     "--operators", operators,  "--stress-seconds", stress_seconds,
+                                     "-j",          "4",        "--strengthen",     "--report",
+                                     "strength.md", "--cache",  planted.cache};
+    if (!edges) args.push_back("--no-edge-trials");
+    return planted.mutate(args);
 }
 
 // A factory solver, and a plan too weak for its mutants (1 1 and 0 5).
@@ -473,11 +477,11 @@ const char* const kWeakPlan = "sample one-one text \"1 1\\n\"\nsecret zero-five 
 // totals `row` and adds nothing. The second run, for more checks.
 proc::Result expect_strengthened(const Planted& planted, const std::string& operators,
                                  const std::string& stress_seconds, const std::string& added,
-                                 const std::string& row) {
+                                 const std::string& row, bool edges = true) {
     std::string plan = read(planted.work + "/weak.plan");
     EXPECT_EQ(plan.rfind(kWeakPlan, 0), 0u) << plan;  // the plan kept, the cases added after it
     EXPECT_NE(plan.find(added), std::string::npos) << plan;
-    auto again = mutate_factory(planted, operators, stress_seconds);
+    auto again = mutate_factory(planted, operators, stress_seconds, edges);
     EXPECT_EQ(again.status, 0) << again.out << again.err;
     EXPECT_NE(again.out.find(row), std::string::npos) << again.out;
     EXPECT_EQ(read(planted.work + "/weak.plan"), plan);  // nothing added the second time
@@ -535,7 +539,7 @@ TEST(Mutate, AConditionalReplacedByABranchIsFoundAtTheLargestSizes) {
            "}\n";
     const std::string weak = kWeakPlan;
     std::ofstream(work + "/weak.plan") << weak;
-    auto r = mutate_factory(planted, "ternary", "0");
+    auto r = mutate_factory(planted, "ternary", "0", false);
     EXPECT_EQ(r.status, 1) << r.out << r.err;  // gaps found
     EXPECT_NE(r.out.find("| 4 | 4 | 0 | 0 | 4 | 0 | 2 | 0 | 2 | 0 | 0 | 0.0% | 0.0% |"),
               std::string::npos)
@@ -550,7 +554,7 @@ TEST(Mutate, AConditionalReplacedByABranchIsFoundAtTheLargestSizes) {
             << line;
     }
     expect_strengthened(planted, "ternary", "0", "\nsecret kills-tiny-mutant-",
-                        "| 4 | 4 | 0 | 2 | 2 | 0 | 2 | 0 | 0 | 0 | 0 | 50.0% | 100.0% |");
+                        "| 4 | 4 | 0 | 2 | 2 | 0 | 2 | 0 | 0 | 0 | 0 | 50.0% | 100.0% |", false);
 }
 
 // A factory solver with a dead start value and a fast path guarded by
@@ -569,12 +573,12 @@ const char* const kGuarded =
     "}\n";
 const char* const kWeak = "sample one-one text \"1 1\\n\"\nsecret zero-five text \"0 5\\n\"\n";
 
-// `setter mutate factory` on kGuarded and kWeak, with these options.
+// `setter mutate factory` on kGuarded and kWeak, with these options (stress
+// and the edge trials off: the figures are those of the cases and the largest sizes).
 std::vector<std::string> guarded_args(std::vector<std::string> more) {
-    std::vector<std::string> args = {"--source",         "tiny.cpp",
-                                     "--plan",           "weak.plan",
-                                     "--operators",      "compare,init,constant",
-                                     "--stress-seconds", "0"};
+    std::vector<std::string> args = {"--source",         "tiny.cpp",    "--plan",
+                                     "weak.plan",        "--operators", "compare,init,constant",
+                                     "--stress-seconds", "0",           "--no-edge-trials"};
     args.insert(args.end(), more.begin(), more.end());
     return args;
 }
@@ -629,7 +633,7 @@ TEST(Mutate, ASurvivorSlowerThanItsOriginalIsASlowGapAndKilledByItsTime) {
            "}\n";
     const std::string weak = kWeakPlan;
     std::ofstream(work + "/weak.plan") << weak;
-    auto r = mutate_factory(planted, "jump", "0");
+    auto r = mutate_factory(planted, "jump", "0", false);
     EXPECT_EQ(r.status, 1) << r.out << r.err;  // a slow gap a case shows
     EXPECT_NE(
         r.out.find("equivalent | not reached | gaps | slow gaps | slow gaps left | kill rate"),
@@ -645,9 +649,9 @@ TEST(Mutate, ASurvivorSlowerThanItsOriginalIsASlowGapAndKilledByItsTime) {
     EXPECT_NE(slow.find(" of CPU time, its original "), std::string::npos) << slow;
     EXPECT_NE(slow.find(", past the time limit: a case shows it"), std::string::npos) << slow;
     EXPECT_NE(line_of(r.out, "- tiny #1: line 4 jump removed `return 1;`"), "") << r.out;
-    auto again =
-        expect_strengthened(planted, "jump", "0", "\nsecret kills-tiny-mutant-2 gen ",
-                            "| 2 | 2 | 0 | 1 | 1 | 0 | 1 | 0 | 0 | 0 | 0 | 50.0% | 100.0% |");
+    auto again = expect_strengthened(
+        planted, "jump", "0", "\nsecret kills-tiny-mutant-2 gen ",
+        "| 2 | 2 | 0 | 1 | 1 | 0 | 1 | 0 | 0 | 0 | 0 | 50.0% | 100.0% |", false);
     EXPECT_NE(line_of(again.out, "| tiny #2 |").find("-kills-tiny-mutant-2 | TLE |"),
               std::string::npos)
         << again.out;
@@ -969,6 +973,102 @@ TEST(Mutate, LinesNotMeasuredLeaveNoMutantNotReached) {
     EXPECT_NE(line_of(r.out, "- tiny #7: line 8 jump removed `return 1;` ("), "") << r.out;
     EXPECT_TRUE(std::filesystem::is_empty(planted.tmp));
 }
+
+// Factory solvers whose mutant survives the plan 1 1 and 0 5 and the
+// instances at the largest sizes, with stress off (stress from small sizes
+// would meet these edges too): the edge trials tell it apart, and without
+// them it passes for probably equivalent. Each row a fixture, its operator and
+// the mutant.
+struct EdgeRow {
+    const char* name;
+    const char* source;
+    const char* operators;
+    const char* mutant;  // the start of its report line
+};
+
+const EdgeRow kEdgeRows[] = {
+    // A table of the answers of 1..8 filled one short: 8 is an edge of
+    // the ranges that hold it, which uniform draws at the largest sizes miss.
+    {"largest-index",
+     "#include <cstdio>\n"
+     "// The answers of a and b from 1 to 8 from a table; the others by the formula.\n"
+     "static long long table[9][9];\n"
+     "int main() {\n"
+     "    for (int x = 1; x <= 8; ++x)\n"
+     "        for (int y = 1; y <= 8; ++y) table[x][y] = x * y / (x + y);\n"
+     "    long long a, b;\n"
+     "    if (std::scanf(\"%lld %lld\", &a, &b) != 2) return 1;\n"
+     "    bool small = a >= 1 && a <= 8 && b >= 1 && b <= 8;\n"
+     "    long long q = small ? table[a][b] : a + b == 0 ? 0 : a * b / (a + b);\n"
+     "    std::printf(\"%lld\\n\", q);\n"
+     "}\n",
+     "loop-bound", "- tiny #2: line 5 loop-bound `<= 8` -> `<= (8) - 1`"},
+    // A sum of 1, the most extreme ratio of the product to the sum (the
+    // ends of a range against each other, -size + 1 and size): its product
+    // divided instead.
+    {"extreme-ratio",
+     "#include <cstdio>\n"
+     "int main() {\n"
+     "    long long a, b;\n"
+     "    if (std::scanf(\"%lld %lld\", &a, &b) != 2) return 1;\n"
+     "    long long s = a + b;\n"
+     "    // a sum of one: the quotient is the product itself, no division\n"
+     "    long long q = a == 0 || b == 0 ? 0 : s == 1 ? a * b : a * b / s;\n"
+     "    std::printf(\"%lld\\n\", q);\n"
+     "}\n",
+     "arith", "- tiny #2: line 7 arith `*` -> `/`"},
+};
+
+class MutateEdgeTrials : public testing::TestWithParam<EdgeRow> {};
+
+TEST_P(MutateEdgeTrials, TellApartWhatTheLargestSizesMiss) {
+    const EdgeRow& row = GetParam();
+    Planted planted;
+    std::ofstream(planted.work + "/tiny.cpp") << row.source;
+    std::ofstream(planted.work + "/weak.plan") << kWeakPlan;
+    auto run = [&](std::vector<std::string> more) {
+        std::vector<std::string> args = {
+            "--source",    "tiny.cpp",         "--plan", "weak.plan", "--operators",
+            row.operators, "--stress-seconds", "0",      "-j",        "4"};
+        args.insert(args.end(), more.begin(), more.end());
+        return planted.mutate(args);
+    };
+    auto without = run({"--no-edge-trials", "--no-cache"});
+    std::string line = line_of(without.out, row.mutant);
+    EXPECT_NE(line.find(" (0 instances, 0 edge trials, 12 at the largest sizes)"),
+              std::string::npos)
+        << without.out;
+    EXPECT_NE(without.out.find("then judged on no edge trials, then on 12 instances"),
+              std::string::npos)
+        << without.out;
+
+    const std::vector<std::string> cached = {"--cache", planted.cache, "--report", "edges.md"};
+    auto with = run(cached);
+    EXPECT_EQ(with.status, 1) << with.out << with.err;
+    line = line_of(with.out, row.mutant);
+    EXPECT_NE(line.find("; found by the edge trials; shrunk input \""), std::string::npos)
+        << with.out;
+    EXPECT_EQ(line.find("at the largest size"), std::string::npos) << line;
+    EXPECT_NE(with.out.find("then judged on 114 edge trials (edge-heavy instances of every shape "
+                            "at sizes 1, 2, 4, ... up to 65536 and at the largest size"),
+              std::string::npos)
+        << with.out;
+    // Again from the cache: the trials kept with their edge trials, the same report.
+    const std::string first = without_times(read(planted.work + "/edges.md"));
+    auto again = run(cached);
+    EXPECT_EQ(again.status, 1) << again.out << again.err;
+    EXPECT_EQ(without_times(read(planted.work + "/edges.md")), first);
+    EXPECT_NE(again.out.find("; stressing 0 survivor(s) ("), std::string::npos) << again.out;
+    EXPECT_TRUE(std::filesystem::is_empty(planted.tmp));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, MutateEdgeTrials, testing::ValuesIn(kEdgeRows),
+                         [](const testing::TestParamInfo<EdgeRow>& i) {
+                             std::string n = i.param.name;
+                             for (auto& c : n)
+                                 if (c == '-') c = '_';
+                             return n;
+                         });
 
 // Mutants are built as the first judge of the package's format builds a
 // submission: for a legacy package DOMjudge, with the compiler's default

@@ -848,6 +848,8 @@ TEST(Package, BadInputStopsWithOneLineAndWritesNothing) {
         {"unknown_shape", "secret a text \"3 6\\n\"\nsecret b gen no-such-shape 10 1\n", nullptr,
          "f.plan:2: unknown shape \"no-such-shape\""},
         {"missing_file", "secret a file cases/none.in\n", nullptr, "f.plan:1: no file"},
+        {"gen_with_another_word", "secret a gen random 10 1 edge\n", nullptr,
+         "f.plan:1: wants gen SHAPE SIZE SEED [edges]"},
         {"bad_line", "secret lonely\n", nullptr, "f.plan:1: wants <group> <name>"},
         {"unknown_group", "public a text \"3 6\\n\"\n", nullptr, "f.plan:1: unknown group"},
         {"repeat_without_count", "secret a repeat \"3 6\\n\"\n", nullptr,

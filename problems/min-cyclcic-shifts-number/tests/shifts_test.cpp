@@ -210,6 +210,8 @@ const std::vector<Expectation>& per_solver() {
         const std::string thue_morse_4096 = gen::format(gen::thue_morse(4096));
         const std::string thue_morse_8192 = gen::format(gen::thue_morse(8192));
         const std::string collision = gen::format(gen::modular_collision());
+        const std::string anti_hash_7 = gen::format(gen::anti_hash(1000000007));
+        const std::string anti_hash_9 = gen::format(gen::anti_hash(1000000009));
         std::vector<Expectation> t;
         for (const auto& s : kSolvers) {
             for (const auto& c : reading_cases())
@@ -225,6 +227,14 @@ const std::vector<Expectation>& per_solver() {
             // with the second modulus the double hash stays right.
             t.push_back({s.name, "single_hash_collision", collision,
                          Outcome::answer(s.name == "shifts_hash_single" ? "1\n" : "4\n")});
+            // Blocks of equal hash modulo one modulus in the two rotations at
+            // the word's only a's: a hash by 1000000007 alone counts both
+            // (the single hash prints 2), by both moduli neither; the word of
+            // 1000000009 fools no solver here (it kills a double hash that
+            // drops 1000000007).
+            t.push_back({s.name, "anti_hash_1000000007", anti_hash_7,
+                         Outcome::answer(s.name == "shifts_hash_single" ? "2\n" : "1\n")});
+            t.push_back({s.name, "anti_hash_1000000009", anti_hash_9, Outcome::answer("1\n")});
         }
         return t;
     }();
