@@ -92,6 +92,10 @@ package::RunLimits limits_of(const Data& d) {
     l.memory_mib = d.memory_mib;
     l.wall_limit = 2 * l.cpu_cap + 2;
     l.sandbox = d.sandbox;
+    // A mutant that reads past a table crashes on some layouts and not on
+    // others: with one layout its verdict is the same on every run, and a
+    // cached run's report is a fresh one's.
+    l.fixed_layout = true;
     return l;
 }
 
@@ -874,7 +878,7 @@ Outcome measure(const manifest::Manifest& m, const manifest::Problem& p, const S
     // What decides a verdict, a build and a trial, besides the binary and
     // the case (see cache.h).
     char limits[64];  // all but the time limit (see under_limit and holds_under)
-    std::snprintf(limits, sizeof limits, "%ld %d", d.memory_mib, p.files() ? 1 : 0);
+    std::snprintf(limits, sizeof limits, "%ld %d fixed layout", d.memory_mib, p.files() ? 1 : 0);
     auto verdict_key = [&](const Data::Case& c) { return digest(c.key + limits); };
 
     // Build, in parallel: the solvers themselves first, whose binaries are
@@ -1037,8 +1041,8 @@ Outcome measure(const manifest::Manifest& m, const manifest::Problem& p, const S
     auto ts = std::chrono::steady_clock::now();
     std::string tool = file_digest("/proc/self/exe");
     std::string trial_base =
-        "trial 3 (edge trials, doubling to " + std::to_string(kEdgeDoublingTop) + ")\n" + tool +
-        "\n" + p.name + "\n" + limits + "\n" + checker_key(d.checker) + "\n" +
+        "trial 4 (fixed layout; edge trials, doubling to " + std::to_string(kEdgeDoublingTop) +
+        ")\n" + tool + "\n" + p.name + "\n" + limits + "\n" + checker_key(d.checker) + "\n" +
         std::to_string(s.seed) + " " + std::to_string(s.stress_seconds) + " " +
         std::to_string(s.largest_seeds) + (s.edge_trials ? "" : " no edge trials") + "\n";
     for (const auto& v : p.solvers)

@@ -33,6 +33,7 @@ proc::Command case_command(const std::string& program, bool files, const RunLimi
     proc::Command command;
     command.program = program;
     command.sandbox = limits.sandbox;
+    command.fixed_layout = limits.fixed_layout;
     // A working folder of this run alone, as a judge gives it; the sandbox's
     // own holds nothing writable unless the program works with files.
     command.scratch = files || !limits.sandbox;

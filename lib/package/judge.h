@@ -34,6 +34,8 @@ struct RunLimits {
     // Run as a judge host runs a submission (proc::Command::sandbox): what
     // every judged run of the tools does, unless they are told otherwise.
     bool sandbox = true;
+    // The same addresses on every run (proc::Command::fixed_layout).
+    bool fixed_layout = false;
 };
 
 // `files`: the program reads roses.in and writes roses.out in a fresh working

@@ -14,6 +14,10 @@
 //                                          RLIMIT_AS, RLIMIT_FSIZE of the child
 //     --control FD                         the child is killed when FD becomes
 //                                          readable or its writer goes
+//     --fixed-layout 1                     the child's addresses are not
+//                                          randomised: a program that reads
+//                                          memory it never wrote reads the
+//                                          same bytes on every run
 //
 // The limits are set in the child alone, so that a sandbox started between
 // the caller and this program is not bound by them. The control descriptor is
@@ -37,6 +41,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/personality.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -92,14 +97,15 @@ void watch(pid_t pid, int control) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    long cpu = -1, as = -1, fsize = -1, control = -1;
+    long cpu = -1, as = -1, fsize = -1, control = -1, fixed_layout = 0;
     int at = 1;
     while (at + 1 < argc && strncmp(argv[at], "--", 2) == 0) {
-        long* slot = strcmp(argv[at], "--cpu") == 0       ? &cpu
-                     : strcmp(argv[at], "--as") == 0      ? &as
-                     : strcmp(argv[at], "--fsize") == 0   ? &fsize
-                     : strcmp(argv[at], "--control") == 0 ? &control
-                                                          : nullptr;
+        long* slot = strcmp(argv[at], "--cpu") == 0            ? &cpu
+                     : strcmp(argv[at], "--as") == 0           ? &as
+                     : strcmp(argv[at], "--fsize") == 0        ? &fsize
+                     : strcmp(argv[at], "--control") == 0      ? &control
+                     : strcmp(argv[at], "--fixed-layout") == 0 ? &fixed_layout
+                                                               : nullptr;
         if (!slot || !number(argv[at + 1], *slot)) {
             say(2, "setter-launch: a bad option\n");
             return 125;
@@ -132,7 +138,8 @@ int main(int argc, char** argv) {
     if (pid == 0) {
         if ((cpu < 0 || setrlimit(RLIMIT_CPU, &cpu_limit) == 0) &&
             (as < 0 || setrlimit(RLIMIT_AS, &as_limit) == 0) &&
-            (fsize < 0 || setrlimit(RLIMIT_FSIZE, &fsize_limit) == 0))
+            (fsize < 0 || setrlimit(RLIMIT_FSIZE, &fsize_limit) == 0) &&
+            (fixed_layout == 0 || personality(ADDR_NO_RANDOMIZE) != -1))
             execve(program, child_argv, environ);
         exec_errno = errno ? errno : EINVAL;
         _exit(127);

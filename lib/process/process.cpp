@@ -411,6 +411,7 @@ std::vector<std::string> launcher_options(const Command& command) {
     if (command.output_limit_mib > 0)
         w.insert(w.end(), {"--fsize", std::to_string(command.output_limit_mib << 20)});
     if (command.sandbox) w.insert(w.end(), {"--control", std::to_string(kControlFd)});
+    if (command.fixed_layout) w.insert(w.end(), {"--fixed-layout", "1"});
     return w;
 }
 

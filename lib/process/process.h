@@ -67,6 +67,10 @@ struct Command {
     double cpu_limit = 0;        // RLIMIT_CPU in seconds, rounded up; 0: none
     long address_space_mib = 0;  // RLIMIT_AS; 0: none (sanitizer builds need none)
     long output_limit_mib = 0;   // RLIMIT_FSIZE, which also bounds standard output; 0: none
+    // The program's addresses the same on every run (no address space
+    // randomisation): a read of memory it never wrote then gives the same
+    // bytes each time, so such a program fails or passes alike on every run.
+    bool fixed_layout = false;
 };
 
 // What came back.

@@ -889,7 +889,7 @@ const char* const kUntaken =
 std::vector<std::string> untaken_args(const std::string& report, const std::string& cache,
                                       const std::string& jobs = "4") {
     return with_cache({"--source", "tiny.cpp", "--plan", "weak.plan", "--operators", "arith,jump",
-                       "--stress-seconds", "0", "-j", jobs, "--report", report},
+                       "--stress-seconds", "0", "--no-edge-trials", "-j", jobs, "--report", report},
                       cache);
 }
 
@@ -915,9 +915,10 @@ TEST(Mutate, ASurvivorOnALineNoCaseExecutesIsNotReached) {
               std::string::npos)
         << r.out;
     EXPECT_NE(line_of(r.out, "- tiny #7: line 5 jump removed `return 1;` ("), "") << r.out;
-    EXPECT_NE(r.out.find("## Probably equivalent (survivors neither stress nor the largest sizes "
-                         "tell apart)\n\n- tiny #2: line 10 arith `-` -> `+` ("),
-              std::string::npos)
+    EXPECT_NE(
+        r.out.find("## Probably equivalent (survivors neither stress, the edge trials nor the "
+                   "largest sizes tell apart)\n\n- tiny #2: line 10 arith `-` -> `+` ("),
+        std::string::npos)
         << r.out;
     EXPECT_NE(r.out.find("tiny: 2 line(s), 1 of them on a refusal path"), std::string::npos)
         << r.out;
@@ -1035,8 +1036,7 @@ TEST_P(MutateEdgeTrials, TellApartWhatTheLargestSizesMiss) {
     };
     auto without = run({"--no-edge-trials", "--no-cache"});
     std::string line = line_of(without.out, row.mutant);
-    EXPECT_NE(line.find(" (0 instances, 0 edge trials, 12 at the largest sizes)"),
-              std::string::npos)
+    EXPECT_NE(line.find(" (0 edge trials, 12 instances at the largest sizes)"), std::string::npos)
         << without.out;
     EXPECT_NE(without.out.find("then judged on no edge trials, then on 12 instances"),
               std::string::npos)

@@ -1898,3 +1898,43 @@ TEST(Package, VerifyUsageErrors) {
 }
 
 }  // namespace
+
+// With a fixed layout a program's addresses are the same on every run, in
+// the sandbox and out of it: a mutant that reads memory it never wrote gets
+// one verdict however often it is judged. Without it they move, where the
+// kernel randomises them.
+TEST(Package, AFixedLayoutGivesTheSameAddressesOnEveryRun) {
+    proc::Scratch dir("setter-test");
+    const std::string source = dir.path() + "/where.cpp", binary = dir.path() + "/where";
+    std::ofstream(source) << "#include <cstdio>\n#include <cstdlib>\n"
+                             "int main() {\n    int here = 0;\n    void* heap = std::malloc(64);\n"
+                             "    std::printf(\"%p %p\\n\", static_cast<void*>(&here), heap);\n}\n";
+    ASSERT_EQ(package::compile_with("/usr/bin/g++",
+                                    package::judge_compilers(package::Format::V2025_09).front(),
+                                    {source}, binary),
+              "");
+    std::vector<bool> sandboxes = {false};
+    if (proc::sandbox_unavailable().empty()) sandboxes.push_back(true);
+    for (bool sandbox : sandboxes) {
+        SCOPED_TRACE(sandbox ? "sandboxed" : "unconfined");
+        auto addresses = [&](bool fixed) {
+            package::RunLimits l;
+            l.cpu_cap = 5;
+            l.sandbox = sandbox;
+            l.fixed_layout = fixed;
+            std::set<std::string> seen;
+            for (int i = 0; i < 4; ++i) {
+                auto r = package::run_case(binary, false, "", l);
+                EXPECT_TRUE(r.result.exited_zero()) << r.result.err;
+                seen.insert(r.output);
+            }
+            return seen.size();
+        };
+        EXPECT_EQ(addresses(true), 1u);
+        std::ifstream aslr("/proc/sys/kernel/randomize_va_space");
+        int level = 0;
+        if (aslr >> level && level > 0) {
+            EXPECT_GT(addresses(false), 1u);
+        }
+    }
+}
