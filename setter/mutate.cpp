@@ -260,9 +260,9 @@ std::string edge_trials_text(const mutate::Outcome& out) {
     for (const auto& e : out.entries) most = std::max(most, e.trial.edge_instances);
     if (out.edge_instances == 0) return "no edge trials";
     return std::to_string(out.edge_instances) +
-           " edge trials (edge-heavy instances of every shape at sizes 1, " +
-           std::to_string(mutate::kEdgeSizeStep) + ", " +
-           std::to_string(mutate::kEdgeSizeStep * mutate::kEdgeSizeStep) + ", ... up to " +
+           " edge trials (edge-heavy instances of every shape at sizes 1, 2, 4, ... up to " +
+           std::to_string(mutate::kEdgeFineTop) + ", then " +
+           std::to_string(mutate::kEdgeCoarseStep) + " times larger each up to " +
            std::to_string(mutate::kEdgeDoublingTop) +
            " and at the largest size; each survivor met " + std::to_string(most) +
            " of them, or fewer up to its gap)";

@@ -484,13 +484,22 @@ std::vector<EdgeTrial> edge_trials(const manifest::Problem& p, uint64_t seed, in
     std::vector<EdgeTrial> out;
     for (size_t s = 0; s < shapes.size(); ++s) {
         const int64_t most = shapes[s]->max_size;
-        std::vector<int64_t> sizes;
-        for (int64_t t = 1; t <= std::min(most, kEdgeDoublingTop); t *= kEdgeSizeStep)
-            sizes.push_back(t);
-        if (sizes.back() != most)
-            sizes.insert(sizes.end(), most > kEdgeDoublingTop ? largest_seeds : 1, most);
-        for (size_t k = 0; k < sizes.size(); ++k)
-            out.push_back({s, sizes[k], mix(seed ^ mix(0xed9e5ULL + s * 1000 + k)), {}, "", {}});
+        // Each trial's seed is by its place on the ladder of every doubling
+        // (size 2^k is place k, the largest sizes after the ladder's top), so
+        // that the sizes passed over leave the others' instances as they are.
+        std::vector<std::pair<int64_t, uint64_t>> sizes;  // size, place
+        uint64_t place = 0;
+        for (int64_t t = 1, next = kEdgeFineTop; t <= std::min(most, kEdgeDoublingTop);
+             t *= 2, ++place)
+            if (t <= kEdgeFineTop || t == next) {
+                sizes.push_back({t, place});
+                if (t == next) next *= kEdgeCoarseStep;
+            }
+        if (sizes.back().first != most)
+            for (int k = 0; k < (most > kEdgeDoublingTop ? largest_seeds : 1); ++k)
+                sizes.push_back({most, place + static_cast<uint64_t>(k)});
+        for (const auto& [size, at] : sizes)
+            out.push_back({s, size, mix(seed ^ mix(0xed9e5ULL + s * 1000 + at)), {}, "", {}});
     }
     std::stable_sort(out.begin(), out.end(),
                      [](const EdgeTrial& a, const EdgeTrial& b) { return a.size < b.size; });
@@ -1041,7 +1050,8 @@ Outcome measure(const manifest::Manifest& m, const manifest::Problem& p, const S
     auto ts = std::chrono::steady_clock::now();
     std::string tool = file_digest("/proc/self/exe");
     std::string trial_base =
-        "trial 4 (fixed layout; edge trials, doubling to " + std::to_string(kEdgeDoublingTop) +
+        "trial 5 (fixed layout; edge trials, doubling to " + std::to_string(kEdgeFineTop) +
+        ", then by " + std::to_string(kEdgeCoarseStep) + " to " + std::to_string(kEdgeDoublingTop) +
         ")\n" + tool + "\n" + p.name + "\n" + limits + "\n" + checker_key(d.checker) + "\n" +
         std::to_string(s.seed) + " " + std::to_string(s.stress_seconds) + " " +
         std::to_string(s.largest_seeds) + (s.edge_trials ? "" : " no edge trials") + "\n";

@@ -106,14 +106,15 @@ constexpr double kSlowRatio = 3, kSlowFloor = 0.05, kSlowLimitMargin = 2;
 // mutant on a candidate): a count, so that it ends in the same place anywhere.
 constexpr long kShrinkRuns = 400;
 
-// The edge trials: one edge-heavy instance of each shape at each size 1,
-// kEdgeSizeStep, kEdgeSizeStep^2, ... up to kEdgeDoublingTop (or the shape's
-// largest size, below it), then at the largest size itself: one where that is
-// at most kEdgeDoublingTop, else largest_seeds of them. Each run costs a
-// judged run's start however small the instance (tens of milliseconds in the
-// judge host's sandbox): a step of 4 would halve the trials, stress covering
-// the sizes between.
-constexpr int64_t kEdgeDoublingTop = int64_t{1} << 16, kEdgeSizeStep = 2;
+// The edge trials: one edge-heavy instance of each shape at each size 1, 2,
+// 4, ... up to kEdgeFineTop, then 4 times larger each, up to kEdgeDoublingTop
+// (or the shape's largest size, below it), then at the largest size itself:
+// one where that is at most kEdgeDoublingTop, else largest_seeds of them. A
+// run costs what the program's start costs however small the instance (a
+// solver that clears tables of a million entries takes tens of milliseconds):
+// the sizes past kEdgeFineTop, where stress draws many sizes alike, are
+// taken more sparsely.
+constexpr int64_t kEdgeDoublingTop = int64_t{1} << 16, kEdgeFineTop = 64, kEdgeCoarseStep = 4;
 
 // Seconds of this run's own work on one mutant (nothing for what the cache gave).
 struct Costs {

@@ -1049,8 +1049,9 @@ TEST_P(MutateEdgeTrials, TellApartWhatTheLargestSizesMiss) {
     EXPECT_NE(line.find("; found by the edge trials; shrunk input \""), std::string::npos)
         << with.out;
     EXPECT_EQ(line.find("at the largest size"), std::string::npos) << line;
-    EXPECT_NE(with.out.find("then judged on 114 edge trials (edge-heavy instances of every shape "
-                            "at sizes 1, 2, 4, ... up to 65536 and at the largest size"),
+    EXPECT_NE(with.out.find("then judged on 84 edge trials (edge-heavy instances of every shape "
+                            "at sizes 1, 2, 4, ... up to 64, then 4 times larger each up to "
+                            "65536 and at the largest size"),
               std::string::npos)
         << with.out;
     // Again from the cache: the trials kept with their edge trials, the same report.
