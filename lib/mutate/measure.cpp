@@ -300,45 +300,92 @@ void stress_one(TrialOutcome& e, const std::string& binary, const manifest::Prob
     }
 }
 
-// An instance of a shape at its largest size, the same for every survivor,
-// with the reference's answer where it answers and the accepted solvers
-// agree with it (else not usable). It is made once, into a file that every
-// survivor's run reads: at these sizes making it costs as much as a run.
-struct Largest {
+// An instance of a shape at a size, the same for every survivor, with the
+// reference's answer where it answers and the accepted solvers agree with it
+// (else not usable): an instance of the largest sizes, or an edge trial. It is
+// made once, into a file that every survivor's run reads: at the largest
+// sizes making it costs as much as a run.
+struct Prepared {
     size_t shape = 0;
+    int64_t size = 0;
     uint64_t seed = 0;
+    bool edge_heavy = false;  // made by gen::Source::edge_heavy
     Answer answer;
     std::string path;
     TrialOutcome figures;  // of the accepted solvers' runs on it
     // Each mutated solver's own CPU time on it, run as its mutants are: the
-    // time a survivor's is held against.
+    // time a survivor's is held against (the largest sizes only).
     std::map<std::string, double> original_cpu;
+
+    gen::Source source() const {
+        return edge_heavy ? gen::Source::edge_heavy(seed) : gen::Source(seed);
+    }
 };
 
-std::vector<Largest> largest_instances(const manifest::Problem& p, const Data& d, uint64_t seed,
-                                       int per_shape, int jobs, const fs::path& dir,
-                                       const std::function<bool()>& stopped) {
+// The instances made, answered and checked, in parallel, each into the file
+// <name>-<index>.in of `dir`.
+void prepare(std::vector<Prepared>& instances, const std::string& name, const manifest::Problem& p,
+             const Data& d, int jobs, const fs::path& dir, const std::function<bool()>& stopped) {
     auto shapes = shapes_of(p);
-    std::vector<Largest> out;
-    for (size_t s = 0; s < shapes.size(); ++s)
-        for (int k = 0; k < per_shape; ++k)
-            out.push_back({s,
-                           mix(seed ^ mix(0x1a7e57ULL + s * 1000 + static_cast<uint64_t>(k))),
-                           {},
-                           "",
-                           {},
-                           {}});
-    package::parallel_for(out.size(), jobs, [&](size_t i) {
+    package::parallel_for(instances.size(), jobs, [&](size_t i) {
         if (stopped()) return;
-        const gen::Shape& shape = *shapes[out[i].shape];
-        gen::Source src(out[i].seed);
-        std::string text = shape.make(src, shape.max_size);
-        out[i].answer = reference_answer(p, text);
-        if (out[i].answer.usable && !agreed(p, d, text, out[i].answer.output, &out[i].figures))
-            out[i].answer.usable = false;
-        out[i].path = (dir / ("largest-" + std::to_string(i) + ".in")).string();
-        if (out[i].answer.usable) package::write_text(out[i].path, text);
+        Prepared& t = instances[i];
+        gen::Source src = t.source();
+        std::string text = shapes[t.shape]->make(src, t.size);
+        t.answer = reference_answer(p, text);
+        if (t.answer.usable && !agreed(p, d, text, t.answer.output, &t.figures))
+            t.answer.usable = false;
+        t.path = (dir / (name + "-" + std::to_string(i) + ".in")).string();
+        if (t.answer.usable) package::write_text(t.path, text);
     });
+}
+
+// A survivor's run on a prepared instance, judged: none where the instance
+// is not usable. Which instances are usable rests on the accepted solvers'
+// runs, whose figures the survivor's outcome takes; `met` counts the runs.
+struct PreparedRun {
+    package::CaseRun run;
+    std::string input;  // read only for a validator, which is given it
+    package::Judged judged;
+};
+std::optional<PreparedRun> run_prepared(TrialOutcome& e, long& met, const std::string& binary,
+                                        const manifest::Problem& p, const Data& d,
+                                        const Prepared& t) {
+    e.note(t.figures.max_cpu, t.figures.saw_tle);
+    if (!t.answer.usable) return std::nullopt;
+    ++met;
+    PreparedRun r;
+    r.input = d.checker.validator ? package::read_text(t.path) : "";
+    r.run = package::run_case_file(binary, p.files(), t.path, limits_of(d));
+    r.judged = judged(r.run, r.input, t.answer.output, d, d.checker, &e);
+    return r;
+}
+
+// A prepared instance the survivor fails, as a gap: made again with its
+// draws, the size as the schedule's first draw so that the shrink lowers it
+// too, and its plan line the instance's own.
+bool prepared_gap(Trial& trial, const std::vector<const gen::Shape*>& shapes, const Prepared& t,
+                  const package::Judged& j) {
+    const gen::Shape& shape = *shapes[t.shape];
+    gen::Source src = t.source();
+    std::string text = shape.make(src, t.size);
+    shrink::Draws draws = {static_cast<uint64_t>(t.size - 1)};
+    draws.insert(draws.end(), src.draws().begin(), src.draws().end());
+    return trial.gap(shape, text, draws, t.size, j, t.size, t.seed, true, t.edge_heavy);
+}
+
+// The instances of every shape at its largest size, not yet made.
+std::vector<Prepared> largest_instances(const manifest::Problem& p, uint64_t seed, int per_shape) {
+    auto shapes = shapes_of(p);
+    std::vector<Prepared> out;
+    for (size_t s = 0; s < shapes.size(); ++s)
+        for (int k = 0; k < per_shape; ++k) {
+            Prepared t;
+            t.shape = s;
+            t.size = shapes[s]->max_size;
+            t.seed = mix(seed ^ mix(0x1a7e57ULL + s * 1000 + static_cast<uint64_t>(k)));
+            out.push_back(t);
+        }
     return out;
 }
 
@@ -372,11 +419,11 @@ struct Slowness {
 // and seed kept, while it still shows (and, where the time limit told it
 // apart, while the limit still does).
 void slow_one(TrialOutcome& e, const std::string& binary, const std::string& original,
-              const manifest::Problem& p, const Data& d, const Largest& l, Slowness at,
+              const manifest::Problem& p, const Data& d, const Prepared& l, Slowness at,
               const std::function<bool()>& stopped) {
     const gen::Shape& shape = *shapes_of(p)[l.shape];
-    gen::Source src(l.seed);
-    std::string text = shape.make(src, shape.max_size);
+    gen::Source src = l.source();
+    std::string text = shape.make(src, l.size);
     auto again = package::run_case(binary, p.files(), text, limits_of(d));
     auto cpu = right_answer_cpu(again, text, l.answer.output, d);
     e.note(again.result.cpu_seconds, again.result.cpu_seconds > d.time_limit);
@@ -421,21 +468,18 @@ void slow_one(TrialOutcome& e, const std::string& binary, const std::string& ori
 // gap against its original's time there (slow_one).
 void largest_one(TrialOutcome& e, const std::string& binary, const std::string& solver,
                  const std::string& original, const manifest::Problem& p, const Data& d,
-                 const std::vector<Largest>& instances, const std::function<bool()>& stopped) {
+                 const std::vector<Prepared>& instances, const std::function<bool()>& stopped) {
     auto shapes = shapes_of(p);
     Trial trial(e, binary, p, d, stopped);
-    const Largest* slowest = nullptr;
+    const Prepared* slowest = nullptr;
     Slowness worst;
     for (const auto& l : instances) {
         if (stopped()) return;
-        // Which instances are usable rests on the accepted solvers' runs.
-        e.note(l.figures.max_cpu, l.figures.saw_tle);
-        if (!l.answer.usable) continue;
-        ++e.largest_instances;
-        // The input is read only for a validator, which is given it.
-        const std::string input = d.checker.validator ? package::read_text(l.path) : "";
-        auto run = package::run_case_file(binary, p.files(), l.path, limits_of(d));
-        package::Judged j = judged(run, input, l.answer.output, d, d.checker, &e);
+        auto r = run_prepared(e, e.largest_instances, binary, p, d, l);
+        if (!r) continue;
+        const package::CaseRun& run = r->run;
+        const std::string& input = r->input;
+        const package::Judged& j = r->judged;
         if (auto at = l.original_cpu.find(solver); at != l.original_cpu.end()) {
             if (auto cpu = right_answer_cpu(run, input, l.answer.output, d)) {
                 e.note(at->second, at->second > d.time_limit);
@@ -450,14 +494,7 @@ void largest_one(TrialOutcome& e, const std::string& binary, const std::string& 
             }
         }
         if (j.verdict == package::Verdict::AC) continue;
-        // The instance again, with its draws: the size as the schedule's
-        // first draw, so the shrink lowers it too.
-        const gen::Shape& shape = *shapes[l.shape];
-        gen::Source src(l.seed);
-        std::string text = shape.make(src, shape.max_size);
-        shrink::Draws draws = {static_cast<uint64_t>(shape.max_size - 1)};
-        draws.insert(draws.end(), src.draws().begin(), src.draws().end());
-        if (trial.gap(shape, text, draws, shape.max_size, j, shape.max_size, l.seed, true)) {
+        if (prepared_gap(trial, shapes, l, j)) {
             e.at_largest = true;
             return;
         }
@@ -465,23 +502,11 @@ void largest_one(TrialOutcome& e, const std::string& binary, const std::string& 
     if (slowest && !stopped()) slow_one(e, binary, original, p, d, *slowest, worst, stopped);
 }
 
-// One edge trial: an edge-heavy instance of a shape at a size, made once for
-// every survivor, into a file, with the reference's answer where it answers
-// and the accepted solvers agree with it (else not usable).
-struct EdgeTrial {
-    size_t shape = 0;
-    int64_t size = 0;
-    uint64_t seed = 0;
-    Answer answer;
-    std::string path;
-    TrialOutcome figures;  // of the accepted solvers' runs on it
-};
-
-// The edge trials of the problem's shapes (see kEdgeDoublingTop), smallest
-// first, not yet made.
-std::vector<EdgeTrial> edge_trials(const manifest::Problem& p, uint64_t seed, int largest_seeds) {
+// The edge trials of the problem's shapes (see kEdgeDoublingTop), edge-heavy
+// instances smallest first, not yet made.
+std::vector<Prepared> edge_trials(const manifest::Problem& p, uint64_t seed, int largest_seeds) {
     auto shapes = shapes_of(p);
-    std::vector<EdgeTrial> out;
+    std::vector<Prepared> out;
     for (size_t s = 0; s < shapes.size(); ++s) {
         const int64_t most = shapes[s]->max_size;
         // Each trial's seed is by its place on the ladder of every doubling
@@ -498,29 +523,24 @@ std::vector<EdgeTrial> edge_trials(const manifest::Problem& p, uint64_t seed, in
         if (sizes.back().first != most)
             for (int k = 0; k < (most > kEdgeDoublingTop ? largest_seeds : 1); ++k)
                 sizes.push_back({most, place + static_cast<uint64_t>(k)});
-        for (const auto& [size, at] : sizes)
-            out.push_back({s, size, mix(seed ^ mix(0xed9e5ULL + s * 1000 + at)), {}, "", {}});
+        for (const auto& [size, at] : sizes) {
+            Prepared t;
+            t.shape = s;
+            t.size = size;
+            t.seed = mix(seed ^ mix(0xed9e5ULL + s * 1000 + at));
+            t.edge_heavy = true;
+            out.push_back(t);
+        }
     }
     std::stable_sort(out.begin(), out.end(),
-                     [](const EdgeTrial& a, const EdgeTrial& b) { return a.size < b.size; });
+                     [](const Prepared& a, const Prepared& b) { return a.size < b.size; });
     return out;
 }
 
-// The edge trials made, answered and checked, in parallel.
-void make_edge_trials(std::vector<EdgeTrial>& trials, const manifest::Problem& p, const Data& d,
+// The edge trials made, answered and checked.
+void make_edge_trials(std::vector<Prepared>& trials, const manifest::Problem& p, const Data& d,
                       int jobs, const fs::path& dir, const std::function<bool()>& stopped) {
-    auto shapes = shapes_of(p);
-    package::parallel_for(trials.size(), jobs, [&](size_t i) {
-        if (stopped()) return;
-        EdgeTrial& t = trials[i];
-        gen::Source src = gen::Source::edge_heavy(t.seed);
-        std::string text = shapes[t.shape]->make(src, t.size);
-        t.answer = reference_answer(p, text);
-        if (t.answer.usable && !agreed(p, d, text, t.answer.output, &t.figures))
-            t.answer.usable = false;
-        t.path = (dir / ("edge-" + std::to_string(i) + ".in")).string();
-        if (t.answer.usable) package::write_text(t.path, text);
-    });
+    prepare(trials, "edge", p, d, jobs, dir, stopped);
     // A shape that ignores its size and draws (one fixed word) makes one
     // instance at every size: it is tried once.
     std::set<std::string> seen;
@@ -532,25 +552,15 @@ void make_edge_trials(std::vector<EdgeTrial>& trials, const manifest::Problem& p
 // gap, shrunk by its draws (the size the first of them), its plan line the
 // trial's own (gen SHAPE SIZE SEED edges) where no smaller one shows it.
 void edges_one(TrialOutcome& e, const std::string& binary, const manifest::Problem& p,
-               const Data& d, const std::vector<EdgeTrial>& trials,
+               const Data& d, const std::vector<Prepared>& trials,
                const std::function<bool()>& stopped) {
     auto shapes = shapes_of(p);
     Trial trial(e, binary, p, d, stopped);
     for (const auto& t : trials) {
         if (stopped()) return;
-        e.note(t.figures.max_cpu, t.figures.saw_tle);
-        if (!t.answer.usable) continue;
-        ++e.edge_instances;
-        const std::string input = d.checker.validator ? package::read_text(t.path) : "";
-        auto run = package::run_case_file(binary, p.files(), t.path, limits_of(d));
-        package::Judged j = judged(run, input, t.answer.output, d, d.checker, &e);
-        if (j.verdict == package::Verdict::AC) continue;
-        const gen::Shape& shape = *shapes[t.shape];
-        gen::Source src = gen::Source::edge_heavy(t.seed);
-        std::string text = shape.make(src, t.size);
-        shrink::Draws draws = {static_cast<uint64_t>(t.size - 1)};
-        draws.insert(draws.end(), src.draws().begin(), src.draws().end());
-        if (trial.gap(shape, text, draws, t.size, j, t.size, t.seed, true, true)) {
+        auto r = run_prepared(e, e.edge_instances, binary, p, d, t);
+        if (!r || r->judged.verdict == package::Verdict::AC) continue;
+        if (prepared_gap(trial, shapes, t, r->judged)) {
             e.at_edges = true;
             return;
         }
@@ -1092,7 +1102,7 @@ Outcome measure(const manifest::Manifest& m, const manifest::Problem& p, const S
     if (to_try.size() < survivors.size())
         progress << " (" << survivors.size() - to_try.size() << " more from the cache)";
     progress << "\n" << std::flush;
-    std::vector<EdgeTrial> edges;
+    std::vector<Prepared> edges;
     if (s.edge_trials) edges = edge_trials(p, s.seed, s.largest_seeds);
     if (!survivors.empty()) out.edge_instances = static_cast<long>(edges.size());
     if (!to_try.empty() && !edges.empty()) {
@@ -1102,18 +1112,19 @@ Outcome measure(const manifest::Manifest& m, const manifest::Problem& p, const S
         make_edge_trials(edges, p, d, s.jobs, dir, stopped);
         out.edge_answer_seconds = since(t0);
     }
-    std::vector<Largest> largest;
+    std::vector<Prepared> largest;
     if (!survivors.empty() && s.largest_seeds > 0)
         out.largest_instances = static_cast<long>(shapes_of(p).size()) * s.largest_seeds;
     if (!to_try.empty() && s.largest_seeds > 0) {
         auto tl = std::chrono::steady_clock::now();
         fs::path dir = fs::path(work.path()) / "largest";
         fs::create_directories(dir);
-        largest = largest_instances(p, d, s.seed, s.largest_seeds, s.jobs, dir, stopped);
+        largest = largest_instances(p, s.seed, s.largest_seeds);
+        prepare(largest, "largest", p, d, s.jobs, dir, stopped);
         // Each mutated solver once on each instance, as its survivors run there.
         std::set<std::string> tried;
         for (const Entry* e : to_try) tried.insert(e->solver);
-        std::vector<std::pair<Largest*, const Entry*>> runs;
+        std::vector<std::pair<Prepared*, const Entry*>> runs;
         for (auto& l : largest)
             for (const Entry* o : originals)
                 if (l.answer.usable && tried.count(o->solver)) runs.push_back({&l, o});
